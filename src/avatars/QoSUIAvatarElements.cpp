@@ -1,0 +1,5 @@
+#include "avatars/QoSUIAvatarElements.h"
+
+bool QoSUIAvatarElements::Valid() const {
+    return head && leftHand && rightHand;
+}

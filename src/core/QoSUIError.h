@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/syskit/KryError.h"
+
+inline constexpr const char* kSUIErrorCatalog = "QoSUIErrorCatalog";
+
+/// The messages of the catalog, which says what their parameters are.
+namespace QoSUIErrorKey {
+
+inline constexpr const char* kInvalidElement = "InvalidElementInConfERR_0001";
+inline constexpr const char* kMinMax = "MinMaxERR_0001";
+inline constexpr const char* kScenarioType = "ScenarioTypeERR_0001";
+inline constexpr const char* kScreen = "ScreenERR_0001";
+inline constexpr const char* kInputDevices = "InputDevicesERR_0001";
+inline constexpr const char* kDevice = "DeviceERR_0001";
+inline constexpr const char* kXml = "XMLERR_0001";
+
+} // namespace QoSUIErrorKey
+
+/// A fault of a configuration or a set-up, in words for the user.
+class QoSUIError final : public KryError {
+    QO_DECLARE_CLASS(QoSUIError, KryError)
+
+public:
+    using KryError::KryError;
+
+    QoUnknownPtr<KryError> Clone() const override { return qoMake<QoSUIError>(*this); }
+    [[noreturn]] void Raise() const override { throw *this; }
+};

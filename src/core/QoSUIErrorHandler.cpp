@@ -1,0 +1,137 @@
+#include "core/QoSUIErrorHandler.h"
+
+#include "core/QoSUISingleton.h"
+#include "platform/syskit/KryFiles.h"
+#include "platform/syskit/KryPaths.h"
+#include "platform/syskit/KryTime.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kLogFileName = "ErrorsRecord.log";
+constexpr const char* kTimeStampFormat = "%Y-%m-%d-%Hh%Mm%Ss";
+/// Opens and closes each run in the log.
+constexpr const char* kRunSeparator = "================================================================\n";
+
+constexpr int kMaxRequestParameters = 2;
+constexpr int kMaxDiagnosticParameters = 4;
+
+const char* WordFor(KryErrorType iType) {
+    switch (iType) {
+    case KryErrorType::Critical:
+        return "Critical Error";
+    case KryErrorType::Fatal:
+        return "Fatal Error";
+    case KryErrorType::Warning:
+        return "Warning";
+    case KryErrorType::Information:
+        return "Information";
+    }
+    return "";
+}
+
+/// The texts from iFirst on, iCount of them at most.
+KryListValKryUnicodeString Slice(const std::vector<KryUnicodeString>& iTexts, int iFirst, int iCount) {
+    KryListValKryUnicodeString slice;
+    for (auto index = static_cast<std::size_t>(std::max(iFirst, 0)); index < iTexts.size() && slice.Size() < iCount;
+         ++index)
+        slice.Append(iTexts[index]);
+    return slice;
+}
+
+} // namespace
+
+QoSUIErrorHandler* QoSUIErrorHandler::GetInstance() {
+    return QoSUISingleton<QoSUIErrorHandler>::GetInstance(QoSUISingletonRank::ErrorHandler);
+}
+
+QoSUIErrorHandler::QoSUIErrorHandler() : m_logPath(KryGetTempDirectory() + kLogFileName) {
+    AppendToLog(kRunSeparator);
+}
+
+QoSUIErrorHandler::~QoSUIErrorHandler() {
+    AppendToLog(kRunSeparator);
+    QoSUISingleton<QoSUIErrorHandler>::Forget();
+}
+
+void QoSUIErrorHandler::Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
+                               int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts) {
+    const auto error = qoMake<QoSUIError>(iKey.ConvertToChar(), kSUIErrorCatalog);
+    error->SetInformationOnErrorType(iType);
+    if (iRequestCount <= kMaxRequestParameters)
+        error->SetNLSRequestParams(Slice(iTexts, 0, iRequestCount));
+    if (iDiagnosticCount <= kMaxDiagnosticParameters)
+        error->SetNLSDiagnosticParams(Slice(iTexts, iRequestCount, iDiagnosticCount));
+    m_errors.emplace_back(error);
+}
+
+HRESULT QoSUIErrorHandler::SetLastError(KryError*& pError) {
+    QO_ASSERT_AS(pError, "pError != NULL");
+    m_errors.push_back(qoRetain(pError));
+    return S_OK;
+}
+
+void QoSUIErrorHandler::PrintScenarioStepInLog(const KryUnicodeString& iText) {
+    AppendToLog(CurrentDateTime() + " - " + iText + "\n\n");
+}
+
+HRESULT QoSUIErrorHandler::AddMessageInLogFile(const KryUnicodeString& iMessage) {
+    PrintScenarioStepInLog(iMessage);
+    return S_OK;
+}
+
+HRESULT QoSUIErrorHandler::SaveInLogFile() {
+    PrintErrorsInLog();
+    return S_OK;
+}
+
+KryErrorType QoSUIErrorHandler::GetErrorType() const {
+    const bool anyFatal = std::ranges::any_of(
+        m_errors, [](const auto& iError) { return iError->GetInformationOnErrorType() == KryErrorType::Fatal; });
+    return anyFatal ? KryErrorType::Fatal : KryErrorType::Critical;
+}
+
+KryUnicodeString QoSUIErrorHandler::GetErrorMessage() const {
+    KryUnicodeString message;
+    int number = 0;
+    for (const auto& error : m_errors)
+        message += "Error " + KryUnicodeString::BuildFromNum(++number) + " : " + error->GetNLSRequest() + "\n";
+    return message;
+}
+
+void QoSUIErrorHandler::GetErrorsList(std::vector<KryError*>& oErrors) const {
+    oErrors.clear();
+    for (const auto& error : m_errors)
+        oErrors.push_back(error.Get());
+}
+
+KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
+    return KryTime::GetCurrentLocalTime().ConvertToString(kTimeStampFormat);
+}
+
+void QoSUIErrorHandler::PrintErrorsInLog() const {
+    KryUnicodeString blocks;
+    for (const auto& error : m_errors) {
+        blocks += CurrentDateTime() + "\n" + WordFor(error->GetInformationOnErrorType()) + "\n\n";
+        blocks += error->GetNLSRequest() + "\n" + error->GetNLSDiagnostic() + "\n\n";
+    }
+    AppendToLog(blocks);
+}
+
+void QoSUIErrorHandler::FlushErrors() {
+    m_errors.clear();
+}
+
+void QoSUIErrorHandler::AppendToLog(const KryUnicodeString& iText) const {
+    // A log that cannot be written must not stop a scenario, and there is nowhere left to say so.
+    KryAppendToFile(m_logPath, iText.Utf8());
+}
+
+void qoRecordInvalidElement(const KryUnicodeString& iWhat, const KryUnicodeString& iElementPath,
+                            const KryUnicodeString& iLocation, const KryUnicodeString& iValue) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
+        handler->RecordError(QoSUIErrorKey::kInvalidElement, KryErrorType::Critical, 2, 4, iWhat, iElementPath,
+                             iElementPath, iLocation, iValue, iWhat);
+    }
+}

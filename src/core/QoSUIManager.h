@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Export.h"
+#include "platform/ifacekit/QoISUIManager.h"
+#include "platform/uitools/KryBexEventFactory.h"
+#include "platform/uitools/KryBexEventHandlersSupport.h"
+
+#include <vector>
+
+class QoDictionary;
+class QoSUIScenario;
+class QoSUIScenarioConfiguration;
+template <class T>
+class QoSUISingleton;
+
+/// The process-wide registry of scenarios, which the scheduler calls once a frame. Host thread only.
+class PELORN_EXPORT QoSUIManager final : public QoISUIManager {
+public:
+    /// Makes a configuration from settings that hold the name of its file.
+    using FileConfigurationCreator = QoUnknownPtr<QoSUIScenarioConfiguration> (*)(const QoDictionary& iSettings);
+
+    /// Null once the singletons are dying.
+    static QoSUIManager* GetInstance();
+    ~QoSUIManager() override;
+
+    /// Called by the configuration layer when the library loads.
+    /// @return the creator that it replaces
+    static FileConfigurationCreator SetFileConfigurationCreator(FileConfigurationCreator iCreator);
+
+    HRESULT RegisterScenario(QoISUIScenario_var iScenario) override;
+    QoISUIScenario_var RegisterScenario(const GUID& iIID, const KryUnicodeString& iFileName) override;
+    HRESULT UnregisterScenario(QoISUIScenario_var& ihSUIScenario) override;
+    void AddScenarioListener(const GUID& iIID, KryBexEventHandler* iHandler) override;
+    void RemoveScenarioListener(const GUID& iIID, KryBexEventHandler* iHandler) override;
+    bool IsScenarioRegistered(const GUID& iIID) override;
+    HRESULT GetScenarioCount(unsigned int& oCount) const override;
+    unsigned int GetScenarioCount() const override;
+    HRESULT GetScenario(unsigned int iIndex, QoISUIScenario*& oScenario) const override;
+    using QoISUIManager::GetScenario;
+    QoISUIScenario_var FindScenarioByIID(const GUID& iIID) override;
+    /// @return what the last active scenario's CallDirector returned
+    HRESULT RunTask() override;
+
+    /// Creates and registers the kind of scenario that the interface id names.
+    /// @param oScenario receives that interface, with an added reference
+    HRESULT RegisterScenario(const GUID& iIID, const QoUnknownPtr<QoSUIScenarioConfiguration>& iConfiguration,
+                             QoISUIScenario*& oScenario);
+    /// Takes a reference on a scenario. S_FALSE when it is registered already.
+    HRESULT StoreScenario(QoSUIScenario* iScenario);
+    HRESULT UnregisterAllScenario();
+
+private:
+    friend class QoSUISingleton<QoSUIManager>;
+
+    struct Registration {
+        QoUnknownPtr<QoSUIScenario> scenario;
+        QoUnknownPtr<KryBexEventHandler> changeHandler; ///< on the scenario's own scenario-changed event
+    };
+
+    QoSUIManager();
+
+    KryBexEventFactory* GetSUIEventFactory() override { return &m_eventFactory; }
+
+    HRESULT RegisterScenario(const GUID& iIID, const KryUnicodeString& iFileName, QoISUIScenario*& oScenario);
+    std::vector<Registration>::iterator FindRegistration(const QoSUIScenario* iScenario);
+    static void StopListening(const Registration& iRegistration);
+    void OnScenarioChanged(KryBaseUnknown* iSender, KryBexEventArgs* iArgs);
+
+    HRESULT UpdateScenariiModel();
+    HRESULT UpdateScenariiDirector();
+    HRESULT CallActiveScenarios(HRESULT (QoSUIScenario::*iOperation)());
+
+    std::vector<Registration> m_registrations;
+    KryBexEventFactory m_eventFactory;
+    KryBexEventHandlersSupport m_listeners;
+};

@@ -1,0 +1,204 @@
+#include "core/QoSUIScenario.h"
+
+#include "core/QoISUIScenarioTie.h"
+#include "core/QoSUIBehaviour.h"
+#include "core/QoSUIDeviceMappings.h"
+#include "core/QoSUIInteractionMode.h"
+#include "core/QoSUIScenarioEventSubscriber.h"
+#include "core/entities/QoSUIInteractionContext.h"
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/ifacekit/QoIDeviceHandle.h"
+#include "platform/ifacekit/QoISUIInteractionContext.h"
+#include "platform/runcore/QoLauncher.h"
+#include "platform/uitools/KryBexSingleEventPathBuilder.h"
+#include "platform/visbase/KryVuzViewer.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+QO_BIND_TIE(QoISUIScenario, QoSUIScenario);
+
+namespace {
+
+/// The behaviours that a scenario cannot do without, and that an application is therefore not given to switch.
+constexpr std::array<std::string_view, 9> kNonApplicativeClasses{
+    "QoSUIAuditoriumBehaviour", "QoSUICompositorBehaviour",       "QoSUIInteractionSwitchBehaviour",
+    "QoAvatarSelectBehaviour",  "QoSUITextOverlayBehaviour",      "QoSUITimeWarpBehaviour",
+    "QoSUITrackingBehaviour",   "QoSUIViewpointsUpdateBehaviour", "QoSUITeleportBehaviour"};
+
+bool IsApplicative(const QoISUIBehaviour& iBehaviour) {
+    return std::ranges::find(kNonApplicativeClasses, iBehaviour.GetImpl()->IsA()) == kNonApplicativeClasses.end();
+}
+
+template <class Behaviours>
+void AppendApplicative(const Behaviours& iBehaviours, KryListPtrQoISUIBehaviour& oList) {
+    for (const auto& entry : iBehaviours) {
+        const QoISUIBehaviour_var behaviour = entry;
+        if (behaviour && IsApplicative(*behaviour))
+            oList.Append(behaviour.Get());
+    }
+}
+
+/// Appends the interface of each object that answers it, with a reference for the list's owner.
+template <class Objects, class Interface>
+void AppendWithReferences(const Objects& iObjects, KryListPtr<Interface>& oList) {
+    for (const auto& object : iObjects) {
+        if (KryVar<Interface> interface = object)
+            oList.Append(interface.Detach());
+    }
+}
+
+} // namespace
+
+QoSUIScenario::QoSUIScenario() = default;
+
+QoSUIScenario::~QoSUIScenario() {
+    _pSUIInteractionContext.Reset();
+    if (m_pEventSubscriber)
+        m_pEventSubscriber->UnsubscribeViewerDestroyed(_pVuzViewer);
+    m_pEventSubscriber.Reset();
+    _pVuzViewer = nullptr;
+}
+
+const KryUnicodeString& QoSUIScenario::GetName() const {
+    static const KryUnicodeString noName;
+    return noName;
+}
+
+QoISUIInteractionContext_var QoSUIScenario::GetInteractionContext() const {
+    QoISUIInteractionContext_var context;
+    GetInteractionContext(context.Out());
+    return context;
+}
+
+HRESULT QoSUIScenario::GetInteractionContext(QoISUIInteractionContext*& oContext) const {
+    if (oContext)
+        return E_INVALIDARG;
+    if (!QO_CHECK(_pSUIInteractionContext))
+        return E_UNEXPECTED;
+    return _pSUIInteractionContext->QueryInterface(oContext);
+}
+
+HRESULT QoSUIScenario::GetInteractionContext(QoSUIInteractionContext*& oContext) const {
+    oContext = qoRetain(_pSUIInteractionContext.Get()).Detach();
+    return S_OK;
+}
+
+unsigned int QoSUIScenario::GetDeviceCount() const {
+    return static_cast<unsigned int>(m_devices.size());
+}
+
+QoIDeviceHandle_var QoSUIScenario::GetDevice(unsigned int iIndex) const {
+    if (iIndex >= m_devices.size())
+        return NULL_var;
+    return m_devices[iIndex];
+}
+
+void QoSUIScenario::GetListDevices(KryListPtrQoIDeviceHandle& oDevices) const {
+    AppendWithReferences(m_devices, oDevices);
+}
+
+void QoSUIScenario::GetListInteractions(KryListPtrQoISUIInteraction& oInteractions) const {
+    AppendWithReferences(m_interactions, oInteractions);
+}
+
+void QoSUIScenario::GetDeviceMappings(QoISUIDeviceMappings_var& oMappings) const {
+    QoISUIDeviceMappings_var mappings;
+    if (SUCCEEDED(GetDeviceMappings(mappings.Out())))
+        oMappings = mappings;
+}
+
+HRESULT QoSUIScenario::GetDeviceMappings(QoISUIDeviceMappings*& oMappings) const {
+    if (oMappings)
+        return E_INVALIDARG;
+    if (!QO_CHECK(m_deviceMappings.Get()))
+        return E_UNEXPECTED;
+    return m_deviceMappings->QueryInterface(oMappings);
+}
+
+HRESULT QoSUIScenario::GetDeviceMappings(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const {
+    oMappings = m_deviceMappings;
+    return S_OK;
+}
+
+void QoSUIScenario::GetApplicativeCommandsBehaviours(KryListPtrQoISUIBehaviour& oBehaviours) const {
+    AppendApplicative(m_behaviours, oBehaviours);
+    AppendApplicative(m_externalBehaviours, oBehaviours);
+}
+
+void QoSUIScenario::GetApplicativeCommandsBehaviour(QoISUIBehaviour_var& oBehaviour,
+                                                    const KryUnicodeString& iClassName) const {
+    KryListPtrQoISUIBehaviour behaviours;
+    GetApplicativeCommandsBehaviours(behaviours);
+    for (QoISUIBehaviour* behaviour : behaviours) {
+        if (iClassName == behaviour->GetImpl()->IsA())
+            oBehaviour = behaviour;
+    }
+}
+
+int QoSUIScenario::AddScenarioEventHandler(KryBexEvent* iEvent, KryBexEventHandler* iHandler, int) {
+    return m_eventHandlers.AddHandler(iEvent, iHandler, kDefaultHandlerOption);
+}
+
+int QoSUIScenario::RemoveScenarioEventHandler(KryBexEvent* iEvent, KryBexEventHandler* iHandler) {
+    return m_eventHandlers.RemoveHandler(iEvent, iHandler);
+}
+
+void QoSUIScenario::Dispatch(KryBexEventArgs* iEvt) {
+    if (!QO_CHECK(iEvt))
+        return;
+    const KryBexSingleEventPathBuilder builder(m_eventHandlers);
+    QO_CHECK(builder.Dispatch(GetImpl(), iEvt));
+}
+
+void QoSUIScenario::DispatchScenarioChanged(QoScenarioEvtArgs::QoScenarioChange iChange) {
+    const auto evtArgs = qoMake<QoScenarioEvtArgs>(QoScenarioEvents::QoScenarioChanged(), iChange);
+    const KryBexSingleEventPathBuilder builder(m_eventHandlers);
+    QO_CHECK(builder.Dispatch(GetImpl(), evtArgs.Get()));
+}
+
+void QoSUIScenario::SetVuzViewer(KryVuzViewer* iViewer) {
+    if (iViewer == _pVuzViewer)
+        return;
+    if (m_pEventSubscriber)
+        m_pEventSubscriber->UnsubscribeViewerDestroyed(_pVuzViewer);
+    else
+        m_pEventSubscriber = qoMake<QoSUIScenarioEventSubscriber>(this);
+    _pVuzViewer = iViewer;
+    m_pEventSubscriber->SubscribeViewerDestroyed(_pVuzViewer);
+}
+
+HRESULT QoSUIScenario::ViewerDestroyed() {
+    Deactivate();
+    StopScheduler();
+    SetVuzViewer(nullptr);
+    return S_OK;
+}
+
+void QoSUIScenario::StartScheduler() {
+    QoLauncher* const pLauncher = QoLauncher::GetInstance();
+    if (QO_CHECK(pLauncher))
+        QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer)));
+}
+
+void QoSUIScenario::StopScheduler() {
+    QoLauncher* const pLauncher = QoLauncher::GetInstance();
+    if (QO_CHECK(pLauncher))
+        QO_CHECK(SUCCEEDED(pLauncher->StopScheduler()));
+}
+
+void QoSUIScenario::RestartSchedulerOnTimer() {
+    QoLauncher* const pLauncher = QoLauncher::GetInstance();
+    if (QO_CHECK(pLauncher)) {
+        QO_CHECK_AS(SUCCEEDED(pLauncher->StartScheduler(nullptr, true)),
+                    "SUCCEEDED(pLauncher->StartScheduler(NULL, true))");
+    }
+}
+
+void QoSUIScenario::RestartSchedulerOnViewer() {
+    QoLauncher* const pLauncher = QoLauncher::GetInstance();
+    if (QO_CHECK(pLauncher) && QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer, true))) &&
+                                                  QO_CHECK(_pVuzViewer))
+        _pVuzViewer->Redraw();
+}

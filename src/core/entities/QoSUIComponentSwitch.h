@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/devcore/QoAtomicType.h"
+
+/// Turns the navigation that is bound to one device component on or off. The navigation behaviour is one.
+class QoSUIComponentSwitch {
+public:
+    virtual void ToggleComponent(bool iOn, QoAtomicType::Type iType, QoAtomicID iIndex) = 0;
+
+protected:
+    ~QoSUIComponentSwitch() = default;
+};

@@ -1,0 +1,62 @@
+#include "navigation/QoNavTransformRuntime.h"
+
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/uitools/KryBexEventHandler.h"
+
+QoUnknownPtr<QoNavTransformRuntime> QoNavTransformRuntime::Create(const TransformSpecs& iTransformSpecs) {
+    if (!QO_CHECK(iTransformSpecs.transform.Get()) || !QO_CHECK(!!iTransformSpecs.deviceComponent))
+        return {};
+    return qoAdopt(new QoNavTransformRuntime(iTransformSpecs));
+}
+
+QoNavTransformRuntime::QoNavTransformRuntime(const TransformSpecs& iSpecs)
+    : m_transform(iSpecs.transform), m_component(iSpecs.deviceComponent) {}
+
+void QoNavTransformRuntime::Enable(bool iOn) {
+    if (iOn && m_component.type == QoAtomicType::BUTTON)
+        m_wasPressed = m_component.device->Button(m_component.id);
+
+    if (iOn && !m_subscription)
+        Subscribe();
+    else if (!iOn && m_subscription)
+        Unsubscribe();
+}
+
+void QoNavTransformRuntime::Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) {
+    if (QO_CHECK(iIC.Get()))
+        m_transform->Step(iIC, iDeltaTime);
+}
+
+void QoNavTransformRuntime::Subscribe() {
+    if (m_component.type == QoAtomicType::BUTTON) {
+        m_subscription = KryBexSubscription(m_component.device, QoDeviceHandleEvents::QoDeviceButtonUpdated(),
+                                            qoMethodHandler(this, &QoNavTransformRuntime::OnButtonUpdated));
+    } else if (m_component.type == QoAtomicType::ANALOG) {
+        m_subscription = KryBexSubscription(m_component.device, QoDeviceHandleEvents::QoDeviceAnalogUpdated(),
+                                            qoMethodHandler(this, &QoNavTransformRuntime::OnAnalogUpdated));
+    }
+}
+
+void QoNavTransformRuntime::Unsubscribe() {
+    m_subscription.Reset();
+    // The release of a held input will go unheard, so the motion has to end here. A reset is left alone: it would take
+    // the drop to 0 for the release that triggers it.
+    if (m_transform->IsContinuous())
+        m_transform->SetSpeedFactor(0.0);
+}
+
+void QoNavTransformRuntime::OnButtonUpdated(KryBaseUnknown* /*iSender*/, QoButtonEvtArgs* iEvtArgs) {
+    if (!QO_CHECK(iEvtArgs) || iEvtArgs->GetID() != m_component.id || iEvtArgs->IsPressed() == m_wasPressed)
+        return;
+    m_wasPressed = iEvtArgs->IsPressed();
+    SetInput(m_wasPressed ? 1.0 : 0.0);
+}
+
+void QoNavTransformRuntime::OnAnalogUpdated(KryBaseUnknown* /*iSender*/, QoAnalogEvtArgs* iEvtArgs) {
+    if (QO_CHECK(iEvtArgs) && iEvtArgs->GetID() == m_component.id)
+        SetInput(iEvtArgs->GetValue());
+}
+
+void QoNavTransformRuntime::SetInput(double iValue) {
+    m_transform->SetSpeedFactor(m_transform->IsInverted() ? -iValue : iValue);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "navigation/model/QoSUINavigationTransform.h"
+#include "platform/devcore/QoDeviceComponent.h"
+#include "platform/uitools/KryBexSubscription.h"
+
+class QoAnalogEvtArgs;
+class QoButtonEvtArgs;
+
+/// Binds a navigation transform to a button or an analog axis: while enabled, that input is the transform's speed
+/// factor.
+class QoNavTransformRuntime final : public KryBaseUnknown {
+    QO_DECLARE_CLASS(QoNavTransformRuntime, KryBaseUnknown)
+
+public:
+    struct TransformSpecs {
+        QoUnknownPtr<QoSUINavigationTransform> transform;
+        QoDeviceComponent deviceComponent;
+    };
+
+    /// Not yet enabled; null without a transform or a valid component.
+    static QoUnknownPtr<QoNavTransformRuntime> Create(const TransformSpecs& iTransformSpecs);
+
+    /// Starts or stops listening to the device. A button that is already held counts only from its next press.
+    void Enable(bool iOn);
+    void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime);
+
+    void SetSpeed(double iSpeed) { m_transform->SetSpeed(iSpeed); }
+    /// Enables or disables the transform itself; the device is still listened to.
+    void Toggle(bool iEnabled) { m_transform->Toggle(iEnabled); }
+
+    const KryMetaClass& GetTransformMetaObject() const { return m_transform->GetMetaObject(); }
+    const QoDeviceComponent& GetDeviceComponent() const { return m_component; }
+
+private:
+    explicit QoNavTransformRuntime(const TransformSpecs& iSpecs);
+
+    void Subscribe();
+    void Unsubscribe();
+    void OnButtonUpdated(KryBaseUnknown* iSender, QoButtonEvtArgs* iEvtArgs);
+    void OnAnalogUpdated(KryBaseUnknown* iSender, QoAnalogEvtArgs* iEvtArgs);
+    void SetInput(double iValue);
+
+    const QoUnknownPtr<QoSUINavigationTransform> m_transform;
+    const QoDeviceComponent m_component;
+    KryBexSubscription m_subscription;
+    bool m_wasPressed = false;
+};

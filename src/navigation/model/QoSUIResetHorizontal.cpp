@@ -1,0 +1,29 @@
+#include "navigation/model/QoSUIResetHorizontal.h"
+
+#include "core/entities/QoSUIInteractionContext.h"
+#include "navigation/model/QoSUIContextMotion.h"
+
+namespace {
+
+/// The turn about X that stands a Y-up room in a Z-up scene.
+constexpr double kUprightTilt = KryPI / 2.0;
+
+KryMathTransformation qoLevelled(const KryMathTransformation& iSceneFromRoom) {
+    KryMathTransformation levelled = iSceneFromRoom.WithoutScale();
+    double angles[3];
+    levelled.GetEulerAngles(angles);
+    angles[1] = kUprightTilt;
+    levelled.ComputeMatrixFromEulerAngles(angles);
+    return levelled;
+}
+
+} // namespace
+
+void QoSUIResetHorizontal::Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double /*iDeltaTime*/) {
+    if (!CanStep(iIC))
+        return;
+    const bool held = GetSpeedFactor() != 0.0;
+    if (m_wasHeld && !held)
+        qoPlaceContext(*iIC, qoLevelled(iIC->GetMatrix()));
+    m_wasHeld = held;
+}

@@ -1,0 +1,60 @@
+#include "platform/devcore/QoDeviceManager.h"
+
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
+
+QoDeviceManager* QoDeviceManager::GetInstance() {
+    static QoDeviceManager instance;
+    return &instance;
+}
+
+void QoDeviceManager::Add(QoUnknownPtr<QoSimulatedDevice> iDevice) {
+    m_devices.push_back(std::move(iDevice));
+}
+
+void QoDeviceManager::Remove(const QoSimulatedDevice& iDevice) {
+    std::erase_if(m_exports, [&](const ExportedService& iService) {
+        return !iService.handle || &iService.handle.Get()->Hardware() == &iDevice;
+    });
+    std::erase(m_devices, &iDevice);
+}
+
+void QoDeviceManager::UnplugAll() {
+    while (!m_devices.empty())
+        m_devices.back()->Unplug();
+}
+
+void QoDeviceManager::Export(QoDeviceHandle& iHandle, const QoVRPNRemoteServiceRequest& iAddress) {
+    std::erase_if(m_exports, [](const ExportedService& iService) { return !iService.handle; });
+    m_exports.push_back({iAddress, &iHandle});
+}
+
+QoDeviceManager::Devices QoDeviceManager::FindAll(const KryUnicodeString& iFamily) const {
+    Devices found = m_devices;
+    std::erase_if(found, [&](const auto& iDevice) { return iDevice->Family() != iFamily; });
+    return found;
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Find(const KryUnicodeString& iFamily) const {
+    const Devices found = FindAll(iFamily);
+    return found.empty() ? nullptr : found.front();
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Connect(const QoVRPNRemoteServiceRequest& iRequest) const {
+    auto device = FindService(iRequest);
+    if (device)
+        device->SetSamplingPeriod(iRequest.samplingPeriod);
+    return device;
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::FindService(const QoVRPNRemoteServiceRequest& iAddress) const {
+    for (const auto& device : FindAll(QoDeviceFamily::VRPN)) {
+        if (device->Address().HasSameAddress(iAddress))
+            return device;
+    }
+    for (const ExportedService& service : m_exports) {
+        if (service.handle && service.address.HasSameAddress(iAddress))
+            return qoRetain(&service.handle.Get()->Hardware());
+    }
+    return {};
+}

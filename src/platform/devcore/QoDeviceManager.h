@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/objkit/QoWeakPtr.h"
+
+#include <vector>
+
+class QoDeviceHandle;
+class QoSimulatedDevice;
+
+/// Knows the devices that are plugged in, in the order of plugging. Used on the thread that steps the frames.
+class QoDeviceManager {
+public:
+    using Devices = std::vector<QoUnknownPtr<QoSimulatedDevice>>;
+
+    static QoDeviceManager* GetInstance();
+
+    void Add(QoUnknownPtr<QoSimulatedDevice> iDevice);
+    void Remove(const QoSimulatedDevice& iDevice);
+    void UnplugAll();
+
+    /// Serves the device behind a handle at that address too, for as long as the handle lives.
+    void Export(QoDeviceHandle& iHandle, const QoVRPNRemoteServiceRequest& iAddress);
+
+    Devices FindAll(const KryUnicodeString& iFamily) const;
+
+    /// The first such device, or null.
+    QoUnknownPtr<QoSimulatedDevice> Find(const KryUnicodeString& iFamily) const;
+
+    /// The device served at the request's address, which is told the sampling period; or null.
+    QoUnknownPtr<QoSimulatedDevice> Connect(const QoVRPNRemoteServiceRequest& iRequest) const;
+
+private:
+    struct ExportedService {
+        QoVRPNRemoteServiceRequest address;
+        QoWeakPtr<QoDeviceHandle> handle;
+    };
+
+    QoDeviceManager() = default;
+
+    QoUnknownPtr<QoSimulatedDevice> FindService(const QoVRPNRemoteServiceRequest& iAddress) const;
+
+    Devices m_devices;
+    std::vector<ExportedService> m_exports;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/devcore/QoDeviceDefinition.h"
+
+/// The components that a device has when its configuration names none.
+namespace QoStandardLayouts {
+
+/// A headset with two controllers, a stylus and ten generic trackers. Names that end in "_1" are of the right
+/// controller, those in "_2" of the left.
+QoDeviceDefinition Headset();
+
+/// A headset that tracks nothing but the head.
+QoDeviceDefinition HeadOnly();
+
+/// A headset that tracks the head and two bare hands, which can pinch.
+QoDeviceDefinition HeadAndHands();
+
+/// Analogs 0 to 5: "LSX", "LSY", "RSX", "RSY", "LT", "RT". Buttons 0 to 7: "A", "B", "X", "Y", "LB", "RB", "BACK",
+/// "START".
+QoDeviceDefinition Gamepad();
+
+} // namespace QoStandardLayouts

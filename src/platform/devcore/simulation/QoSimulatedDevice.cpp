@@ -1,0 +1,158 @@
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
+
+#include "platform/devcore/QoDeviceManager.h"
+#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/QoMotionDeviceHandle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The tracking system that keeps reporting a pinch while it is held.
+constexpr const char* kPinchRepeatingSystem = "meta";
+
+bool IsFinite(const QoDeviceSample& iSample) {
+    return std::isfinite(iSample.value) && (!iSample.pose || iSample.pose->IsFinite());
+}
+
+} // namespace
+
+QoSimulatedDevice::QoSimulatedDevice(KryUnicodeString iFamily, QoVRPNRemoteServiceRequest iAddress,
+                                     QoHeadsetSpec iHeadset)
+    : m_family(std::move(iFamily)), m_address(std::move(iAddress)), m_headset(std::move(iHeadset)) {}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugHeadset(QoHeadsetSpec iSpec, const KryUnicodeString& iFamily) {
+    return Plug(iFamily, {}, std::move(iSpec));
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugHololens(const KryUnicodeString& iAddress, QoHeadsetSpec iSpec) {
+    return Plug(QoDeviceFamily::HOLOLENS, {{}, iAddress}, std::move(iSpec));
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugVRPN(const QoVRPNRemoteServiceRequest& iAddress) {
+    return Plug(QoDeviceFamily::VRPN, iAddress, {});
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugGamepad() {
+    return Plug(QoDeviceFamily::GAMEPAD, {}, {});
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugMotionSensor() {
+    return Plug(QoDeviceFamily::MOTION, {}, {});
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::Plug(const KryUnicodeString& iFamily,
+                                                        const QoVRPNRemoteServiceRequest& iAddress,
+                                                        QoHeadsetSpec iHeadset) {
+    auto device = qoAdopt(new QoSimulatedDevice(iFamily, iAddress, std::move(iHeadset)));
+    QoDeviceManager::GetInstance()->Add(device);
+    return device;
+}
+
+void QoSimulatedDevice::Unplug() {
+    const auto keepAlive = qoRetain(this);
+    QoDeviceManager::GetInstance()->Remove(*this);
+    Record(SamplesAtRest(), true);
+    RaiseEvents();
+}
+
+void QoSimulatedDevice::Feed(std::span<const QoDeviceSample> iSamples) {
+    Post(iSamples);
+    RaiseEvents();
+}
+
+void QoSimulatedDevice::SetMotion(const KryMathTransformation& iOrientation, const KryMathVector& iGravity) {
+    Feed({QoDeviceSample::Tracker(QoMotionDeviceHandle::kOrientation, iOrientation),
+          QoDeviceSample::Analog(QoMotionDeviceHandle::kGravityX, iGravity.x),
+          QoDeviceSample::Analog(QoMotionDeviceHandle::kGravityY, iGravity.y),
+          QoDeviceSample::Analog(QoMotionDeviceHandle::kGravityZ, iGravity.z)});
+}
+
+void QoSimulatedDevice::Post(std::span<const QoDeviceSample> iSamples) {
+    Record(iSamples, false);
+}
+
+void QoSimulatedDevice::RaiseEvents() {
+    // An update that a handler feeds waits its turn, so that every handler hears the updates in the same order.
+    if (std::exchange(m_raising, true))
+        return;
+    const auto keepAlive = qoRetain(this);
+    while (TakeBacklog()) {
+        std::span<const QoDeviceSample> samples = m_raised.samples;
+        for (const Backlog::Entry& update : m_raised.updates) {
+            m_updates.Dispatch({update.time, samples.first(update.sampleCount), update.unplugged});
+            samples = samples.subspan(update.sampleCount);
+        }
+    }
+    m_raising = false;
+}
+
+QoDeviceSample QoSimulatedDevice::Read(QoAtomicType::Type iType, QoAtomicID iChannel) const {
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_state.find({iType, iChannel});
+    return found == m_state.end() ? QoDeviceSample{iType, iChannel, 0.0, {}} : found->second;
+}
+
+QoTicks QoSimulatedDevice::LastUpdateTime() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_lastUpdateTime;
+}
+
+void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged) {
+    const QoTicks now = QoClock::Now();
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_unplugged)
+            return;
+        const std::size_t firstSample = m_backlog.samples.size();
+        for (const QoDeviceSample& sample : iSamples) {
+            if (IsFinite(sample) && Store(sample))
+                m_backlog.samples.push_back(sample);
+        }
+        if (m_headset.system && m_headset.system->trackingSystemName == kPinchRepeatingSystem)
+            RepeatHeldPinches(firstSample);
+        m_backlog.updates.push_back({now, m_backlog.samples.size() - firstSample, iUnplugged});
+        m_lastUpdateTime = now;
+        m_unplugged = iUnplugged;
+    }
+    m_stateChanged.Dispatch(now);
+}
+
+/// Answers whether the sample makes an event.
+bool QoSimulatedDevice::Store(const QoDeviceSample& iSample) {
+    const QoDeviceSample previous = std::exchange(m_state[{iSample.type, iSample.channel}], iSample);
+    if (iSample.type == QoAtomicType::BUTTON)
+        return iSample.value != previous.value;
+    return iSample.type == QoAtomicType::ANALOG || iSample.pose.has_value();
+}
+
+void QoSimulatedDevice::RepeatHeldPinches(std::size_t iFirstSample) {
+    for (const QoAtomicID pinch : {QoHeadsetIDs::kRight.triggerButton, QoHeadsetIDs::kLeft.triggerButton}) {
+        const auto state = m_state.find({QoAtomicType::BUTTON, pinch});
+        if (state == m_state.end() || state->second.value == 0.0)
+            continue;
+        const bool justPressed =
+            std::ranges::any_of(std::span(m_backlog.samples).subspan(iFirstSample), [pinch](const auto& iSample) {
+                return iSample.type == QoAtomicType::BUTTON && iSample.channel == pinch;
+            });
+        if (!justPressed)
+            m_backlog.samples.push_back(state->second);
+    }
+}
+
+std::vector<QoDeviceSample> QoSimulatedDevice::SamplesAtRest() const {
+    const std::scoped_lock lock(m_mutex);
+    std::vector<QoDeviceSample> samples;
+    for (const auto& [key, sample] : m_state)
+        samples.push_back({sample.type, sample.channel, 0.0, {}});
+    return samples;
+}
+
+bool QoSimulatedDevice::TakeBacklog() {
+    m_raised.updates.clear();
+    m_raised.samples.clear();
+    const std::scoped_lock lock(m_mutex);
+    std::swap(m_raised, m_backlog);
+    return !m_raised.updates.empty();
+}

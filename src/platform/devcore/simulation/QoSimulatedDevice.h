@@ -1,0 +1,150 @@
+#pragma once
+
+#include "platform/devcore/QoDeviceFamily.h"
+#include "platform/devcore/QoDeviceSample.h"
+#include "platform/devcore/QoEventDispatcher.h"
+#include "platform/devcore/QoHMDOverlay.h"
+#include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/devcore/simulation/QoHeadsetSpec.h"
+#include "platform/runcore/QoClock.h"
+
+#include <map>
+#include <mutex>
+#include <span>
+#include <vector>
+
+/// What a device reported at one moment.
+struct QoDeviceUpdate {
+    QoTicks time = 0;
+    std::span<const QoDeviceSample> samples;
+    bool unplugged = false;
+};
+
+/// A buzz of the controller with that tracker id.
+struct QoHapticPulse {
+    QoAtomicID controller = QoAtomicID_INVALID;
+    double strength = 0.0; ///< from 0 to 1
+    QoTicks duration = 0;  ///< 0 for the shortest that can be felt
+
+    bool operator==(const QoHapticPulse&) const = default;
+};
+
+/// The hardware behind device handles. A test or a host plugs one in, feeds it samples and reads what it was sent.
+///
+/// An update first changes the state, which handles and real-time sensors read and gestures follow, and then raises the
+/// handles' events. Post and the readers may be called on any thread, everything else on the one that steps the frames.
+class QoSimulatedDevice final : public QoRefCounted {
+public:
+    /// @{
+    /// The device stays plugged in until Unplug, whether or not the caller keeps it.
+    /// @param iFamily OPENVRDEVICE, OPENXRDEVICE or SENSICSZSIGHT
+    static QoUnknownPtr<QoSimulatedDevice> PlugHeadset(QoHeadsetSpec iSpec = QoHeadsetSpec::Opaque(),
+                                                       const KryUnicodeString& iFamily = QoDeviceFamily::OPENVRDEVICE);
+    static QoUnknownPtr<QoSimulatedDevice> PlugHololens(const KryUnicodeString& iAddress,
+                                                        QoHeadsetSpec iSpec = QoHeadsetSpec::SeeThrough());
+    static QoUnknownPtr<QoSimulatedDevice> PlugVRPN(const QoVRPNRemoteServiceRequest& iAddress);
+    static QoUnknownPtr<QoSimulatedDevice> PlugGamepad();
+    static QoUnknownPtr<QoSimulatedDevice> PlugMotionSensor();
+    /// @}
+
+    /// Open handles see every input let go and every tracker lost; later samples are ignored.
+    void Unplug();
+
+    /// One update of any number of samples, stamped by the clock. Its events are raised before this returns. Samples
+    /// that are not finite are dropped.
+    void Feed(std::span<const QoDeviceSample> iSamples);
+    void Feed(std::initializer_list<QoDeviceSample> iSamples) { Feed({iSamples.begin(), iSamples.size()}); }
+
+    /// @{
+    /// An update of one sample.
+    void SetButton(QoAtomicID iChannel, bool iPressed) { Feed({QoDeviceSample::Button(iChannel, iPressed)}); }
+    void SetAnalog(QoAtomicID iChannel, double iValue) { Feed({QoDeviceSample::Analog(iChannel, iValue)}); }
+    void SetTracker(QoAtomicID iChannel, const KryMathTransformation& iPose) {
+        Feed({QoDeviceSample::Tracker(iChannel, iPose)});
+    }
+    void LoseTracker(QoAtomicID iChannel) { Feed({QoDeviceSample::TrackerLost(iChannel)}); }
+    /// @}
+
+    /// An update of a motion sensor; gravity is in the device's own frame.
+    void SetMotion(const KryMathTransformation& iOrientation, const KryMathVector& iGravity);
+
+    /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed.
+    void Post(std::span<const QoDeviceSample> iSamples);
+    void Post(std::initializer_list<QoDeviceSample> iSamples) { Post({iSamples.begin(), iSamples.size()}); }
+    void RaiseEvents();
+
+    /// @{
+    /// What the device was sent, oldest first.
+    std::vector<QoHapticPulse>& Pulses() { return m_pulses; }
+    std::vector<KryMathPoint>& FocusPoints() { return m_focusPoints; }
+    std::vector<QoDisplayFade>& Fades() { return m_fades; }
+    /// Those that have not been deleted, each as it was last updated.
+    std::vector<QoHMDOverlay>& Overlays() { return m_overlays; }
+    /// @}
+
+    /// Milliseconds between samples that the latest client asked for.
+    unsigned int SamplingPeriod() const { return m_samplingPeriod; }
+    void SetSamplingPeriod(unsigned int iPeriod) { m_samplingPeriod = iPeriod; }
+
+    const KryUnicodeString& Family() const { return m_family; }
+    /// Of a VRPN service; of a holographic headset, only the host counts.
+    const QoVRPNRemoteServiceRequest& Address() const { return m_address; }
+    /// Without any record for a device that is no headset.
+    const QoHeadsetSpec& Headset() const { return m_headset; }
+
+    /// The latest sample of a channel; before the first, one at rest and untracked.
+    QoDeviceSample Read(QoAtomicType::Type iType, QoAtomicID iChannel) const;
+    QoTicks LastUpdateTime() const;
+
+    /// Told the time of each update as soon as the state has changed, on the thread that made it.
+    QoEventDispatcher<QoTicks>& StateChanged() { return m_stateChanged; }
+    /// Told each update, reduced to the samples that make an event, on the thread that steps the frames.
+    QoEventDispatcher<QoDeviceUpdate>& Updates() { return m_updates; }
+
+private:
+    /// Updates whose events have not been raised yet.
+    struct Backlog {
+        struct Entry {
+            QoTicks time;
+            std::size_t sampleCount;
+            bool unplugged;
+        };
+
+        std::vector<Entry> updates;
+        std::vector<QoDeviceSample> samples;
+    };
+
+    QoSimulatedDevice(KryUnicodeString iFamily, QoVRPNRemoteServiceRequest iAddress, QoHeadsetSpec iHeadset);
+
+    static QoUnknownPtr<QoSimulatedDevice> Plug(const KryUnicodeString& iFamily,
+                                                const QoVRPNRemoteServiceRequest& iAddress, QoHeadsetSpec iHeadset);
+
+    void Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged);
+    bool Store(const QoDeviceSample& iSample);
+    void RepeatHeldPinches(std::size_t iFirstSample);
+    std::vector<QoDeviceSample> SamplesAtRest() const;
+    bool TakeBacklog();
+
+    const KryUnicodeString m_family;
+    const QoVRPNRemoteServiceRequest m_address;
+    const QoHeadsetSpec m_headset;
+
+    mutable std::mutex m_mutex; ///< guards the four members below
+    std::map<std::pair<QoAtomicType::Type, QoAtomicID>, QoDeviceSample> m_state;
+    QoTicks m_lastUpdateTime = 0;
+    bool m_unplugged = false;
+    Backlog m_backlog;
+
+    /// The backlog being raised. The two swap their storage, so that a steady stream allocates nothing.
+    Backlog m_raised;
+    bool m_raising = false;
+
+    QoEventDispatcher<QoTicks> m_stateChanged;
+    QoEventDispatcher<QoDeviceUpdate> m_updates;
+
+    std::vector<QoHapticPulse> m_pulses;
+    std::vector<KryMathPoint> m_focusPoints;
+    std::vector<QoDisplayFade> m_fades;
+    std::vector<QoHMDOverlay> m_overlays;
+    unsigned int m_samplingPeriod = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/objkit/KryBaseUnknown.h"
+#include "platform/syskit/KryError.h"
+#include "platform/syskit/KryUnicodeString.h"
+
+/// The faults of configurations and set-ups that were found so far, and the log that they are written to.
+class QoISUIErrorManager : public KryBaseUnknown {
+    QO_DECLARE_INTERFACE(QoISUIErrorManager, KryBaseUnknown)
+
+public:
+    /// Writes the text to the log at once, with a time stamp.
+    virtual HRESULT AddMessageInLogFile(const KryUnicodeString& iMessage) = 0;
+    /// Writes every recorded error to the log. The errors stay recorded.
+    virtual HRESULT SaveInLogFile() = 0;
+    /// Forgets the recorded errors.
+    virtual void Reset() = 0;
+    virtual unsigned int GetErrorCount() const = 0;
+    /// Fatal when any recorded error is, otherwise critical.
+    virtual KryErrorType GetErrorType() const = 0;
+    /// One numbered line for each recorded error.
+    virtual KryUnicodeString GetErrorMessage() const = 0;
+    virtual KryUnicodeString GetLogFilePath() const = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scenekit/Kry3DBagRep.h"
+#include "platform/syskit/KryUnicodeString.h"
+
+/// Reads a ".wvr" mesh into a new bag, which the caller owns. Null for a file that is missing, malformed or empty.
+///
+/// The file is text, one statement a line, with lengths in millimetres. "#" starts a comment.
+///
+///     wvr 1                            the first statement
+///     color R G B [A]                  0 to 255, for the shapes that follow; white to begin with
+///     v X Y Z                          a vertex; they count from 1
+///     f I J K...                       a flat convex face on earlier vertices, counter-clockwise from outside
+///     box X0 Y0 Z0 X1 Y1 Z1            between its lowest and its highest corner
+///     cylinder X Y Z RADIUS HEIGHT     from the centre of its base along +Z
+Kry3DBagRep* KryReadWvr(const KryUnicodeString& iPath);

@@ -1,0 +1,70 @@
+#include "platform/scenekit/KryShownPrimitive.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/scenekit/Kry3DRep.h"
+#include "platform/scenekit/KryGraphicMaterial.h"
+#include "platform/scenekit/KryRepRender.h"
+
+namespace {
+
+std::uint8_t scaled(std::uint8_t iAlpha, double iFactor) {
+    return static_cast<std::uint8_t>(std::lround(iAlpha * std::clamp(iFactor, 0.0, 1.0)));
+}
+
+void applyMaterial(const KryGraphicMaterial& iMaterial, KryShownPrimitive& ioShown) {
+    ioShown.texture = iMaterial.GetTextureImage();
+    if (ioShown.texture && iMaterial.GetTextureFunction() == KryGraphicMaterial::TextureFunction::Replace) {
+        ioShown.color = KryColor();
+        ioShown.lit = false;
+    } else if (iMaterial.AreMaterialPropertiesActive()) {
+        const float transparency = iMaterial.GetCoefficient(KryGraphicMaterial::Coefficient::Transparency);
+        ioShown.color.alpha = scaled(ioShown.color.alpha, 1.0 - transparency);
+    }
+}
+
+void inheritFrom(const KryRep& iRep, KryShownPrimitive& ioShown) {
+    const KryGraphicAttributeSet& attributes = iRep.GetGraphicAttributeSet();
+    if ((iRep.GetInheritanceMode() & KryRep::kInheritColor) != 0)
+        ioShown.color = {attributes.color.red, attributes.color.green, attributes.color.blue, ioShown.color.alpha};
+    if ((iRep.GetInheritanceMode() & KryRep::kInheritAlpha) != 0)
+        ioShown.color.alpha = scaled(ioShown.color.alpha, attributes.color.alpha / double{KryColor::kFull});
+    if (attributes.Has(KryGraphicAttributeSet::kUnlit))
+        ioShown.lit = false;
+}
+
+class ShowingRender final : public KryRepRender {
+public:
+    explicit ShowingRender(const std::function<void(const KryShownPrimitive&)>& iVisit) : m_visit(iVisit) {}
+
+    void DrawPrimitive(const KryGraphicPrimitive& iPrimitive, const KryGraphicAttributeSet& iAttributes) override {
+        KryShownPrimitive shown{*Path().back(), iPrimitive, WorldFromLocal(), iAttributes.color,
+                                !iAttributes.Has(KryGraphicAttributeSet::kUnlit)};
+        if (const KryGraphicMaterial* const material = NearestMaterial())
+            applyMaterial(*material, shown);
+        // From the leaf up, so that the outermost colour wins.
+        for (const KryRep* rep : Path() | std::views::reverse)
+            inheritFrom(*rep, shown);
+        m_visit(shown);
+    }
+
+private:
+    const KryGraphicMaterial* NearestMaterial() const {
+        for (const KryRep* rep : Path() | std::views::reverse) {
+            const auto* const rep3D = dynamic_cast<const Kry3DRep*>(rep);
+            if (rep3D && rep3D->GetGraphicMaterial() &&
+                (rep == Path().back() || rep3D->GetMaterialInheritance() == Kry3DRep::kMaterialOnSubtree))
+                return rep3D->GetGraphicMaterial();
+        }
+        return nullptr;
+    }
+
+    const std::function<void(const KryShownPrimitive&)>& m_visit;
+};
+
+} // namespace
+
+void kryForEachShownPrimitive(const KryRep& iRoot, const std::function<void(const KryShownPrimitive&)>& iVisit) {
+    ShowingRender(iVisit).Traverse(iRoot);
+}

@@ -1,0 +1,37 @@
+#include "platform/streamkit/KryBexCodedInputStream.h"
+
+#include <array>
+#include <bit>
+#include <climits>
+#include <concepts>
+
+namespace {
+
+template <std::unsigned_integral Word>
+bool ReadLowestByteFirst(KryBexArrayInputStream& ioStream, Word& oWord) {
+    std::array<unsigned char, sizeof(Word)> bytes{};
+    if (!ioStream.Read(bytes))
+        return false;
+    oWord = 0;
+    for (std::size_t index = 0; index < bytes.size(); ++index)
+        oWord |= static_cast<Word>(Word{bytes[index]} << (index * CHAR_BIT));
+    return true;
+}
+
+} // namespace
+
+bool KryBexCodedInputStream::Read(std::uint8_t& oValue) {
+    return ReadLowestByteFirst(m_bytes, oValue);
+}
+
+bool KryBexCodedInputStream::Read(std::uint32_t& oValue) {
+    return ReadLowestByteFirst(m_bytes, oValue);
+}
+
+bool KryBexCodedInputStream::Read(double& oValue) {
+    std::uint64_t bits = 0;
+    if (!ReadLowestByteFirst(m_bytes, bits))
+        return false;
+    oValue = std::bit_cast<double>(bits);
+    return true;
+}

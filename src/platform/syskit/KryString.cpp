@@ -1,0 +1,7 @@
+#include "platform/syskit/KryString.h"
+
+#include <ostream>
+
+std::ostream& operator<<(std::ostream& oStream, const KryString& iText) {
+    return oStream << iText.Utf8();
+}

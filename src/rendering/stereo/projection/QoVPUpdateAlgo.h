@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/visbase/QoVPMatrixAlgo.h"
+#include "rendering/stereo/projection/QoVPScreenSensor.h"
+
+#include <memory>
+
+class Kry3DViewpoint;
+class QoVPAlgoContext;
+
+/// How one eye sees one screen, in the scene's frame and units.
+struct QoVPViewingData {
+    KryMathPoint eye;
+    KryMathVector up;           ///< the screen's +Y, of unit length
+    KryMathVector sight;        ///< the screen's -Z, of unit length
+    KryMathVector screenVector; ///< from the eye to the screen's centre
+    double angle = 0.0;         ///< half the vertical angle, in radians, were the eye in front of the centre
+    double distance = 0.0;      ///< from the eye to the screen's plane
+    QoVPClipping clipping;
+    QoVPExtent extent; ///< still in millimetres of the room
+    QoVPResolution resolution;
+};
+
+/// The off-axis view of one eye through one screen. Compute and ComputeMatrices allocate nothing, and may be called on
+/// any thread.
+class QoVPUpdateAlgo {
+public:
+    static std::shared_ptr<QoVPUpdateAlgo> Create(const QoUnknownPtr<QoVPSensor>& iEyeSensor,
+                                                  const QoUnknownPtr<QoVPScreenSensor>& iScreenSensor,
+                                                  const std::shared_ptr<QoVPAlgoContext>& iContext);
+
+    /// Empty while a sensor has no pose, the screen has no size or resolution, or the eye lies in the screen's plane.
+    QoOpt<QoVPViewingData> Compute() const;
+
+    /// Writes the view into a viewpoint. False, with the viewpoint untouched, when there is none to write.
+    bool Update(Kry3DViewpoint* iViewpoint) const;
+
+    /// The view as the renderer needs it, with the free clipping planes fitted to what it is about to draw.
+    QoOpt<QoVPMatrixResult> ComputeMatrices(const QoVPMatrixRequest& iRequest) const;
+
+private:
+    QoVPUpdateAlgo(QoUnknownPtr<QoVPSensor> iEyeSensor, QoUnknownPtr<QoVPScreenSensor> iScreenSensor,
+                   std::shared_ptr<QoVPAlgoContext> iContext);
+
+    const QoUnknownPtr<QoVPSensor> m_eyeSensor;
+    const QoUnknownPtr<QoVPScreenSensor> m_screenSensor;
+    const std::shared_ptr<QoVPAlgoContext> m_context;
+};

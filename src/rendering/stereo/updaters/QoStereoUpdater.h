@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/devcore/QoDeviceComponent.h"
+#include "rendering/QoVRDisplay.h"
+#include "rendering/stereo/projection/QoVPScreenSensor.h"
+
+#include <memory>
+#include <vector>
+
+class QoSUIHead;
+class QoSUIInteractionContext;
+class QoSUIScreen;
+class QoVPAlgoContext;
+class QoVPMatrixAlgoImpl;
+class QoVPUpdateAlgo;
+class QoVPUpdateContext;
+
+/// Base of the stereo updaters. An updater drives the viewpoints of a display, or of two, from the model, and offers
+/// the renderer a matrix algorithm for each eye. What it sets on the platform's side lasts as long as it lives. An eye
+/// whose parts cannot be made is reported and left out.
+class QoStereoUpdater : public QoRefCounted {
+public:
+    ~QoStereoUpdater() override;
+
+    /// Once a frame.
+    void Update();
+
+protected:
+    QoStereoUpdater();
+
+    /// An eye that follows the tracker, or stays where the head is now when the tracker is invalid.
+    static QoUnknownPtr<QoVPSensor> EyeOnHead(const QoUnknownPtr<QoSUIHead>& iHead, QoStereoSide iSide,
+                                              const QoDeviceComponent& iEyeTracker);
+
+    /// A screen that stays at its local matrix.
+    static QoUnknownPtr<QoVPScreenSensor> ScreenInRoom(const QoSUIScreen& iScreen);
+
+    /// A new copy of the context's matrix, which Update will refresh; null without a context.
+    std::shared_ptr<QoVPAlgoContext> AddContext(QoUnknownPtr<QoSUIInteractionContext> iIC);
+    bool HasContext() const { return !m_updateContexts.empty(); }
+
+    /// Has the display's viewpoints of that role show what the eye sees through the screen.
+    void AddRole(const QoVRDisplay& iDisplay, QoStereoSide iRole, const QoUnknownPtr<QoVPSensor>& eyeSensor,
+                 const QoUnknownPtr<QoVPScreenSensor>& screenSensor, const std::shared_ptr<QoVPAlgoContext>& iContext);
+
+    /// Ends the renderer's use of the display's matrix algorithms.
+    static void Unregister(const QoVRDisplay& iDisplay);
+
+    void ClearRoles();
+
+private:
+    struct DrivenViewpoint {
+        QoUnknownPtr<Kry3DViewpoint> viewpoint;
+        std::shared_ptr<QoVPUpdateAlgo> algo;
+    };
+
+    std::vector<DrivenViewpoint> m_viewpoints;
+    std::vector<std::shared_ptr<QoVPMatrixAlgoImpl>> m_matrixAlgos;
+    std::vector<QoUnknownPtr<QoVPUpdateContext>> m_updateContexts;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Export.h"
+#include "platform/ifacekit/QoIHMDServices.h"
+#include "platform/uitools/KryBexEventHandlersSupport.h"
+
+#include <map>
+#include <utility>
+
+class QoScenarioEvtArgs;
+class QoSUIScenario;
+class QoTrackerEvtArgs;
+
+/// The library's QoIHMDServices. It holds neither scenarios nor devices, and looks them up at each call.
+class PELORN_EXPORT QoEHMDServices final : public QoIHMDServices {
+    QO_DECLARE_CLASS(QoEHMDServices, QoIHMDServices)
+
+public:
+    bool AreHMDsPresent(KryListValKryUnicodeString& ioNames) const override;
+    KryMathTransformation GetComponentPosition(QoIDeviceHandle* ipDeviceHandle, QoAtomicType::Type iType,
+                                               const unsigned int& iId, KryMathTransformation& oLocal,
+                                               QoISUIPositionedElement_var& oElement, float& oExtent1,
+                                               float& oExtent2) const override;
+    void GetPhysicalLocalComponentPosition(QoIDeviceHandle* ipDeviceHandle, QoAtomicType::Type iType,
+                                           const unsigned int& iId, KryMathTransformation& oLocal, float& oExtent1,
+                                           float& oExtent2) const override;
+    void AddTrackerListener(const QoDeviceComponentType& iType, KryBexEventHandler* iListener) override;
+    void RemoveTrackerListener(const QoDeviceComponentType& iType, KryBexEventHandler* iListener) override;
+    void SetControllerMesh(const KryUnicodeString& iMeshPath, const QoDeviceSystemType& iSystem,
+                           const QoDeviceComponentType& iComponent) override;
+
+private:
+    /// Fills in where a component lies on the usual controller, and answers that controller's tracker. For an unknown
+    /// component it fills nothing and answers QoAtomicID_INVALID.
+    static QoAtomicID ComponentPoseTable(QoAtomicType::Type iType, QoAtomicID iId, KryMathTransformation& oLocal,
+                                         float& oExtent1, float& oExtent2);
+    static void SetControllersMesh(const QoSUIScenario& iScenario, QoDeviceSystemType iSystem,
+                                   QoDeviceComponentType iComponent, const KryUnicodeString& iMeshPath);
+
+    void OnTrackerUpdated(const QoTrackerEvtArgs& iArgs);
+    void OnScenarioActivated(KryBaseUnknown* iSender, QoScenarioEvtArgs* iArgs);
+
+    QoUnknownPtr<KryBexEventHandler> m_trackerHandler; ///< null until the first listener, and after the last
+    std::map<QoDeviceComponentType, KryBexEventHandlersSupport> m_listeners;
+    QoUnknownPtr<KryBexEventHandler> m_activationHandler; ///< null unless an activation is awaited
+    /// They stay once applied, and are applied again with those of a later wait.
+    std::map<std::pair<QoDeviceSystemType, QoDeviceComponentType>, KryUnicodeString> m_pendingMeshes;
+};

@@ -1,0 +1,56 @@
+#include "widgets/QoWidgetSurroundings.h"
+
+#include "platform/ifacekit/QoIDeviceHandle.h"
+#include "platform/ifacekit/QoISUIManager.h"
+#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/mathcore/KryMathTransformation.h"
+#include "platform/visbase/KryVuzViewer.h"
+
+namespace {
+
+QoISUIScenario_var qoFindMultipipeScenario() {
+    return qoFindScenarioWithInterface(QoISUIScenarioMultipipe::kIID);
+}
+
+} // namespace
+
+QoWeakPtr<KryVuzViewer> qoWeakViewer(KryVuzViewer* iViewer) {
+    QO_ASSERT_AS(!iViewer || iViewer->GetImpl() == iViewer, "iT->GetImpl()==iT");
+    return iViewer;
+}
+
+QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID) {
+    QoISUIManager* const manager = QoISUIManager::GetManager();
+    return manager ? manager->FindScenarioByIID(iIID) : NULL_var;
+}
+
+QoISUIInteractionContext_var qoGetMultipipeInteractionContext() {
+    const QoISUIScenario_var scenario = qoFindMultipipeScenario();
+    return scenario ? scenario->GetInteractionContext() : NULL_var;
+}
+
+QoISUIHand_var qoGetMultipipeLeftHand() {
+    const QoISUIInteractionContext_var context = qoGetMultipipeInteractionContext();
+    const QoISUIUser_var user = context ? context->GetUser(0) : NULL_var;
+    return user ? user->GetLeftHand() : NULL_var;
+}
+
+HRESULT qoGetTrackedPoseInModel(unsigned int iTracker, KryMathTransformation& oSceneFromTracker) {
+    const QoISUIScenario_var scenario = qoFindMultipipeScenario();
+    if (!scenario || scenario->IsActive() != 1)
+        return E_FAIL;
+    const QoISUIInteractionContext_var context = scenario->GetInteractionContext();
+    if (!context)
+        return E_FAIL;
+
+    HRESULT result = E_FAIL;
+    for (unsigned int index = 0; index < scenario->GetDeviceCount(); ++index) {
+        const QoIDeviceHandle_var device = scenario->GetDevice(index);
+        KryMathTransformation roomFromTracker;
+        if (device && SUCCEEDED(device->GetTrackerPose(iTracker, roomFromTracker))) {
+            oSceneFromTracker = context->GetMatrix() * roomFromTracker;
+            result = S_OK;
+        }
+    }
+    return result;
+}

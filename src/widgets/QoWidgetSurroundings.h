@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ifacekit/QoISUIInteractionContext.h"
+#include "platform/ifacekit/QoISUIScenario.h"
+
+// What widgets know of the set-up in which they are shown. "The multipipe scenario" is the first one registered.
+
+/// A weak reference on a viewer, which may be null but must be the viewer itself and none of its extensions.
+QoWeakPtr<KryVuzViewer> qoWeakViewer(KryVuzViewer* iViewer);
+
+/// The first registered scenario that answers the interface, or null.
+QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID);
+
+/// Null without a multipipe scenario.
+QoISUIInteractionContext_var qoGetMultipipeInteractionContext();
+/// That of the context's first user, or null.
+QoISUIHand_var qoGetMultipipeLeftHand();
+
+/// Where a tracker is in the scene, according to the last device of the multipipe scenario that tracks it.
+/// E_FAIL, with the pose untouched, when none does or the scenario is not active.
+/// @param iTracker the devices' id of it: on a headset 1 is the right hand and 2 the left
+HRESULT qoGetTrackedPoseInModel(unsigned int iTracker, KryMathTransformation& oSceneFromTracker);

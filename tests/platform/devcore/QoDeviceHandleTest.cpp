@@ -1,0 +1,259 @@
+#include "platform/devcore/QoDeviceComponent.h"
+#include "platform/devcore/QoDeviceEnumServices.h"
+#include "platform/devcore/QoDeviceSensors.h"
+#include "platform/devcore/QoHapticPulseServices.h"
+#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/QoMotionDeviceHandle.h"
+#include "platform/devcore/QoOpenVRHandle.h"
+#include "platform/devcore/QoTrackerSentinel.h"
+#include "platform/devcore/QoZSpaceIDs.h"
+#include "support/Checks.h"
+#include "support/Devices.h"
+#include "support/Geometry.h"
+
+#include <cmath>
+#include <sstream>
+
+using namespace QoDeviceHandleEvents;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+/// Writes down the events of a handle, one line each.
+class EventLog {
+public:
+    explicit EventLog(QoDeviceHandle& ioHandle) {
+        const auto handler = qoFunctionHandler<QoDeviceHandleEvtArgs>(
+            [lines = m_lines](const QoDeviceHandleEvtArgs& iArgs) { lines->push_back(Describe(iArgs)); });
+        for (KryBexEvent* event :
+             {QoDeviceButtonUpdated(), QoDeviceAnalogUpdated(), QoDeviceTrackerUpdated(), QoDeviceChanged()})
+            ioHandle.AddDeviceEventHandler(event, handler.Get(), kDefaultHandlerOption);
+    }
+
+    Lines Take() const { return std::exchange(*m_lines, {}); }
+
+private:
+    static std::string Describe(const QoDeviceHandleEvtArgs& iArgs) {
+        std::ostringstream line;
+        if (const auto* button = qoCast<QoButtonEvtArgs>(&iArgs))
+            line << "button " << button->GetID() << (button->IsPressed() ? " down" : " up");
+        else if (const auto* analog = qoCast<QoAnalogEvtArgs>(&iArgs))
+            line << "analog " << analog->GetID() << ' ' << analog->GetValue();
+        else if (const auto* tracker = qoCast<QoTrackerEvtArgs>(&iArgs))
+            line << "tracker " << tracker->GetID() << ' ' << tracker->GetPose().GetVector();
+        else
+            line << (iArgs.GetChange() == QoDeviceChange::Updated ? "changed" : "unplugged");
+        return line.str();
+    }
+
+    std::shared_ptr<Lines> m_lines = std::make_shared<Lines>();
+};
+
+TEST(DeviceHandle, ASampleReachesItsHandlerAndTheRealTimeSensors) {
+    const TestDevice device = ReadyVRPNTracker();
+    const EventLog log(*device.handle);
+    const auto sensors = device.handle->DeviceSensorsRT();
+    KryMathTransformation pose = PoseAt(9, 9, 9);
+    EXPECT_FALSE(sensors->Pose(1));
+    EXPECT_EQ(device.handle->GetTrackerPose(1, pose), E_FAIL);
+    EXPECT_EQ(pose, PoseAt(9, 9, 9));
+
+    device->Feed({QoDeviceSample::Tracker(1, PoseAt(1, 2, 3)), QoDeviceSample::Analog(2, 0.5),
+                  QoDeviceSample::Button(0, true), QoDeviceSample::Button(77, true)});
+
+    EXPECT_EQ(log.Take(), (Lines{"tracker 1 (1, 2, 3)", "analog 2 0.5", "button 0 down", "changed"}));
+    EXPECT_EQ(*sensors->Pose(1), PoseAt(1, 2, 3));
+    EXPECT_EQ(device.handle->GetTrackerPose(1, pose), S_OK);
+    EXPECT_EQ(pose, PoseAt(1, 2, 3));
+    unsigned int state = 0;
+    EXPECT_EQ(device.handle->GetButtonState(77, state), E_FAIL);
+    EXPECT_EQ(device.handle->GetButtonState(0, state), S_OK);
+    EXPECT_EQ(state, 1U);
+
+    device->LoseTracker(1);
+    EXPECT_EQ(log.Take(), Lines{"changed"});
+    EXPECT_FALSE(device.handle->TrackerConnected(1));
+}
+
+TEST(DeviceHandle, NamesAndIdsAreLookedUpWithinTheirKind) {
+    const QoIDeviceHandle_var handle = ReadyHeadset().handle;
+    EXPECT_EQ(handle->GetComponentID(QoAtomicType::BUTTON, "bTrigger_2"), QoHeadsetIDs::kLeft.triggerButton);
+    EXPECT_EQ(handle->GetComponentID(QoAtomicType::TRACKER, "genericTracker_10"), 109U);
+    EXPECT_EQ(handle->GetComponentID(QoAtomicType::ANALOG, "bTrigger_2"), QoAtomicID_INVALID);
+    EXPECT_EQ(handle->GetComponentID(QoAtomicType::TRACKER, ""), QoAtomicID_INVALID);
+    EXPECT_EQ(handle->GetComponentName(QoAtomicType::ANALOG, 2), "aTrigger_1");
+    EXPECT_EQ(handle->GetComponentName(QoAtomicType::ANALOG, 99), "");
+
+    const auto tracker = ReadyVRPNTracker().handle;
+    std::vector<QoAtomicID> ids{42};
+    tracker->GetAnalogIDs(ids);
+    EXPECT_EQ(ids, (std::vector<QoAtomicID>{0, 1, 2}));
+    EXPECT_TRUE((QoDeviceComponent{tracker, QoAtomicType::ANALOG, 0}));
+    EXPECT_FALSE((QoDeviceComponent{tracker, QoAtomicType::ANALOG, QoAtomicID_INVALID}));
+}
+
+TEST(DeviceHandle, ADefinitionRenumbersChannelsAndOffsetsTrackers) {
+    const auto hardware = QoSimulatedDevice::PlugVRPN({"Tracker0"});
+    const auto layout = QoDeviceDefinition()
+                            .AddTracker(4, QoZSpaceTrackerID::Stylus, PoseAt(0, 0, -10))
+                            .AddButton(2, QoZSpaceButtonID::Left);
+    EXPECT_FALSE(QoDeviceHandle::CreateDeviceHandle(layout, {"Tracker0", "localhost", 3884}));
+    EXPECT_FALSE(QoDeviceHandle::CreateDeviceHandle(layout, {"Tracker0", "elsewhere"}));
+    const auto handle = QoDeviceHandle::CreateDeviceHandle(layout, {"Tracker0"});
+    const EventLog log(*handle);
+
+    hardware->Feed({QoDeviceSample::Button(2, true), QoDeviceSample::Tracker(4, UprightRoom())});
+
+    EXPECT_EQ(log.Take(), (Lines{"button 0 down", "tracker 1 (0, 10, 0)", "changed"}));
+    EXPECT_TRUE(handle->Button(QoZSpaceButtonID::Left));
+    EXPECT_TRUE(IsNear(handle->Tracker(QoZSpaceTrackerID::Stylus)->GetOrigin(), {0, 10, 0}));
+}
+
+TEST(DeviceHandle, OnlyAMetaHeadsetRepeatsAHeldButtonAndOnlyItsPinches) {
+    for (const std::string system : {"lighthouse", "meta"}) {
+        const TestDevice headset = ReadyHeadset(QoHeadsetSpec::Opaque(system));
+        const EventLog log(*headset.handle);
+        headset->Feed({QoDeviceSample::Button(4, true), QoDeviceSample::Button(3, true)});
+        EXPECT_EQ(log.Take(), (Lines{"button 4 down", "button 3 down", "changed"}));
+
+        headset->SetButton(3, true);
+        EXPECT_EQ(log.Take(), system == "meta" ? (Lines{"button 4 down", "changed"}) : Lines{"changed"});
+
+        headset->SetButton(4, false);
+        headset->Feed({});
+        EXPECT_EQ(log.Take(), (Lines{"button 4 up", "changed", "changed"}));
+    }
+}
+
+TEST(DeviceHandle, SamplesThatAreNotFiniteAreDropped) {
+    const TestDevice device = ReadyVRPNTracker();
+    device->SetAnalog(0, 0.25);
+    device->Feed({QoDeviceSample::Analog(0, NAN), QoDeviceSample::Tracker(0, PoseAt(INFINITY, 0, 0))});
+    EXPECT_EQ(device.handle->Analog(0), 0.25);
+    EXPECT_FALSE(device.handle->Tracker(0));
+}
+
+TEST(DeviceHandle, PostedSamplesAreReadAtOnceButTheirEventsWait) {
+    const TestDevice device = ReadyVRPNTracker();
+    const EventLog log(*device.handle);
+    device->Post({QoDeviceSample::Button(0, true)});
+    device->Post({QoDeviceSample::Button(0, false), QoDeviceSample::Analog(0, 1)});
+    EXPECT_EQ(device.handle->Analog(0), 1.0);
+    EXPECT_EQ(log.Take(), Lines{});
+
+    device->RaiseEvents();
+    EXPECT_EQ(log.Take(), (Lines{"button 0 down", "changed", "button 0 up", "analog 0 1", "changed"}));
+}
+
+TEST(DeviceHandle, AHandlerMayFeedTheDeviceAndReleaseTheHandle) {
+    TestDevice device = ReadyVRPNTracker();
+    const auto witness = QoDeviceHandle::CreateDeviceHandle(QoDeviceDefinition().AddButton(0, 0), {"Tracking"});
+    const EventLog log(*witness);
+    const auto handler = qoFunctionHandler([&device] {
+        device->SetButton(0, false);
+        device.handle.Reset();
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceButtonUpdated(), handler.Get(), kDefaultHandlerOption);
+
+    device->SetButton(0, true);
+
+    EXPECT_EQ(log.Take(), (Lines{"button 0 down", "changed", "button 0 up", "changed"}));
+}
+
+TEST(DeviceHandle, UnpluggingLetsGoOfEveryInput) {
+    const TestDevice device = ReadyVRPNTracker();
+    device->Feed({QoDeviceSample::Button(0, true), QoDeviceSample::Analog(1, 1), QoDeviceSample::Tracker(0, {})});
+    const EventLog log(*device.handle);
+
+    device->Unplug();
+    device->SetButton(1, true);
+
+    EXPECT_EQ(log.Take(), (Lines{"button 0 up", "analog 1 0", "changed", "unplugged"}));
+    EXPECT_FALSE(device.handle->Tracker(0));
+    EXPECT_FALSE(QoDeviceHandle::CreateDeviceHandle({}, {"Tracking"}));
+}
+
+TEST(Headset, OnlyAHeadsetAnswersTheQueriesAndOnlyWithWhatItKnows) {
+    QoHeadsetSpec spec = QoHeadsetSpec::Opaque("oculus");
+    spec.display.reset();
+    spec.foreignTrackers[5] = "logitech_stylus";
+    const auto headset = qoCast<QoOpenVRHandle>(ReadyHeadset(spec).handle);
+
+    EXPECT_EQ(headset->InvokeFn(QoDeviceKey::HMDSystemProperties).Get<QoHMDSystemProperties>().trackingSystemName,
+              "oculus");
+    EXPECT_EQ(headset->InvokeFn(QoDeviceKey::HMDRenderingProperties).Get<QoHMDRenderingProperties>().stereoMode,
+              QO_SIDEBYSIDE_COMPOSITOR);
+    EXPECT_EQ(headset->InvokeFn(QoDeviceKey::HMDRenderTarget).Get<QoHMDRenderTarget>().width, 2160U);
+    EXPECT_FALSE(headset->InvokeFn(QoDeviceKey::HMDDisplayGeometry));
+    EXPECT_FALSE(ReadyGamepad().handle->InvokeFn(QoDeviceKey::HMDPhysicalProperties));
+    EXPECT_EQ(headset->TrackedObjectSystemName(1), "oculus");
+    EXPECT_EQ(headset->TrackedObjectSystemName(5), "logitech_stylus");
+}
+
+TEST(Headset, GettingARecordThatAResultDoesNotHoldIsReported) {
+    const ExpectedChecks checks{
+        "QoResult is tagged as failed, calling Get() is illegal",
+        "Error: calling Get<QoDisplayGeometry> whereas QoResult value type is void", "requestedType == realType",
+        "Error: calling Get<QoDisplayGeometry> whereas QoResult value type is QoHMDRenderTarget>"};
+    for (const QoResult& result : {QoResult(), QoResult::Success(), QoResult::Success(QoHMDRenderTarget{8, 8})})
+        EXPECT_EQ(result.Get<QoDisplayGeometry>().width, 0U);
+}
+
+TEST(Headset, IsListedByFamilyAndBuzzesItsControllers) {
+    EXPECT_EQ(QoHapticPulseServices::LaunchControllerFeedback(1, 1), E_FAIL);
+    const TestDevice headset = ReadyHeadset();
+    ASSERT_EQ(QoDeviceEnumServices::EnumOpenVRDevices().size(), 1U);
+    EXPECT_EQ(QoDeviceEnumServices::EnumOpenVRDevices()[0].name, "Simulated headset");
+    EXPECT_TRUE(QoDeviceEnumServices::EnumzSightHMDs().empty());
+
+    EXPECT_EQ(QoHapticPulseServices::LaunchControllerFeedback(-1, 1), E_FAIL);
+    EXPECT_EQ(QoHapticPulseServices::LaunchControllerFeedback(1, 1), S_OK);
+    EXPECT_EQ(headset->Pulses(), (std::vector<QoHapticPulse>{{1, 1.0, 0}}));
+}
+
+TEST(Headset, AHololensIsFoundByItsAddressAndToldWhereToFocus) {
+    const auto hardware = QoSimulatedDevice::PlugHololens("visor");
+    EXPECT_FALSE(QoHololensHandle::Create("other", 5));
+    const auto handle = QoHololensHandle::Create("visor", 7);
+    handle->Focus({1, 2, 3});
+    EXPECT_EQ(handle->GetHMDSystemProperties().displayKind, QoHMDDisplayKind::SeeThrough);
+    EXPECT_EQ(hardware->SamplingPeriod(), 7U);
+    EXPECT_EQ(hardware->FocusPoints(), (std::vector<KryMathPoint>{{1, 2, 3}}));
+}
+
+TEST(TrackerSentinel, IsDoneOnceTheTrackerHasLainStillForThePeriod) {
+    const TestDevice headset = ReadyHeadset();
+    const auto sentinel = QoTrackerSentinel::Create(headset.handle, QoHeadsetIDs::kHead, 100);
+    const auto doneAfter = [&](QoTicks iTicks, double iHeight) {
+        QoClock::Advance(iTicks);
+        headset->SetTracker(QoHeadsetIDs::kHead, PoseAt(0, iHeight, 0));
+        sentinel->Step();
+        return sentinel->Done();
+    };
+    EXPECT_FALSE(doneAfter(90, 1700));
+    EXPECT_FALSE(doneAfter(90, 1701));
+    EXPECT_FALSE(doneAfter(99, 1701));
+    EXPECT_TRUE(doneAfter(1, 1701));
+}
+
+TEST(MotionDevice, CanBeImportedForAsLongAsItIsExported) {
+    EXPECT_FALSE(QoDevicesFactory::CreateQoMotionDevice());
+    const auto hardware = QoSimulatedDevice::PlugMotionSensor();
+    const QoVRPNRemoteServiceRequest request{.service = "MOTIONDEVICE", .port = 56999};
+    auto local = QoMotionDeviceHandle::CreateDeviceHandle();
+    EXPECT_FALSE(QoMotionDeviceHandle::CreateDeviceHandle(request));
+
+    local->StartVRPNExport("");
+    const QoIMotionDevice_var imported = QoMotionDeviceHandle::CreateDeviceHandle(request);
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->GetOrientation(), KryMathTransformation());
+    hardware->SetMotion(UprightRoom(), {0.6, -0.8, 0});
+    EXPECT_EQ(imported->GetOrientation(), UprightRoom());
+    EXPECT_TRUE(IsNear(imported->GetGravity(), {0.6, -0.8, 0}));
+
+    local.Reset();
+    EXPECT_FALSE(QoMotionDeviceHandle::CreateDeviceHandle(request));
+}
+
+} // namespace

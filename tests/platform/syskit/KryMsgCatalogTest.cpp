@@ -1,0 +1,51 @@
+#include "platform/syskit/KryMsgCatalog.h"
+#include "platform/syskit/KryError.h"
+#include "support/TestMain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MessageCatalog : public testing::Test {
+protected:
+    MessageCatalog() {
+        SetTestEnvironment("KryInstallPath", TestDirectory().c_str());
+        WriteTestFile("resources/msgcatalog/Demo.txt", "# Title = a comment\n"
+                                                       "Title.Long = wrong\n"
+                                                       "  Title =  a = b\\nc \r\n"
+                                                       "Lost.Request = No {2} in {1}.\n"
+                                                       "Lost.Diagnostic = Try {1}");
+    }
+};
+
+} // namespace
+
+TEST_F(MessageCatalog, GivesTheTextOfTheExactKeyOrTheDefault) {
+    EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Title"), "a = b\nc");
+    EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Tit", {}, "default"), "default");
+    EXPECT_EQ(KryMsgCatalog::BuildMessage("Missing", "Title"), "");
+}
+
+TEST_F(MessageCatalog, FillsEachPlaceholderOnceAndKeepsThoseWithoutAParameter) {
+    EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Lost.Request", {"{2}", "{1}"}), "No {1} in {2}.");
+    EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Lost.Request", {"room"}), "No {2} in room.");
+}
+
+TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
+    const auto error = qoMake<KryError>("Lost", "Demo");
+    error->SetNLSRequestParams({"room", "screen"});
+    error->SetNLSDiagnosticParams({"again"});
+    EXPECT_EQ(error->GetNLSRequest(), "No screen in room.");
+    EXPECT_EQ(error->Clone()->GetNLSDiagnostic(), "Try again");
+
+    SetTestEnvironment("KryInstallPath", nullptr);
+    EXPECT_EQ(error->GetNLSRequest(), "Lost [room] [screen]");
+}
+
+TEST(LastError, ExplainsAFailureUntilItIsCleaned) {
+    KryError::KrySetLastError(qoMake<KryError>("Lost", "Demo"));
+    EXPECT_FALSE(KryError::KryGetLastError(S_OK));
+    ASSERT_TRUE(KryError::KryGetLastError(E_FAIL));
+    KryError::KryCleanLastError();
+    EXPECT_FALSE(KryError::KryGetLastError(E_FAIL));
+}

@@ -1,0 +1,201 @@
+#include "rendering/stereo/QoSUICompositorBehaviour.h"
+#include "rendering/stereo/QoSUIViewpointsUpdateBehaviour.h"
+
+#include "core/QoSUIDeviceMappings.h"
+#include "platform/visbase/QoVPAlgoRepository.h"
+#include "support/Checks.h"
+#include "support/Devices.h"
+#include "support/Geometry.h"
+#include "support/RenderBundle.h"
+#include "support/TestRoom.h"
+#include "support/Viewer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewpointsUpdate : public testing::Test {
+protected:
+    QoUnknownPtr<QoSUIScreen> AddWall(QoStereoscopyMode iMode, const KryMathTransformation& iPose = {}) const {
+        return Configure(room.AddWall("Wall", 2000, 1000, iPose), iMode);
+    }
+
+    static QoUnknownPtr<QoSUIScreen> Configure(const QoUnknownPtr<QoSUIScreen>& iScreen, QoStereoscopyMode iMode) {
+        iScreen->SetStereoscopyMode(iMode);
+        iScreen->SetClipping({QoSUIScreenClipping::FixedNearAndFar, 100, 5000});
+        return iScreen;
+    }
+
+    void TrackHead(const KryMathTransformation& iPose) const {
+        mappings->AddTrackerMapping({"Tracking.wandTracker", "RightHand", "Track"});
+        mappings->AddTrackerMapping({"Tracking.headTracker", "Head", "Track"});
+        tracker->SetTracker(0, iPose);
+    }
+
+    void Start(int iDisplayCount) {
+        bundle = MakeActiveBundle(viewer, iDisplayCount);
+        behaviour = QoSUIViewpointsUpdateBehaviour::Create(room.ic, bundle, {tracker.handle}, mappings);
+        ASSERT_EQ(behaviour->Activate(), S_OK);
+        StepAndDraw();
+    }
+
+    void StepAndDraw() {
+        behaviour->Step(16);
+        viewer->Draw();
+    }
+
+    QoVRDisplay Display(int iIndex) const { return bundle->VRDisplays().at(iIndex); }
+    auto View(int iDisplay, QoVPRole iEye = QoVPRole::Main) const { return viewer.renderer.View(iDisplay, iEye); }
+    static int AlgoCount() { return QoVPAlgoRepository::Instance()->GetMatrixAlgoCount(); }
+
+    TestViewer viewer;
+    TestRoom room;
+    TestDevice tracker = ReadyVRPNTracker();
+    QoUnknownPtr<QoSUIDeviceMappings> mappings = qoMake<QoSUIDeviceMappings>();
+    QoUnknownPtr<QoSUIRenderTargetBundle> bundle;
+    QoUnknownPtr<QoSUIViewpointsUpdateBehaviour> behaviour;
+};
+
+TEST_F(ViewpointsUpdate, DrivesTheWallsOfACaveInActiveStereo) {
+    std::vector<KryMathTransformation> walls;
+    for (int wall = 0; wall < 4; ++wall) {
+        walls.push_back(KryMathTransformation::Rotation(wall * KryPI / 2, kAxisY) * PoseAt(0, 1500, -1000));
+        AddWall(e_QO_Stereoscopy_Active, walls.back());
+    }
+    TrackHead(PoseAt(0, 1700, 0));
+    Start(3);
+    EXPECT_EQ(AlgoCount(), 0);
+
+    bundle->Deactivate();
+    Start(4);
+    EXPECT_EQ(AlgoCount(), 12);
+    for (int wall = 0; wall < 4; ++wall) {
+        EXPECT_EQ(Display(wall).GraphicWindow()->GetStereoMode(), VisStereoMode::Active);
+        EXPECT_EQ(Display(wall).GraphicWindow()->GetEyeDistance(), 65);
+        for (const auto& [eye, x] : {std::pair(QoVPRole::Left, -32.5), {QoVPRole::Right, 32.5}}) {
+            EXPECT_TRUE(IsNear(View(wall, eye).eyePosition, KryMathPoint(x, 1700, 0)));
+            const auto corner = View(wall, eye).ToClip(walls[wall] * KryMathPoint(1000, -500, 0));
+            EXPECT_NEAR(corner.x, 1, 1e-4);
+            EXPECT_NEAR(corner.y, -1, 1e-4);
+        }
+    }
+
+    EXPECT_EQ(behaviour->Activate(), E_FAIL);
+    EXPECT_EQ(behaviour->Deactivate(), S_OK);
+    EXPECT_EQ(behaviour->Deactivate(), E_FAIL);
+    EXPECT_EQ(AlgoCount(), 0);
+    EXPECT_EQ(Display(0).GraphicWindow()->GetStereoMode(), VisStereoMode::None);
+    EXPECT_FALSE(Display(0).Viewpoint()->GetStereoViewpoint().left);
+
+    behaviour->Activate();
+    StepAndDraw();
+    EXPECT_EQ(AlgoCount(), 12);
+}
+
+TEST_F(ViewpointsUpdate, ShowsAMonoWallFromWhereAnUntrackedHeadStands) {
+    AddWall(e_QO_Stereoscopy_None);
+    room.head->SetPhysicalLocalMatrix(PoseAt(300, 200, 1000));
+    Start(1);
+    EXPECT_TRUE(IsNearFrustum(View(0).frustum, {-130, 70, -70, 30, 100, 5000}));
+    EXPECT_FLOAT_EQ(Display(0).Viewpoint()->GetFocusDistance(), 1000);
+    EXPECT_NEAR(Display(0).Viewpoint()->GetAngle(), 26.565, 1e-3);
+    behaviour->Deactivate();
+    EXPECT_EQ(AlgoCount(), 0);
+}
+
+TEST_F(ViewpointsUpdate, TakesAnEyesOwnTranslationButHalfThePupillaryDistanceWithoutOne) {
+    AddWall(e_QO_Stereoscopy_Active);
+    room.head->SetPhysicalLocalMatrix(PoseAt(0, 0, 1000));
+    room.leftEye->SetPhysicalLocalMatrix(PoseAt(-30, 2, 0) * KryMathTransformation::Rotation(1, kAxisY));
+    room.rightEye->SetPhysicalLocalMatrix({});
+    Start(1);
+    EXPECT_TRUE(IsNear(View(0, QoVPRole::Left).eyePosition, KryMathPoint(-30, 2, 1000)));
+    EXPECT_TRUE(IsNear(View(0, QoVPRole::Right).eyePosition, KryMathPoint(32.5, 0, 1000)));
+}
+
+TEST_F(ViewpointsUpdate, APassiveStereoWallStaysPutWhenTheHeadTurns) {
+    AddWall(e_QO_Stereoscopy_Passive_Right);
+    AddWall(e_QO_Stereoscopy_Passive_Left);
+    TrackHead(PoseAt(300, 200, 1000));
+    Start(2);
+    EXPECT_TRUE(IsNearFrustum(View(1).frustum, {-126.75, 73.25, -70, 30, 100, 5000}));
+    EXPECT_TRUE(IsNearFrustum(View(0).frustum, {-133.25, 66.75, -70, 30, 100, 5000}));
+    EXPECT_EQ(Display(0).GraphicWindow()->GetMasterGWForPassiveStereoCulling(), Display(1).GraphicWindow().Get());
+
+    tracker->SetTracker(0, PoseAt(300, 200, 1000) * KryMathTransformation::Rotation(0.5, kAxisY));
+    StepAndDraw();
+    EXPECT_TRUE(IsNear(Display(0).Viewpoint()->GetSightDirection(), -kAxisZ));
+
+    behaviour->Deactivate();
+    EXPECT_FALSE(Display(0).GraphicWindow()->GetMasterGWForPassiveStereoCulling());
+}
+
+TEST_F(ViewpointsUpdate, TwoPanelsOnTheHeadTurnWithIt) {
+    for (const QoStereoscopyMode mode : {e_QO_Stereoscopy_Passive_Left, e_QO_Stereoscopy_Passive_Right}) {
+        const auto panel = Configure(room.AddHeadsetScreen(), mode);
+        panel->SetPhysicalSize(100, 100);
+        panel->SetPhysicalLocalMatrix(PoseAt(0, 0, -50));
+    }
+    TrackHead(KryMathTransformation::Rotation(KryPI / 2, kAxisY));
+    Start(2);
+    EXPECT_TRUE(IsNear(Display(0).Viewpoint()->GetSightDirection(), -kAxisX));
+}
+
+TEST_F(ViewpointsUpdate, TwoLeftScreensMakeNoPair) {
+    AddWall(e_QO_Stereoscopy_Passive_Left);
+    AddWall(e_QO_Stereoscopy_Passive_Left);
+    Start(2);
+    EXPECT_EQ(AlgoCount(), 0);
+}
+
+TEST_F(ViewpointsUpdate, GivesAHeadsetsEyesTheirFieldsOfView) {
+    const auto screen = Configure(room.AddHeadsetScreen(), e_QO_Stereoscopy_Passive_SideBySide_Compositor);
+    screen->SetFOV(QoSUISide::Left, {0.5, 1, 1, 0.5});
+    screen->SetFOV(QoSUISide::Right, {0.5, 1, 1, 0.5});
+    TrackHead(PoseAt(100, 1700, 0) * KryMathTransformation::Rotation(0.5, kAxisY));
+    Start(1);
+    EXPECT_EQ(Display(0).GraphicWindow()->GetStereoMode(), VisStereoMode::SideBySideCompositor);
+    EXPECT_TRUE(IsNearFrustum(View(0, QoVPRole::Left).frustum, {-100, 50, -100, 50, 100, 5000}));
+}
+
+TEST_F(ViewpointsUpdate, AHeadsetWithoutResolutionLeavesTheWindowsPixelsAlone) {
+    room.AddHeadsetScreen()->SetDisplayResolution(0, 0);
+    TrackHead({});
+    const CapturedChecks splitReports;
+    Start(1);
+    EXPECT_EQ(Display(0).GraphicWindow()->GetStereoMode(), VisStereoMode::SideBySide);
+    EXPECT_EQ(Display(0).GraphicWindow()->GetMMInSupportUnit(), 1);
+    EXPECT_EQ(Display(0).GraphicWindow()->GetRatioWH(), 1);
+}
+
+TEST_F(ViewpointsUpdate, ALateSampleReachesTheRendererButALateContextMatrixWaits) {
+    AddWall(e_QO_Stereoscopy_None);
+    TrackHead(PoseAt(0, 0, 1000));
+    Start(1);
+    tracker->SetTracker(0, PoseAt(50, 0, 1000));
+    room.ic->SetMatrix(PoseAt(0, 700, 0));
+    viewer->Draw();
+    EXPECT_TRUE(IsNear(View(0).eyePosition, KryMathPoint(50, 0, 1000)));
+    StepAndDraw();
+    EXPECT_TRUE(IsNear(View(0).eyePosition, KryMathPoint(50, 700, 1000)));
+}
+
+TEST(Compositor, TellsEveryDisplayWhereTheRoomIsWhileActive) {
+    TestViewer viewer;
+    const TestRoom room;
+    const auto bundle = MakeActiveBundle(viewer, 2);
+    const auto compositor = QoSUICompositorBehaviour::Create(room.ic, bundle);
+    const KryMathTransformation sceneFromRoom = PoseAt(1, 2, 3) * UprightRoom();
+    room.ic->SetMatrix(sceneFromRoom);
+    room.head->SetPhysicalLocalMatrix(PoseAt(9, 1700, 9) * KryMathTransformation::Rotation(1, kAxisY));
+    compositor->Activate();
+    compositor->Step(16);
+
+    compositor->Deactivate();
+    room.ic->SetMatrix({});
+    compositor->Step(16);
+    for (const QoVRDisplay& display : bundle->VRDisplays())
+        EXPECT_TRUE(IsNear(display.GraphicWindow()->GetLetter()->GetInteractionContextMatrix(), sceneFromRoom));
+}
+
+} // namespace
