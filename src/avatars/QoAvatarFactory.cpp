@@ -109,8 +109,9 @@ QoUnknownPtr<QoAvatarRenderModel> Create(QoUnknownPtr<QoSUIInteractionContext> i
                                          QoUnknownPtr<QoSUIDeviceMappings> iMappings, bool iWithRep,
                                          bool iShowControllers, bool iGenericTrackers, bool iAnalogFeedback,
                                          bool iAnimatedComponents) {
-    if (!QO_CHECK(iIC.Get()) || !QO_CHECK(iRenderTarget.Get()) || !QO_CHECK(iDevices.size()) ||
-                                                                            !QO_CHECK(iMappings.Get()))
+    if (!QO_CHECK(iIC.Get()) || !QO_CHECK(iRenderTarget.Get()))
+        return {};
+    if (!QO_CHECK(iDevices.size()) || !QO_CHECK(iMappings.Get()))
         return {};
 
     const auto openVR = FirstOfKind<QoOpenVRHandle>(iDevices);

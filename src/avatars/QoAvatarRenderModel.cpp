@@ -149,18 +149,7 @@ QoOpt<KryMathTransformation> QoAvatarRenderModel::ThumbOnPad(QoAtomicID iAnalogX
 
 void QoAvatarRenderModel::StepGenericTrackers() {
     const QoTrackerPoses poses = m_engine->GenericTrackedObjects();
-    // A copy, so that the reps made below are posed from the next step on.
-    const QoAvatarRenderRep::Trackers reps = m_renderRep->GenericTrackedObjects();
-
-    for (const auto& [id, pose] : poses) {
-        if (reps.contains(id))
-            continue;
-        QoTrackedObjectRenderRep* const trackerRep = m_renderRep->CreateGenericTrackedObject(id);
-        if (!QO_CHECK(trackerRep))
-            return;
-        trackerRep->Info(KryUnicodeString::BuildFromNum(id - QoHeadsetIDs::kFirstGenericTracker + 1));
-    }
-
+    const QoAvatarRenderRep::Trackers& reps = m_renderRep->GenericTrackedObjects();
     for (const auto& [id, rep] : reps) {
         if (const auto pose = poses.find(id); pose != poses.end()) {
             rep->Pose(pose->second);
@@ -168,6 +157,16 @@ void QoAvatarRenderModel::StepGenericTrackers() {
         } else {
             rep->Display(false);
         }
+    }
+
+    // A new tracker stays hidden until the next step poses it.
+    for (const auto& [id, pose] : poses) {
+        if (reps.contains(id))
+            continue;
+        QoTrackedObjectRenderRep* const trackerRep = m_renderRep->CreateGenericTrackedObject(id);
+        if (!QO_CHECK(trackerRep))
+            return;
+        trackerRep->Info(KryUnicodeString::BuildFromNum(id - QoHeadsetIDs::kFirstGenericTracker + 1));
     }
 }
 
@@ -357,7 +356,7 @@ bool QoAvatarRenderModel::GetComponentPosition(QoAtomicType::Type iComponentType
     if (!m_renderRep || !QO_CHECK(iComponentType != QoAtomicType::INVALID))
         return false;
     QoAvatar::Role role = RoleOfComponent(iComponentType, iID);
-    if (role == QoAvatar::RoleUndef || !m_engine->TrackedObject(role))
+    if (!m_engine->TrackedObject(role))
         return false;
 
     const QoAvatar::SystemType sysType = m_engine->SystemType(role);

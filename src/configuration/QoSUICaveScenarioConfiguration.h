@@ -21,6 +21,8 @@ public:
     void AutoScale();
     void Avatar(bool iShown) { m_noAvatar = !iShown; }
     void ScenarioMode(QoISUIScenarioMultipipe::Mode iMode) { m_mode = iMode; }
+    /// Unlike ManualScale, it leaves the scale mode as it is.
+    void ModelScale(double iScale) { m_scale = iScale; }
 
     /// @{
     /// A value that is not above 0 is refused.

@@ -62,9 +62,9 @@ QoDeviceComponent GetDeviceComponent(QoUnknownPtr<QoDeviceHandle> iDevice, QoAto
                                      const KryUnicodeString& iQualComponentName) {
     // Checked first as well, so that an empty name is reported even when the device is missing too.
     QO_CHECK(iQualComponentName.GetLengthInChar());
-    if (!QO_CHECK(iDevice.Get()) ||
-                  !QO_CHECK(iQualComponentName.GetLengthInChar()) ||
-                            !QO_CHECK_AS(iComponentType != QoAtomicID_INVALID, "iComponentType!=QoAtomicID_INVALID"))
+    if (!QO_CHECK(iDevice.Get()) || !QO_CHECK(iQualComponentName.GetLengthInChar()))
+        return {};
+    if (!QO_CHECK_AS(iComponentType != QoAtomicID_INVALID, "iComponentType!=QoAtomicID_INVALID"))
         return {};
 
     const auto [alias, component] = SplitComponentName(iQualComponentName);

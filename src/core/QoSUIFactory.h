@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Export.h"
 #include "platform/objkit/KryBaseUnknown.h"
 
 class QoSUIEntity;
@@ -10,7 +11,7 @@ class QoSUIScenarioConfiguration;
 ///
 /// The out pointer must be null on entry (else E_INVALIDARG) and receives the new object's one reference. An id that
 /// names nothing gives E_FAIL.
-class QoSUIFactory {
+class PELORN_EXPORT QoSUIFactory {
 public:
     /// How the scenario kinds, which live in the highest layer, are made. Each function answers null to refuse an id.
     struct ScenarioCreators {
@@ -24,7 +25,8 @@ public:
     /// Any entity but a controller, whose constructor needs a side.
     static HRESULT CreateEntity(const GUID& iIID, QoSUIEntity*& oEntity);
 
-    static HRESULT CreateScenario(const GUID& iIID, QoSUIScenario*& oScenario);
+    /// A host's way to a kind that takes no configuration, such as motion capture. It then registers the scenario.
+    PELORN_EXPORT static HRESULT CreateScenario(const GUID& iIID, QoSUIScenario*& oScenario);
     static HRESULT CreateScenario(const GUID& iIID, const QoUnknownPtr<QoSUIScenarioConfiguration>& iConfiguration,
                                   QoSUIScenario*& oScenario);
 

@@ -198,7 +198,8 @@ void QoSUIScenario::RestartSchedulerOnTimer() {
 
 void QoSUIScenario::RestartSchedulerOnViewer() {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
-    if (QO_CHECK(pLauncher) && QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer, true))) &&
-                                                  QO_CHECK(_pVuzViewer))
+    if (!QO_CHECK(pLauncher) || !QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer, true))))
+        return;
+    if (QO_CHECK(_pVuzViewer))
         _pVuzViewer->Redraw();
 }

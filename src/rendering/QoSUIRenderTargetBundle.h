@@ -37,8 +37,8 @@ public:
 
     /// The window's clipping planes, as they are now, stay fixed to the model from here on.
     void AddDisplay(const QoVRDisplay& iVRDisplay);
-    /// In the order of adding.
-    std::vector<QoVRDisplay> VRDisplays() const { return m_displays; }
+    /// In the order of adding. Deactivate empties the list.
+    const std::vector<QoVRDisplay>& VRDisplays() const { return m_displays; }
 
     void AddRep(Kry3DRep* iRep) override;
     void RemoveRep(Kry3DRep* iRep) override;

@@ -41,6 +41,25 @@ TEST_F(AvatarFactory, AHeadsetsAvatarAnswersScenePosesWithOrWithoutARep) {
     }
 }
 
+TEST_F(AvatarFactory, EachDrawingOptionSwitchesOnItsOwnFeature) {
+    const TestDevice headset = ReadyHeadset();
+    headset->SetTracker(QoHeadsetIDs::kRight.tracker, {});
+    headset->SetTracker(QoHeadsetIDs::kFirstGenericTracker, {});
+    headset.TouchPad(QoHandId::Right, 1, 1);
+
+    for (std::size_t option = 0; option < 4; ++option) {
+        std::array<bool, 4> on{};
+        on[option] = true;
+        const auto avatar =
+            QoAvatarFactory::Create(room.ic, target, {headset.handle}, mappings, true, on[0], on[1], on[2], on[3]);
+        avatar->Step();
+        const QoTrackedObjectRenderRep& hand = *avatar->RenderRep()->TrackedObject(HandRight);
+        EXPECT_EQ((std::array{hand.DisplayWVR(), !avatar->RenderRep()->GenericTrackedObjects().empty(),
+                              hand.FeedbackMark().has_value(), avatar->AnimatedComponentActivated()}),
+                  on);
+    }
+}
+
 TEST_F(AvatarFactory, AHeadsetsTrackersTakeTheirRolesAndAFaultyMappingIsSkipped) {
     const TestDevice headset = ReadyHeadset();
     mappings->AddTrackerMapping({"Vive.headTracker", "Head", "Follow"});

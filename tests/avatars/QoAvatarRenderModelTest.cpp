@@ -143,7 +143,6 @@ TEST(AvatarRenderModel, AStylusTakesOverTheRightHandsComponents) {
     ASSERT_TRUE(avatar->GetComponentPosition(QoAtomicType::ANALOG, 0, local, world, extent, extent));
     EXPECT_TRUE(IsNear(world, PoseAt(5, 0, 0) * local));
     EXPECT_FALSE(avatar.Rep(Stylus).Display());
-    EXPECT_FALSE(avatar->GetComponentPosition(QoAtomicType::BUTTON, 16, local, world, extent, extent));
 }
 
 TEST(AvatarRenderModel, AStylusWithoutARightHandShowsNoFeedbackMark) {
@@ -243,14 +242,19 @@ TEST(AvatarRenderModel, AControllersOwnMeshReplacesTheBuiltInShapeWhileItCanBeRe
 
 TEST(AvatarRenderModel, ReportsBadArguments) {
     const TestAvatar avatar;
-    const ExpectedChecks checks{"iRole != QoAvatar::RoleUndef", "iSide != QoAvatar::RoleUndef", "iMM > 0.",
-                                "iComponentType != QoAtomicType::INVALID", "iModel.Get()"};
+    const ExpectedChecks checks{"iRole != QoAvatar::RoleUndef",
+                                "iSide != QoAvatar::RoleUndef",
+                                "iMM > 0.",
+                                "iComponentType != QoAtomicType::INVALID",
+                                "iRole!=QoAvatar::RoleUndef",
+                                "iModel.Get()"};
     EXPECT_FALSE(avatar->TrackedPose(RoleUndef));
     avatar->Laser(RoleUndef, {}, {});
     avatar->FreezeLaser(HandLeft, 0);
     KryMathTransformation pose;
     float extent = 0;
     EXPECT_FALSE(avatar->GetComponentPosition(QoAtomicType::INVALID, 0, pose, pose, extent, extent));
+    EXPECT_FALSE(avatar->GetComponentPosition(QoAtomicType::BUTTON, 16, pose, pose, extent, extent));
     EXPECT_FALSE(QoAvatarRenderModel::Create(nullptr));
 }
 

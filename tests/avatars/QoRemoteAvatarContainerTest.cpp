@@ -1,5 +1,6 @@
 #include "avatars/QoRemoteAvatarContainer.h"
 
+#include "avatars/engines/QoAvatarEngineMaster.h"
 #include "avatars/engines/QoAvatarEngineRemote.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "support/Checks.h"
@@ -114,6 +115,20 @@ TEST_F(RemoteAvatars, ACorruptSnapshotChangesNothing) {
     PatSends(bytes);
     Step();
     EXPECT_EQ(*peer->TrackedPose(HMD), PoseAt(2, 0, 0));
+}
+
+TEST_F(RemoteAvatars, APeerWhoChangesSystemIsDrawnAnew) {
+    pat->Move(HMD, {});
+    const auto peer = Step().at(0);
+    const double headsetRadius = peer->BoundingSphere(HMD)->GetRadius();
+
+    const auto desk = QoAvatarEngineMaster::Create();
+    desk->SetSUI(local.room.head);
+    pat->site->Session()->SnapshotStream(kAvatarStream, 0, desk->WriteSnapshot(0));
+    Step();
+    EXPECT_EQ(peer->RenderRep()->SystemType(HMD), SystemType::Master);
+    EXPECT_NE(peer->BoundingSphere(HMD)->GetRadius(), headsetRadius);
+    EXPECT_EQ(PickAlong(*local.scene, {0, 0, -1000}, kAxisZ).GetPathCount(), 0);
 }
 
 TEST_F(RemoteAvatars, OnlyThePeersHeadAndRightHandShowLasers) {

@@ -34,10 +34,11 @@ bool QoAvatarEngineDevice::SetHeadSUI(const KryUnicodeString& iName) {
 }
 
 bool QoAvatarEngineDevice::SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName) {
-    return QO_CHECK(iHand!=QoAvatar::RoleUndef) &&
-                    QO_CHECK(iName!="") &&
-                             QO_CHECK_AS(iHand == QoAvatar::HandLeft || iHand == QoAvatar::HandRight, "Unknown role") &&
-                             SetOnce(iHand == QoAvatar::HandLeft ? m_leftHandSUI : m_rightHandSUI, iName);
+    if (!QO_CHECK(iHand!=QoAvatar::RoleUndef) || !QO_CHECK(iName!=""))
+        return false;
+    if (!QO_CHECK_AS(iHand == QoAvatar::HandLeft || iHand == QoAvatar::HandRight, "Unknown role"))
+        return false;
+    return SetOnce(iHand == QoAvatar::HandLeft ? m_leftHandSUI : m_rightHandSUI, iName);
 }
 
 QoAtomicID QoAvatarEngineDevice::HeadsetTrackerOf(QoAvatar::Role iRole) {

@@ -81,12 +81,15 @@ QoUnknownPtr<QoConstBuffer> QoAvatarEngineLocal::WriteSnapshot(unsigned char iVe
 
     KryBexArrayOutputStream bytes;
     KryBexCodedOutputStream writer(bytes);
-    const bool written = QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->SystemType(QoAvatar::HMD))) &&
+    // clang-format off
+    const bool written =
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->SystemType(QoAvatar::HMD))) &&
         QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HMD))) &&
-                                                      QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandRight))) &&
-                                                          QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandLeft))) &&
-                                                              QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HMD))) &&
-                                                                  QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandRight))) &&
-                                                                      QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandLeft)));
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandRight))) &&
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandLeft))) &&
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HMD))) &&
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandRight))) &&
+        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandLeft)));
+    // clang-format on
     return written ? qoCreateConstBuffer(bytes) : nullptr;
 }

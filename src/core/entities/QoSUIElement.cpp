@@ -28,7 +28,7 @@ HRESULT QoSUIElement::SetParent(QoSUIElement* iParent) {
     if (iParent == this)
         return E_INVALIDARG;
     // A new parent may stand at the address of one that has died.
-    if (iParent == m_parent && (!iParent || m_parentRef->IsAlive()))
+    if (iParent == m_parent && Parent() == iParent)
         return S_FALSE;
     m_parentRef = iParent ? iParent->WRef() : nullptr;
     m_parent = iParent;

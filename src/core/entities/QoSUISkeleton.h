@@ -20,7 +20,7 @@ class PELORN_EXPORT QoSUIFoot : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIFoot;
 
-    HRESULT GetToe(QoISUIToe*& oToe) const { return GetPart<QoSUIToe>(0, oToe); }
+    virtual HRESULT GetToe(QoISUIToe*& oToe) const { return GetPart<QoSUIToe>(0, oToe); }
     HRESULT SetToe(QoSUIToe* iToe) { return SetSingleChild(iToe, QoISUIToe::kIID); }
 };
 
@@ -30,7 +30,7 @@ class PELORN_EXPORT QoSUILowerLeg : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUILowerLeg;
 
-    HRESULT GetFoot(QoISUIFoot*& oFoot) const { return GetPart<QoSUIFoot>(0, oFoot); }
+    virtual HRESULT GetFoot(QoISUIFoot*& oFoot) const { return GetPart<QoSUIFoot>(0, oFoot); }
     HRESULT SetFoot(QoSUIFoot* iFoot) { return SetSingleChild(iFoot, QoISUIFoot::kIID); }
 };
 
@@ -40,7 +40,7 @@ class PELORN_EXPORT QoSUIUpperLeg : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIUpperLeg;
 
-    HRESULT GetLowerLeg(QoISUILowerLeg*& oLeg) const { return GetPart<QoSUILowerLeg>(0, oLeg); }
+    virtual HRESULT GetLowerLeg(QoISUILowerLeg*& oLeg) const { return GetPart<QoSUILowerLeg>(0, oLeg); }
     HRESULT SetLowerLeg(QoSUILowerLeg* iLeg) { return SetSingleChild(iLeg, QoISUILowerLeg::kIID); }
 };
 
@@ -50,7 +50,7 @@ class PELORN_EXPORT QoSUILowerArm : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUILowerArm;
 
-    HRESULT GetHand(QoISUIHand*& oHand) const { return GetPart<QoSUIHand>(0, oHand); }
+    virtual HRESULT GetHand(QoISUIHand*& oHand) const { return GetPart<QoSUIHand>(0, oHand); }
     HRESULT SetHand(QoSUIHand* iHand) { return SetSingleChild(iHand, QoISUIHand::kIID); }
 };
 
@@ -60,7 +60,7 @@ class PELORN_EXPORT QoSUIUpperArm : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIUpperArm;
 
-    HRESULT GetLowerArm(QoISUILowerArm*& oArm) const { return GetPart<QoSUILowerArm>(0, oArm); }
+    virtual HRESULT GetLowerArm(QoISUILowerArm*& oArm) const { return GetPart<QoSUILowerArm>(0, oArm); }
     HRESULT SetLowerArm(QoSUILowerArm* iArm) { return SetSingleChild(iArm, QoISUILowerArm::kIID); }
 };
 
@@ -70,7 +70,7 @@ class PELORN_EXPORT QoSUIShoulder : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIShoulder;
 
-    HRESULT GetUpperArm(QoISUIUpperArm*& oArm) const { return GetPart<QoSUIUpperArm>(0, oArm); }
+    virtual HRESULT GetUpperArm(QoISUIUpperArm*& oArm) const { return GetPart<QoSUIUpperArm>(0, oArm); }
     HRESULT SetUpperArm(QoSUIUpperArm* iArm) { return SetSingleChild(iArm, QoISUIUpperArm::kIID); }
 };
 
@@ -80,7 +80,7 @@ class PELORN_EXPORT QoSUINeck : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUINeck;
 
-    HRESULT GetHead(QoISUIHead*& oHead) const { return GetPart<QoSUIHead>(0, oHead); }
+    virtual HRESULT GetHead(QoISUIHead*& oHead) const { return GetPart<QoSUIHead>(0, oHead); }
     HRESULT SetHead(QoSUIHead* iHead) { return SetSingleChild(iHead, QoISUIHead::kIID); }
 };
 
@@ -90,11 +90,11 @@ class PELORN_EXPORT QoSUIUpperSpine : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIUpperSpine;
 
-    HRESULT GetNeck(QoISUINeck*& oNeck) const { return GetPart<QoSUINeck>(0, oNeck); }
-    HRESULT GetLeftShoulder(QoISUIShoulder*& oShoulder) const {
+    virtual HRESULT GetNeck(QoISUINeck*& oNeck) const { return GetPart<QoSUINeck>(0, oNeck); }
+    virtual HRESULT GetLeftShoulder(QoISUIShoulder*& oShoulder) const {
         return GetPart<QoSUIShoulder>(QoSUISide::Left, oShoulder);
     }
-    HRESULT GetRightShoulder(QoISUIShoulder*& oShoulder) const {
+    virtual HRESULT GetRightShoulder(QoISUIShoulder*& oShoulder) const {
         return GetPart<QoSUIShoulder>(QoSUISide::Right, oShoulder);
     }
     HRESULT SetNeck(QoSUINeck* iNeck) { return SetChild(iNeck, QoISUINeck::kIID, 0); }
@@ -110,8 +110,8 @@ class PELORN_EXPORT QoSUISpine : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUISpine;
 
-    HRESULT GetSpine(QoISUISpine*& oSpine) const { return GetPart<QoSUISpine>(0, oSpine); }
-    HRESULT GetUpperSpine(QoISUIUpperSpine*& oSpine) const { return GetPart<QoSUIUpperSpine>(0, oSpine); }
+    virtual HRESULT GetSpine(QoISUISpine*& oSpine) const { return GetPart<QoSUISpine>(0, oSpine); }
+    virtual HRESULT GetUpperSpine(QoISUIUpperSpine*& oSpine) const { return GetPart<QoSUIUpperSpine>(0, oSpine); }
     HRESULT SetSpine(QoSUISpine* iSpine) { return SetSingleChild(iSpine, QoISUISpine::kIID); }
     HRESULT SetUpperSpine(QoSUIUpperSpine* iSpine) { return SetSingleChild(iSpine, QoISUIUpperSpine::kIID); }
 };
@@ -123,9 +123,13 @@ class PELORN_EXPORT QoSUIPelvis : public QoSUIPositionedElement {
 public:
     using SlotInterface = QoISUIPelvis;
 
-    HRESULT GetSpine(QoISUISpine*& oSpine) const { return GetPart<QoSUISpine>(0, oSpine); }
-    HRESULT GetLeftUpperLeg(QoISUIUpperLeg*& oLeg) const { return GetPart<QoSUIUpperLeg>(QoSUISide::Left, oLeg); }
-    HRESULT GetRightUpperLeg(QoISUIUpperLeg*& oLeg) const { return GetPart<QoSUIUpperLeg>(QoSUISide::Right, oLeg); }
+    virtual HRESULT GetSpine(QoISUISpine*& oSpine) const { return GetPart<QoSUISpine>(0, oSpine); }
+    virtual HRESULT GetLeftUpperLeg(QoISUIUpperLeg*& oLeg) const {
+        return GetPart<QoSUIUpperLeg>(QoSUISide::Left, oLeg);
+    }
+    virtual HRESULT GetRightUpperLeg(QoISUIUpperLeg*& oLeg) const {
+        return GetPart<QoSUIUpperLeg>(QoSUISide::Right, oLeg);
+    }
     HRESULT SetSpine(QoSUISpine* iSpine) { return SetChild(iSpine, QoISUISpine::kIID, 0); }
     HRESULT SetUpperLegs(QoSUIUpperLeg* iLeft, QoSUIUpperLeg* iRight) {
         return SetPair(iLeft, iRight, QoISUIUpperLeg::kIID);

@@ -8,7 +8,7 @@
 Kry3DRep* QoVisTools::CreateRepresentation(const KryUnicodeString& iFileName, int iFlag) {
     Kry3DRep* const rep = Qo3DRepHelpers::qoCreate3DRepFromWVR(iFileName);
     if (rep)
-        rep->SetAttributeFlags(KryGraphicAttributeSet::kNoPick, (iFlag & 1) != 0);
+        rep->SetAttributeFlags(KryGraphicAttributeSet::kNoPick, (iFlag & KryGraphicAttributeSet::kNoPick) != 0);
     return rep;
 }
 

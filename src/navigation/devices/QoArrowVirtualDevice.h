@@ -10,7 +10,7 @@ class QoArrowheadRenderRep;
 enum class QoArrowModeId { Horizontal = 0, Vertical = 1, Free = 2, Hidden = 3 };
 
 /// The two controllers' triggers, and the arrowhead that shows where a flight goes.
-class QoArrowVirtualDevice : public QoNavigationVirtualDevice {
+class PELORN_EXPORT QoArrowVirtualDevice : public QoNavigationVirtualDevice {
 public:
     using PosePointerWatch = QoUnknownPtr<QoGestureWatch<QoMathPosePointer>>;
     using OnOffWatch = QoUnknownPtr<QoGestureWatch<bool>>;

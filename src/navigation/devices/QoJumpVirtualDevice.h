@@ -10,7 +10,7 @@ class QoLaserRenderRep;
 enum class QoJumpModeId { JumpIdle = 0, JumpPreview = 1, NoJump = 2 };
 
 /// The right controller's pad and aim, and the laser that shows where a jump would land.
-class QoJumpVirtualDevice : public QoNavigationVirtualDevice {
+class PELORN_EXPORT QoJumpVirtualDevice : public QoNavigationVirtualDevice {
 public:
     using PoseWatch = QoUnknownPtr<QoGestureWatch<KryMathTransformation>>;
     using PadToggle = QoUnknownPtr<QoGestureToggle<KryMathPoint2D>>;

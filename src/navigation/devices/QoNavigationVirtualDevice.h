@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Export.h"
 #include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/avatar/QoAvatarTypes.h"
 #include "platform/objkit/QoOpt.h"
@@ -14,7 +15,7 @@ class QoSUIInteractionContext;
 
 /// Base of what stands between a headset's gestures and one navigation behaviour: it owns the gestures that the
 /// behaviour reads and the feedback that it drives, and dresses the controllers for each of its modes.
-class QoNavigationVirtualDevice : public QoRefCounted {
+class PELORN_EXPORT QoNavigationVirtualDevice : public QoRefCounted {
 public:
     /// A short buzz at full strength; nothing for a device without haptics.
     void Pulse() const;

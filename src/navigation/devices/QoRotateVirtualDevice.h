@@ -6,7 +6,7 @@
 enum class QoRotateModeId { Rotate = 0, NoRotate = 1 };
 
 /// The two sides of the left controller's pad, and the head about which the user turns. It draws nothing.
-class QoRotateVirtualDevice : public QoNavigationVirtualDevice {
+class PELORN_EXPORT QoRotateVirtualDevice : public QoNavigationVirtualDevice {
 public:
     using Toggle = QoUnknownPtr<QoGestureToggle<bool>>;
     using PoseWatch = QoUnknownPtr<QoGestureWatch<KryMathTransformation>>;

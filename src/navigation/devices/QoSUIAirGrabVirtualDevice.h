@@ -8,7 +8,7 @@
 class QoSUIAirGrabRenderRep;
 
 /// A drag and a tap for each hand and, on controllers, the link that joins them while both grab.
-class QoSUIAirGrabVirtualDevice : public QoNavigationVirtualDevice {
+class PELORN_EXPORT QoSUIAirGrabVirtualDevice : public QoNavigationVirtualDevice {
 public:
     using Drag = QoUnknownPtr<QoGestureDrag<KryMathTransformation>>;
     using Tap = QoUnknownPtr<QoGestureTap<KryMathPoint>>;

@@ -9,6 +9,9 @@ namespace QoStandardLayouts {
 /// controller, those in "_2" of the left.
 QoDeviceDefinition Headset();
 
+/// The same without the controllers' sticks, analog grips and lettered buttons.
+QoDeviceDefinition BasicHeadset();
+
 /// A headset that tracks nothing but the head.
 QoDeviceDefinition HeadOnly();
 

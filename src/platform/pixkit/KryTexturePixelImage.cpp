@@ -6,9 +6,7 @@
 
 #include "platform/pixkit/KryPixelImageManager.h"
 
-namespace {
-
-QoUnknownPtr<KryPixelImage> readImage(const KryUnicodeString& iPath) {
+QoUnknownPtr<KryPixelImage> KryTexturePixelImage::ReadImage(const KryUnicodeString& iPath) {
     int width = 0;
     int height = 0;
     stbi_set_flip_vertically_on_load_thread(1);
@@ -23,14 +21,12 @@ QoUnknownPtr<KryPixelImage> readImage(const KryUnicodeString& iPath) {
     return image;
 }
 
-} // namespace
-
 QoUnknownPtr<KryPixelImage> KryTexturePixelImage::GetImage(const KryUnicodeString& iPath) {
     KryPixelImageManager& manager = KryPixelImageManager::GetInstance();
     if (QoUnknownPtr<KryPixelImage> known = manager.Find(iPath))
         return known;
 
-    QoUnknownPtr<KryPixelImage> image = readImage(iPath);
+    QoUnknownPtr<KryPixelImage> image = ReadImage(iPath);
     if (image)
         manager.Register(iPath, image);
     return image;

@@ -31,10 +31,9 @@ QoSUIAuditoriumBehaviour::QoSUIAuditoriumBehaviour(QoSUIInteractionContext* iCon
     : m_pContext(iContext), m_pVuzViewer(iViewer), m_fit(iFit), m_vpUpdateBehaviour(std::move(iViewpointsUpdate)) {}
 
 HRESULT QoSUIAuditoriumBehaviour::Activate() {
-    if (m_activated || !QO_CHECK(m_pVuzViewer) ||
-                                 !QO_CHECK(m_pContext) ||
-                                           !QO_CHECK(m_vpUpdateBehaviour.Get()) ||
-                                                     !QO_CHECK(SUCCEEDED(m_vpUpdateBehaviour->Activate())))
+    if (m_activated || !QO_CHECK(m_pVuzViewer) || !QO_CHECK(m_pContext))
+        return E_FAIL;
+    if (!QO_CHECK(m_vpUpdateBehaviour.Get()) || !QO_CHECK(SUCCEEDED(m_vpUpdateBehaviour->Activate())))
         return E_FAIL;
     m_pSubscriber = FollowCamera();
     if (!m_pSubscriber)

@@ -15,7 +15,7 @@ enum class QoHoloVisuMode : std::uint32_t {
     QO_NO_WARP = 1 ///< the headset is drawn like any other, from its head tracker
 };
 
-/// The base for an application's own time-warp behaviour: a scenario does not list that name among its commands.
+/// Reserves one of the class names whose behaviours a scenario keeps from the application. Nothing creates one.
 class QoSUITimeWarpBehaviour : public QoSUIBehaviour {
     QO_DECLARE_CLASS(QoSUITimeWarpBehaviour, QoSUIBehaviour)
 };

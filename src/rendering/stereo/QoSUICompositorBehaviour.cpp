@@ -35,6 +35,6 @@ void QoSUICompositorBehaviour::Step(double) {
     // Going by way of the head takes in every virtual mapping between it and the context.
     const KryMathTransformation sceneFromRoom =
         m_head->GetVirtualGlobalMatrix() * m_head->GetPhysicalLocalMatrix().Inverse();
-    for (const QoUnknownPtr<KryGraphicWindow>& window : QoVRDisplay::GraphicWindows(m_renderTarget->VRDisplays()))
-        window->GetLetter()->SetInteractionContextMatrix(sceneFromRoom);
+    for (const QoVRDisplay& display : m_renderTarget->VRDisplays())
+        display.GraphicWindow()->GetLetter()->SetInteractionContextMatrix(sceneFromRoom);
 }

@@ -91,7 +91,7 @@ void QoSUIViewpointsUpdateBehaviour::Step(double) {
 bool QoSUIViewpointsUpdateBehaviour::Build() {
     if (!QO_CHECK(m_renderTarget.Get()))
         return false;
-    const Displays displays = m_renderTarget->VRDisplays();
+    const Displays& displays = m_renderTarget->VRDisplays();
     if (displays.size() != m_screens.size())
         return false;
     BuildSingleUpdaters(displays);

@@ -195,10 +195,10 @@ void QoSUIMultipipeToggle::Step(double) {
     if (!QO_CHECK(m_renderBundle))
         return;
     QoSUIRenderTargetBundle& bundle = *m_renderBundle.Get();
-    if (bundle.VRDisplays().empty())
+    const std::vector<QoVRDisplay>& displays = bundle.VRDisplays();
+    if (displays.empty())
         AddDisplays(bundle);
 
-    const std::vector<QoVRDisplay> displays = bundle.VRDisplays();
     KryVuzViewer* const viewer = bundle.Viewer();
     if (!m_pushedModes && !displays.empty() && viewer)
         PushHighlightModes(*viewer->GetSupport(), displays);
@@ -236,8 +236,8 @@ void QoSUIMultipipeToggle::PushHighlightModes(KryGraphicWindow& ioWindow, const 
     PushedModes pushed{immersive.GetHighlightActivation() && KryGetHighlightMode() != VisHighlightMode::Color,
                        immersive.GetPreHighlightActivation() && KryGetPreHighlightMode() != VisHighlightMode::Color,
                        {&ioWindow}};
-    for (const QoVRDisplay& display : iDisplays)
-        pushed.windows.emplace_back(display.GraphicWindow());
+    for (const auto& window : QoVRDisplay::GraphicWindows(iDisplays))
+        pushed.windows.emplace_back(window);
 
     for (const auto& window : pushed.windows) {
         if (pushed.highlight)

@@ -96,6 +96,17 @@ TEST(Builder, HandsOutHandsThatTheUserRefuses) {
     EXPECT_TRUE(left && right);
 }
 
+TEST(Builder, AnswersTheRefusalOfAPairOfLimbs) {
+    const auto upperSpine = qoMake<QoSUIUpperSpine>();
+    const auto pelvis = qoMake<QoSUIPelvis>();
+    upperSpine->AddChild(qoMake<QoSUIShoulder>().Get());
+    pelvis->AddChild(qoMake<QoSUIUpperLeg>().Get());
+    Entity left, right;
+
+    EXPECT_EQ(QoSUIBuilder().BuildUserShoulders(upperSpine.Get(), left.Out(), right.Out()), E_UNEXPECTED);
+    EXPECT_EQ(QoSUIBuilder().BuildUserUpperLegs(pelvis.Get(), left.Out(), right.Out()), E_UNEXPECTED);
+}
+
 TEST(Builder, NamesEveryPartOfASkeletonAfterItsPlace) {
     const TestRoom room;
     const Parts parts = BuildSkeleton(room.user.Get());

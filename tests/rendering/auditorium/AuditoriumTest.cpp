@@ -76,13 +76,39 @@ TEST_F(Auditorium, AdaptsTheCameraToAFixedScaleAndKeepsItThere) {
     EXPECT_EQ(camera.GetFocusDistance(), 500);
 }
 
-TEST_F(Auditorium, LeavesTheRoomAloneWhenTheHeadIsAtTheScreensCentre) {
+TEST_F(Auditorium, AdaptsTheAngleAndPutsTheHeadAtTheCamerasFocusDistance) {
     AddScreen();
-    room.head->SetPhysicalLocalMatrix(PoseAt(0, 1000, 0));
+    Start(ScaleMode::Automatic, true);
+    EXPECT_NEAR(camera.GetAngle(), 26.565, 1e-3);
+    EXPECT_NEAR(room.ic->GetScale(), 1000.0 / 2000, 1e-9);
+    camera.SetFocus(3000);
+    EXPECT_NEAR(room.ic->GetScale(), 3000.0 / 2000, 1e-9);
+}
+
+TEST_F(Auditorium, LeavesTheRoomAloneWhenTheHeadIsAtOrAboveTheScreensCentre) {
+    AddScreen();
+    for (const double height : {1000, 1700}) {
+        room.head->SetPhysicalLocalMatrix(PoseAt(0, height, 0));
+        Start(ScaleMode::Automatic, false);
+        const ExpectedChecks expected{"The head is at or straight above the screens' centre"};
+        MoveCamera();
+        EXPECT_EQ(room.ic->GetMatrix(), KryMathTransformation());
+    }
+}
+
+TEST_F(Auditorium, LeavesTheRoomAloneForACameraWithoutAngleOrFocus) {
+    AddScreen();
     Start(ScaleMode::Automatic, false);
-    const ExpectedChecks expected{"The head is at or straight above the screens' centre"};
-    MoveCamera();
-    EXPECT_EQ(room.ic->GetMatrix(), KryMathTransformation());
+    for (const auto set : {&Kry3DViewpoint::SetAngle, &Kry3DViewpoint::SetFocus}) {
+        (camera.*set)(20);
+        const KryMathTransformation placed = room.ic->GetMatrix();
+        {
+            const ExpectedChecks expected{"The camera and the screens give no scale"};
+            (camera.*set)(0);
+        }
+        EXPECT_EQ(room.ic->GetMatrix(), placed);
+        (camera.*set)(20);
+    }
 }
 
 TEST_F(Auditorium, LeavesTheRoomAloneWithoutScreens) {
@@ -92,14 +118,18 @@ TEST_F(Auditorium, LeavesTheRoomAloneWithoutScreens) {
     EXPECT_EQ(room.ic->GetMatrix(), KryMathTransformation());
 }
 
-TEST_F(Auditorium, LeavesTheCameraAloneWhenTheHeadIsInTheScreensPlane) {
-    AddScreen();
-    room.head->SetPhysicalLocalMatrix(PoseAt(400, 1700, 0));
-    const CapturedChecks checks;
-    Start(ScaleMode::Manual, true);
-    EXPECT_THAT(checks.Texts(), testing::Contains(testing::HasSubstr("in the screens' plane")));
-    EXPECT_EQ(camera.GetAngle(), 30);
-    EXPECT_EQ(camera.GetFocusDistance(), 1000);
+TEST_F(Auditorium, LeavesTheCameraAloneWhenTheHeadIsInTheScreensPlaneOrTheyHaveNoHeight) {
+    const auto wall = room.AddWall("Wall", 3000, 2000, PoseAt(0, 1000, 0));
+    for (const auto& [headDistance, wallHeight] : {std::pair(0, 2000), {2000, 0}}) {
+        room.head->SetPhysicalLocalMatrix(PoseAt(400, 1700, headDistance));
+        wall->SetPhysicalSize(3000, wallHeight);
+        const CapturedChecks checks;
+        Start(ScaleMode::Manual, true);
+        MoveCamera();
+        EXPECT_THAT(checks.Texts(), testing::Contains(testing::HasSubstr("in the screens' plane")));
+        EXPECT_EQ(camera.GetAngle(), 30);
+        EXPECT_EQ(camera.GetFocusDistance(), 1000);
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "support/TestRoom.h"
 #include "support/Viewer.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using namespace QoHoloVisuHelpers;
 
@@ -62,6 +62,21 @@ TEST_F(Holographic, DrawsTheEnginesEyesAndCommitsEachFrameItCan) {
     EXPECT_EQ(visu->Deactivate(), S_OK);
     viewer->Draw();
     EXPECT_EQ(engine->GetCommittedFrameCount(), 1);
+}
+
+TEST_F(Holographic, UpdatesItsViewpointsOnlyInATimeWarpThatTheEngineAllows) {
+    state.canBeginFrame = false;
+    engine->SetState(state);
+    const auto visu = Start(ReadyHololens());
+    visu->Step(16);
+    viewer->Draw();
+    EXPECT_EQ(viewer->GetSupport()->GetSubWindow(0)->GetStereoMode(), VisStereoMode::None);
+
+    state.canBeginFrame = true;
+    engine->SetState(state);
+    EXPECT_EQ(visu->Activate(), S_OK);
+    viewer->Draw();
+    EXPECT_EQ(viewer->GetSupport()->GetSubWindow(0)->GetStereoMode(), VisStereoMode::SideBySide);
 }
 
 TEST_F(Holographic, TheMainSideLiesBetweenTheEyesAndSpansBoth) {

@@ -3,7 +3,9 @@
 #include "rendering/stereo/projection/QoVPUpdateContext.h"
 
 #include "platform/devcore/QoDeviceSensors.h"
+#include "platform/holoremote/QoHoloRemoteEngine.h"
 #include "platform/visbase/Kry3DViewpoint.h"
+#include "support/Allocations.h"
 #include "support/Checks.h"
 #include "support/Devices.h"
 #include "support/Geometry.h"
@@ -98,6 +100,45 @@ TEST(Projection, ChoosesTheClippingPlanes) {
         const VisFrustum frustum = algo->ComputeMatrices({.centerZ = -c.sphereDepth, .radius = 100})->frustum;
         EXPECT_NEAR(frustum.nearDistance, c.expectedNear, 1e-3);
         EXPECT_NEAR(frustum.farDistance, c.expectedFar, 1e-3);
+    }
+}
+
+TEST(Projection, LeavesTheMarginAroundTheSceneAndSomeDepthToAPoint) {
+    // Half-way to the screen, a millimetre of it covers half a unit of the scene.
+    const auto algo = StillAlgo({}, kWall, PoseAt(0, 0, -1000));
+    EXPECT_NEAR(algo->ComputeMatrices({.centerZ = -500, .radius = 100, .margin = 10})->frustum.farDistance, 610.25,
+                1e-3);
+    EXPECT_NEAR(algo->ComputeMatrices({.centerZ = -500})->frustum.farDistance, 500.5, 1e-3);
+}
+
+TEST(Projection, AllocatesNothingWithAnyKindOfSensor) {
+    const TestDevice tracker = ReadyVRPNTracker();
+    tracker->SetTracker(0, PoseAt(0, 1700, 0));
+    const auto sensors = tracker.handle->DeviceSensorsRT();
+    QoHoloRemoteEngine::State headset;
+    headset.eyes.fill(QoHoloEyeData::For(PoseAt(0, 1700, 0), {1, 1, 1, 1}));
+    const auto engine = QoHoloRemoteEngine::Connect(headset);
+    const auto context = std::make_shared<QoVPAlgoContext>();
+    context->SetSceneFromRoom(UprightRoom());
+
+    const std::pair<const char*, std::shared_ptr<QoVPUpdateAlgo>> cases[] = {
+        {"still", StillAlgo({0, 0, 1000}, kWall)},
+        {"tracked",
+         QoVPUpdateAlgo::Create(QoVPTrackedSensor::Create(sensors, 0, {}),
+                                QoVPTrackedScreenSensor::Create(sensors, 0, PoseAt(0, 0, -1000), kWall), context)},
+        {"holographic", QoVPUpdateAlgo::Create(QoVPHoloSensor::Create(QoStereoSide::main),
+                                               QoVPHoloScreenSensor::Create(QoStereoSide::main), context)},
+    };
+    for (const auto& [kind, algo] : cases) {
+        SCOPED_TRACE(kind);
+        std::shared_ptr<QoVPMatrixAlgoImpl> matrixAlgo;
+        ASSERT_GT(CountAllocations([&, &algo = algo] { matrixAlgo = QoVPMatrixAlgoImpl::Create(algo); }), 0U);
+        QoOpt<QoVPViewingData> view;
+        QoVPMatrixResult matrices;
+        EXPECT_EQ(CountAllocations([&, &algo = algo] { view = algo->Compute(); }), 0U);
+        EXPECT_EQ(CountAllocations([&] { matrices = matrixAlgo->Compute({.radius = 1000}); }), 0U);
+        EXPECT_TRUE(view);
+        EXPECT_TRUE(matrices.valid);
     }
 }
 

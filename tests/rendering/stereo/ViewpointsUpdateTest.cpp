@@ -3,6 +3,9 @@
 
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
+#include "rendering/QoSUIRenderTargetBundleFactory.h"
+#include "rendering/stereo/updaters/QoStereoscopyHelpers.h"
+#include "support/Allocations.h"
 #include "support/Checks.h"
 #include "support/Devices.h"
 #include "support/Geometry.h"
@@ -34,6 +37,10 @@ protected:
 
     void Start(int iDisplayCount) {
         bundle = MakeActiveBundle(viewer, iDisplayCount);
+        StartBehaviour();
+    }
+
+    void StartBehaviour() {
         behaviour = QoSUIViewpointsUpdateBehaviour::Create(room.ic, bundle, {tracker.handle}, mappings);
         ASSERT_EQ(behaviour->Activate(), S_OK);
         StepAndDraw();
@@ -63,20 +70,24 @@ TEST_F(ViewpointsUpdate, DrivesTheWallsOfACaveInActiveStereo) {
         AddWall(e_QO_Stereoscopy_Active, walls.back());
     }
     TrackHead(PoseAt(0, 1700, 0));
-    Start(3);
+    bundle = QoSUIRenderTargetBundleFactory::Create(viewer.Get(), room.ic)->Build();
+    bundle->Activate();
+    StartBehaviour();
     EXPECT_EQ(AlgoCount(), 0);
 
-    bundle->Deactivate();
-    Start(4);
+    bundle->Update();
+    StepAndDraw();
     EXPECT_EQ(AlgoCount(), 12);
     for (int wall = 0; wall < 4; ++wall) {
         EXPECT_EQ(Display(wall).GraphicWindow()->GetStereoMode(), VisStereoMode::Active);
         EXPECT_EQ(Display(wall).GraphicWindow()->GetEyeDistance(), 65);
         for (const auto& [eye, x] : {std::pair(QoVPRole::Left, -32.5), {QoVPRole::Right, 32.5}}) {
             EXPECT_TRUE(IsNear(View(wall, eye).eyePosition, KryMathPoint(x, 1700, 0)));
-            const auto corner = View(wall, eye).ToClip(walls[wall] * KryMathPoint(1000, -500, 0));
-            EXPECT_NEAR(corner.x, 1, 1e-4);
-            EXPECT_NEAR(corner.y, -1, 1e-4);
+            for (const double side : {-1.0, 1.0}) {
+                const auto corner = View(wall, eye).ToClip(walls[wall] * KryMathPoint(1000 * side, -500 * side, 0));
+                EXPECT_NEAR(corner.x, side, 1e-4);
+                EXPECT_NEAR(corner.y, -side, 1e-4);
+            }
         }
     }
 
@@ -90,6 +101,54 @@ TEST_F(ViewpointsUpdate, DrivesTheWallsOfACaveInActiveStereo) {
     behaviour->Activate();
     StepAndDraw();
     EXPECT_EQ(AlgoCount(), 12);
+    bundle->Deactivate();
+}
+
+TEST_F(ViewpointsUpdate, BuildsNothingWithTooFewDisplays) {
+    AddWall(e_QO_Stereoscopy_None);
+    AddWall(e_QO_Stereoscopy_None);
+    Start(1);
+    EXPECT_EQ(AlgoCount(), 0);
+}
+
+TEST_F(ViewpointsUpdate, DrivesASecondViewpointLikeTheFirstWithoutAllocating) {
+    const auto second = qoMake<Kry3DViewpoint>();
+    viewer->SetV3DViewpoint(second.Get());
+    AddWall(e_QO_Stereoscopy_Active);
+    TrackHead(PoseAt(0, 200, 1000));
+    bundle = QoSUIRenderTargetBundleFactory::Create(viewer.Get(), room.ic)->Build();
+    bundle->Activate();
+    bundle->Update();
+    StartBehaviour();
+
+    const QoUnknownPtr<Kry3DViewpoint> slave = Display(0).SecondViewpoint();
+    EXPECT_TRUE(IsNear(slave->GetStereoViewpoint().right->GetEyePosition(), KryMathPoint(32.5, 200, 1000)));
+    bundle->PauseDraw(true);
+    EXPECT_EQ(CountAllocations([&] {
+                  behaviour->Step(16);
+                  bundle->Update();
+              }),
+              0U);
+
+    behaviour->Deactivate();
+    EXPECT_FALSE(slave->GetStereoViewpoint().right);
+    bundle->Deactivate();
+}
+
+TEST_F(ViewpointsUpdate, ReadsEachClippingModeOfAScreen) {
+    using Screen = QoSUIScreenClipping;
+    const std::pair<Screen::Mode, QoVPClipping> cases[] = {
+        {Screen::Automatic, {}},
+        {Screen::FixedNear, {QoVPClipping::FixedNear, false, 1, 2, 0, 0, 1}},
+        {Screen::FixedFar, {QoVPClipping::FixedFar, false, 1, 2, 0, 0, 0}},
+        {Screen::FixedNearAndFar, {QoVPClipping::FixedNearAndFar, false, 1, 2, 0, 0, 1}},
+        {Screen::Range, {QoVPClipping::FixedNear, true, 10, 5000, 10, 5000, 10}},
+    };
+    const auto wall = AddWall(e_QO_Stereoscopy_None);
+    for (const auto& [mode, expected] : cases) {
+        wall->SetClipping({mode, 1, 2, 10, 5000});
+        EXPECT_EQ(QoStereoscopyHelpers::GetScreenClipping(wall.Get()), expected) << mode;
+    }
 }
 
 TEST_F(ViewpointsUpdate, ShowsAMonoWallFromWhereAnUntrackedHeadStands) {
@@ -130,7 +189,7 @@ TEST_F(ViewpointsUpdate, APassiveStereoWallStaysPutWhenTheHeadTurns) {
     EXPECT_FALSE(Display(0).GraphicWindow()->GetMasterGWForPassiveStereoCulling());
 }
 
-TEST_F(ViewpointsUpdate, TwoPanelsOnTheHeadTurnWithIt) {
+TEST_F(ViewpointsUpdate, TwoPanelsOnTheHeadTurnWithItTrackedOrNot) {
     for (const QoStereoscopyMode mode : {e_QO_Stereoscopy_Passive_Left, e_QO_Stereoscopy_Passive_Right}) {
         const auto panel = Configure(room.AddHeadsetScreen(), mode);
         panel->SetPhysicalSize(100, 100);
@@ -139,6 +198,12 @@ TEST_F(ViewpointsUpdate, TwoPanelsOnTheHeadTurnWithIt) {
     TrackHead(KryMathTransformation::Rotation(KryPI / 2, kAxisY));
     Start(2);
     EXPECT_TRUE(IsNear(Display(0).Viewpoint()->GetSightDirection(), -kAxisX));
+
+    bundle->Deactivate();
+    mappings.Reset();
+    room.head->SetPhysicalLocalMatrix(KryMathTransformation::Rotation(-KryPI / 2, kAxisY));
+    Start(2);
+    EXPECT_TRUE(IsNear(Display(1).Viewpoint()->GetSightDirection(), kAxisX));
 }
 
 TEST_F(ViewpointsUpdate, TwoLeftScreensMakeNoPair) {
@@ -155,6 +220,16 @@ TEST_F(ViewpointsUpdate, GivesAHeadsetsEyesTheirFieldsOfView) {
     TrackHead(PoseAt(100, 1700, 0) * KryMathTransformation::Rotation(0.5, kAxisY));
     Start(1);
     EXPECT_EQ(Display(0).GraphicWindow()->GetStereoMode(), VisStereoMode::SideBySideCompositor);
+    EXPECT_TRUE(IsNearFrustum(View(0, QoVPRole::Left).frustum, {-100, 50, -100, 50, 100, 5000}));
+    // Each half is square, at 2160 x 1200 pixels.
+    const double sideWidth = screen->GetSideScreen(QoSUISide::Left)->PhysicalSize().first;
+    EXPECT_FLOAT_EQ(Display(0).GraphicWindow()->GetMMInSupportUnit(), 2160 / sideWidth);
+    EXPECT_FLOAT_EQ(Display(0).GraphicWindow()->GetRatioWH(), 1200.0 / 2160);
+
+    behaviour->Deactivate();
+    behaviour->Activate();
+    const CapturedChecks refusedSplit;
+    StepAndDraw();
     EXPECT_TRUE(IsNearFrustum(View(0, QoVPRole::Left).frustum, {-100, 50, -100, 50, 100, 5000}));
 }
 

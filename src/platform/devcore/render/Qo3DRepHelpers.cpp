@@ -8,7 +8,8 @@ namespace {
 KryUnicodeString FindPicture(const KryUnicodeString& iFolder, const KryUnicodeString& iName) {
     if (iName.Contains("/") || iName.Contains("\\"))
         return {};
-    return KryFindInstalledFile("resources/graphic/" + iFolder + "/" + iName + ".png");
+    const KryUnicodeString file = iName.Utf8().ends_with(".png") ? iName : iName + ".png";
+    return KryFindInstalledFile("resources/graphic/" + iFolder + "/" + file);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ inline void qoPose(Kry3DBagRep* ioBag, const KryMathTransformation& iParentFromB
 Kry3DBagRep* qoCreate3DRepFromWVR(const KryUnicodeString& iFileName);
 
 /// The installed picture `<name>.png` of resources/graphic/textures, or else of the icon folders beside it.
-/// Empty when there is none. A name comes from a set-up file, and cannot lead into another folder.
+/// Empty when there is none. A name comes from a set-up file: it may carry the extension already, and cannot lead into
+/// another folder.
 KryUnicodeString qoTextureFile(const KryUnicodeString& iName);
 
 /// Likewise, in resources/graphic/textures/overlays.

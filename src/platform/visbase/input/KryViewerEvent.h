@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objkit/QoOpt.h"
 #include "platform/scenekit/KryPickPath.h"
 
 /// What a pointing device found in the scene at its last event.
@@ -13,6 +14,10 @@ public:
 
     /// Never null; of size 0 when nothing is under the pointer.
     const KryPickPath* GetPickPathUnder() const { return &m_pathUnder; }
+    /// That path's global intersection; empty when nothing is under the pointer.
+    QoOpt<KryMathPoint> GetPointUnder() const {
+        return m_pathUnder.Size() > 0 ? QoOpt<KryMathPoint>(m_pathUnder.GetGlobalIntersection()) : std::nullopt;
+    }
 
 private:
     KryPickPath m_pathUnder;

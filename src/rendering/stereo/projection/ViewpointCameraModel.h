@@ -2,11 +2,11 @@
 
 #include "platform/mathcore/KryMathSinglePrecision.h"
 #include "platform/mathcore/KryMathTransformation.h"
+#include "platform/objkit/QoOpt.h"
 #include "platform/visbase/QoVPMatrixAlgo.h"
 #include "rendering/stereo/projection/QoVPClipping.h"
 
 #include <array>
-#include <optional>
 
 /// A viewpoint's rules for its near plane, far plane and window offset, as a plain value that a render thread can use
 /// without touching the viewpoint. It takes its values in single precision, as a viewpoint does, so the two agree.
@@ -55,7 +55,7 @@ private:
     KryMathVector m_right = kAxisX;
     KryMathVector m_up = kAxisY;
     KryMathVector m_sight = -kAxisZ;
-    std::optional<KryMathVector> m_target;
+    QoOpt<KryMathVector> m_target;
     float m_tangent = 0.26794919F; ///< of 15 degrees
     float m_focusDistance = 1.0F;
     float m_computedNear = 1.0F;

@@ -9,9 +9,9 @@ QoUnknownPtr<QoUpdateStereoLeftRight>
 QoUpdateStereoLeftRight::Create(const QoVRDisplay& iDisplayLeft, const QoUnknownPtr<QoSUIScreen>& iScreenLeft,
                                 const QoVRDisplay& iDisplayRight, const QoUnknownPtr<QoSUIScreen>& iScreenRight,
                                 const QoUnknownPtr<QoSUIHead>& iHead, const QoDeviceComponent& iEyeTracker) {
-    if (!QO_CHECK(iScreenLeft.Get()) || !QO_CHECK(!!iDisplayLeft) || !QO_CHECK(iScreenRight.Get()) ||
-                                                                               !QO_CHECK(!!iDisplayRight) ||
-                                                                                         !QO_CHECK(iHead.Get()))
+    if (!QO_CHECK(iScreenLeft.Get()) || !QO_CHECK(!!iDisplayLeft))
+        return {};
+    if (!QO_CHECK(iScreenRight.Get()) || !QO_CHECK(!!iDisplayRight) || !QO_CHECK(iHead.Get()))
         return {};
     auto updater = qoAdopt(new QoUpdateStereoLeftRight(iDisplayLeft, iDisplayRight, iHead, iEyeTracker));
     KryGraphicWindow* const cullingMasterGW = iDisplayLeft.GraphicWindow().Get();

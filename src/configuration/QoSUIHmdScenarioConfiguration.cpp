@@ -1,0 +1,213 @@
+// The settings of the headset set-up. What is built from them is in QoSUIHmdScenarioConfigurationBuild.cpp.
+
+#include "configuration/QoSUIHmdScenarioConfiguration.h"
+
+#include "configuration/QoSUISettings.h"
+#include "core/QoISUIConfigurationTie.h"
+#include "core/QoSUIScenario.h"
+#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+
+QO_BIND_TIE(QoISUIConfiguration, QoSUIHmdScenarioConfiguration);
+
+using Factory = QoISUIHmdScenarioFactory;
+using Placement = QoISUIScenarioMultipipe::ICInitializationMode;
+
+QoUnknownPtr<QoSUIHmdScenarioConfiguration> QoSUIHmdScenarioConfiguration::Create() {
+    return qoAdopt(new QoSUIHmdScenarioConfiguration);
+}
+
+QoUnknownPtr<QoSUIHmdScenarioConfiguration> QoSUIHmdScenarioConfiguration::Create(const QoDictionary& iDictionary) {
+    auto configuration = Create();
+    configuration->ReadSettings(iDictionary);
+    return configuration;
+}
+
+QoSUIHmdScenarioConfiguration::Flavor QoSUIHmdScenarioConfiguration::FlavorOf(const QoDictionary& iDictionary) {
+    const bool withHands = qoFindSetting<int>(iDictionary, QoSUIHmdScenarioKey::HMDREALITYTYPE).value_or(0) != 0;
+    const bool inAmbiance = qoFindSetting<int>(iDictionary, QoSUIHmdScenarioKey::AMBIANCEMODE).value_or(1) == 0;
+    if (withHands)
+        return Flavor::ExamineWithHands;
+    return inAmbiance ? Flavor::SelectExamine : Flavor::Standard;
+}
+
+void QoSUIHmdScenarioConfiguration::ReadSettings(const QoDictionary& iDictionary) {
+    using namespace QoSUIHmdScenarioKey;
+    m_flavor = FlavorOf(iDictionary);
+    qoReadSetting<KryUnicodeString>(iDictionary, HMDTYPE, m_deviceFamily);
+    qoReadSetting<double>(iDictionary, IPD, m_pupillaryDistance);
+    qoReadSetting<int>(iDictionary, NAVMODE, m_defaultNavigation);
+    qoReadSetting<double>(iDictionary, SPEED, m_navigationSpeed);
+    qoReadSetting<int>(iDictionary, CAMERASTYPE, m_cameraNavigationEnabled);
+    qoReadSetting<KryListValKryUnicodeString>(iDictionary, ENABLEDCAMERASLIST, m_cameraNames);
+    qoReadSetting<int>(iDictionary, GICAPTURE, m_capture);
+    qoReadSetting<int>(iDictionary, GIVISUALIZEMODE, m_immersiveCapture);
+    qoReadSetting<double>(iDictionary, SCALE, m_modelScale);
+    qoReadSetting<double>(iDictionary, ICSCALE, m_interactionContextScale);
+    qoReadSetting<int>(iDictionary, GROUNDMODE, m_groundMode);
+    qoReadSetting<int>(iDictionary, GROUNDHEIGHTMODE, m_groundHeightMode);
+    qoReadSetting<double>(iDictionary, USERSIZE, m_userSize);
+    qoReadSetting<KryMathVector>(iDictionary, GROUNDAXIS, m_groundAxis);
+    qoReadSetting<double>(iDictionary, GROUNDHEIGHT, m_groundHeight);
+    qoReadSetting<int>(iDictionary, HUMANAVATAR, m_humanAvatar);
+    qoReadSetting<int>(iDictionary, ISWOMAN, m_humanAvatarWoman);
+    qoReadSetting<double>(iDictionary, AVATARHEIGHT, m_humanAvatarHeight);
+    qoReadSetting<int>(iDictionary, ENABLEGROUNDLOCK, m_groundLock);
+    qoReadSetting<int>(iDictionary, DISABLEMASTERRENDERING, m_masterRenderingOff);
+    qoReadSetting<int>(iDictionary, DISABLEMIRRORWINDOW, m_mirrorWindowOff);
+    qoReadSetting<int>(iDictionary, DISABLEPREHIGHLIGHT, m_prehighlightOff);
+    qoReadSetting<int>(iDictionary, DISABLEHIGHLIGHT, m_highlightOff);
+    qoReadSetting<int>(iDictionary, DISPLAYGENERICTRACKERS, m_displayGenericTrackers);
+    qoReadSetting<int>(iDictionary, DISPLAYANALOGFEEDBACK, m_displayAnalogFeedback);
+}
+
+void QoSUIHmdScenarioConfiguration::Device(Factory::HmdDevice iDevice) {
+    switch (iDevice) {
+    case Factory::HmdDevice::OpenVR:
+        m_deviceFamily = QoDeviceFamily::OPENVRDEVICE;
+        return;
+    case Factory::HmdDevice::SensicsZSight:
+        m_deviceFamily = QoDeviceFamily::SENSICSZSIGHT;
+        return;
+    case Factory::HmdDevice::OpenXR:
+        m_deviceFamily = QoDeviceFamily::OPENXRDEVICE;
+        return;
+    }
+    QO_REPORT("Device not managed");
+}
+
+void QoSUIHmdScenarioConfiguration::DefaultNavigation(Factory::HmdNavMode iMode) {
+    static constexpr NavigationMode kModes[] = {NavigationMode::Examine, NavigationMode::Fly, NavigationMode::Walk,
+                                                NavigationMode::Teleport};
+    if (const auto index = static_cast<std::size_t>(iMode); index < std::size(kModes))
+        m_defaultNavigation = kModes[index];
+}
+
+void QoSUIHmdScenarioConfiguration::GroundMode(Factory::HmdGroundMode iMode) {
+    if (iMode == Factory::HmdGroundMode::UserSize)
+        m_groundMode = GroundReference::UserSize;
+    else if (iMode == Factory::HmdGroundMode::GroundHeight)
+        m_groundMode = GroundReference::GroundHeight;
+    else
+        QO_REPORT("Unknown ground mode");
+}
+
+void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist) {
+    if (QO_CHECK(iDist>0.))
+        m_pupillaryDistance = iDist;
+}
+
+void QoSUIHmdScenarioConfiguration::NavigationSpeed(double iSpeed) {
+    if (QO_CHECK(iSpeed>0.))
+        m_navigationSpeed = iSpeed;
+}
+
+void QoSUIHmdScenarioConfiguration::Scale(double iScale) {
+    if (QO_CHECK(iScale>0.))
+        m_modelScale = iScale;
+}
+
+void QoSUIHmdScenarioConfiguration::InteractionContextScale(double iScale) {
+    if (QO_CHECK(iScale>0.))
+        m_interactionContextScale = iScale;
+}
+
+void QoSUIHmdScenarioConfiguration::ManualGroundHeight(double iHeight) {
+    m_groundHeight = iHeight;
+    m_groundHeightMode = GroundHeightMode::Manual;
+}
+
+void QoSUIHmdScenarioConfiguration::CameraNavigation(bool iEnabled, const KryListValKryUnicodeString& iCameraNames) {
+    m_cameraNavigationEnabled = iEnabled;
+    m_cameraNames = iCameraNames;
+    m_cameraNavigationSet = true;
+}
+
+QoSUIScenarioMultipipeParams QoSUIHmdScenarioConfiguration::MultipipeScenarioParams() const {
+    QoSUIScenarioMultipipeParams params;
+    params.mode = QoISUIScenarioMultipipe::Mode::Hmd;
+    params.icInitMode = InitialPlacement();
+    params.groundHeight = m_groundHeight;
+    params.groundAxis = m_groundAxis;
+    params.modelScale = m_modelScale;
+    params.interactionContextScale = m_interactionContextScale;
+    params.selectExamine = m_flavor == Flavor::SelectExamine;
+    params.cameraNavigationEnabled = m_cameraNavigationEnabled;
+    params.cameraNames = m_cameraNames;
+    params.cameraNavigationSet = m_cameraNavigationSet;
+    params.vrCollaboration = m_vrCollaboration && Navigates();
+    FillRenderingOptions(params);
+    params.openXR = IsOpenXR();
+    if (m_humanAvatar) {
+        params.humanAvatar = true;
+        params.humanAvatarWoman = m_humanAvatarWoman;
+        params.humanAvatarHeight = m_humanAvatarHeight;
+    }
+    params.giCapture = m_capture;
+    params.giImmersiveMode = m_immersiveCapture;
+    params.productExplore = m_productExplore;
+    params.commandsMenu = m_commandsMenu;
+    params.navigationNext = m_navigationNext;
+    params.animatedComponents = m_animatedComponents;
+    return params;
+}
+
+Placement QoSUIHmdScenarioConfiguration::InitialPlacement() const {
+    if (m_flavor == Flavor::SelectExamine)
+        return Placement::AmbianceStartingPose;
+    if (m_flavor == Flavor::ExamineWithHands)
+        return Placement::UprightCamera;
+    if (!QO_CHECK_AS(m_flavor == Flavor::Standard, kUnsupportedParameters))
+        return Placement::UprightCamera;
+
+    if (m_groundMode != GroundReference::GroundHeight)
+        return Placement::UprightCamera;
+    if (m_groundHeightMode == GroundHeightMode::Manual)
+        return Placement::GroundHeight;
+    if (m_groundHeightMode == GroundHeightMode::Automatic)
+        return Placement::ModelFloor;
+    QO_REPORT("Unknown ground height mode");
+    return Placement::UprightCamera;
+}
+
+void QoSUIHmdScenarioConfiguration::FillRenderingOptions(QoSUIScenarioMultipipeParams& ioParams) const {
+    bool masterRenderingOff = false;
+    bool mirrorWindowOff = false;
+    bool prehighlightOff = false;
+    bool highlightOff = false;
+    bool controllersHidden = false;
+    bool genericTrackersHidden = false;
+    ConstructRenderingOptions(masterRenderingOff, mirrorWindowOff, prehighlightOff, highlightOff, ioParams.groundLock,
+                              ioParams.asynchronousRendering, controllersHidden, genericTrackersHidden,
+                              ioParams.displayAnalogFeedback);
+    ioParams.masterRendering = !masterRenderingOff;
+    ioParams.mirrorWindow = !mirrorWindowOff;
+    ioParams.prehighlight = !prehighlightOff;
+    ioParams.highlight = !highlightOff;
+    ioParams.displayGenericTrackers = !genericTrackersHidden;
+}
+
+HRESULT QoSUIHmdScenarioConfiguration::SpecifyScenario(QoSUIScenario* ipScenario) const {
+    if (!QO_CHECK(ipScenario))
+        return E_FAIL;
+    if (ipScenario->IsAKindOf("QoSUIScenarioMultipipe"))
+        QO_REPORT(
+            "QoSUIHmdScenarioConfiguration::SpecifyScenario is deprecated for building an QoSUIScenarioMultipipe");
+    return S_OK;
+}
+
+HRESULT QoSUIHmdScenarioConfiguration::ConstructRenderingOptions(bool& oMasterRenderingOff, bool& oMirrorWindowOff,
+                                                                 bool& oPrehighlightOff, bool& oHighlightOff,
+                                                                 bool& oGroundLockOn, bool& oAsynchronousRenderingOn,
+                                                                 bool& oControllersHidden, bool& oGenericTrackersHidden,
+                                                                 bool& oAnalogFeedbackShown) const {
+    oMasterRenderingOff = m_masterRenderingOff;
+    oMirrorWindowOff = m_mirrorWindowOff;
+    oPrehighlightOff = m_prehighlightOff;
+    oHighlightOff = m_highlightOff;
+    oGroundLockOn = m_groundLock;
+    oAsynchronousRenderingOn = m_asynchronousRendering;
+    oControllersHidden = false;
+    oGenericTrackersHidden = !m_displayGenericTrackers;
+    oAnalogFeedbackShown = m_displayAnalogFeedback;
+    return S_OK;
+}

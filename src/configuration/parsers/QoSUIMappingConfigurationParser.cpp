@@ -1,0 +1,91 @@
+#include "configuration/parsers/QoSUIMappingConfigurationParser.h"
+
+#include "core/QoSUIDeviceMappings.h"
+#include "core/QoSUIErrorHandler.h"
+#include "platform/devcore/QoDOMHelpers.h"
+#include "platform/devcore/QoDeviceHandle.h"
+
+#include <algorithm>
+
+using namespace QoDOMHelpers;
+
+namespace {
+
+struct ComponentKind {
+    QoAtomicType::Type type;
+    const char* attribute;
+    const char* elementPath;
+};
+
+constexpr ComponentKind kAnalog = {QoAtomicType::ANALOG, "analog", "DeviceMapping/AnalogMapping"};
+constexpr ComponentKind kButton = {QoAtomicType::BUTTON, "button", "DeviceMapping/ButtonMapping"};
+
+/// Fails, and records why, unless the first device of the component's alias has that component.
+/// @param iMapping an analog or a button mapping, for the record
+HRESULT CheckComponent(const KryUnicodeString& iComponent, const ComponentKind& iKind, const auto& iMapping,
+                       const QoDeviceHandles& iDevices) {
+    if (!QO_CHECK_AS(QoSUIErrorHandler::GetInstance(), "pErrorHandler"))
+        return E_FAIL;
+
+    const int point = iComponent.SearchLastSubString(".");
+    const KryUnicodeString alias = iComponent.SubString(0, point);
+    const KryUnicodeString description = iComponent + "(" + iMapping.transform + " " + iMapping.action + ")";
+
+    const auto device =
+        std::ranges::find_if(iDevices, [&](const auto& iDevice) { return iDevice && iDevice->GetAlias() == alias; });
+    if (alias.IsEmpty() || device == iDevices.end()) {
+        qoRecordInvalidElement("device", iKind.elementPath, description, alias);
+        return E_FAIL;
+    }
+    if ((*device)->GetComponentID(iKind.type, iComponent.SubString(point + 1)) == QoAtomicID_INVALID) {
+        qoRecordInvalidElement(iKind.attribute, iKind.elementPath, description, iComponent);
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT QoSUIMappingConfigurationParser::Parse(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const {
+    KryIDOMElement_var section;
+    HRESULT result = LoadSection("DeviceMapping", section);
+    if (!section)
+        return result;
+
+    oMappings = qoMake<QoSUIDeviceMappings>();
+    for (const auto& element : GetElements(section, "TrackerMapping")) {
+        oMappings->AddTrackerMapping({.tracker = GetAttribute(element, "tracker"),
+                                      .target = GetAttribute(element, "target"),
+                                      .type = GetAttribute(element, "type")});
+    }
+    for (const auto& element : GetElements(section, "AnalogMapping")) {
+        AnalogMapping mapping;
+        if (FAILED(ParseAnalogMapping(element, mapping)))
+            result = E_FAIL;
+        oMappings->AddAnalogMapping(mapping);
+    }
+    for (const auto& element : GetElements(section, "ButtonMapping")) {
+        ButtonMapping mapping;
+        if (FAILED(ParseButtonMapping(element, mapping)))
+            result = E_FAIL;
+        oMappings->AddButtonMapping(mapping);
+    }
+    return result;
+}
+
+HRESULT QoSUIMappingConfigurationParser::ParseAnalogMapping(const KryIDOMElement_var& iElement,
+                                                            AnalogMapping& oMapping) const {
+    oMapping = {.analog = GetAttribute(iElement, kAnalog.attribute),
+                .transform = GetAttribute(iElement, "transform"),
+                .action = GetAttribute(iElement, "action")};
+    return CheckComponent(oMapping.analog, kAnalog, oMapping, m_devices);
+}
+
+HRESULT QoSUIMappingConfigurationParser::ParseButtonMapping(const KryIDOMElement_var& iElement,
+                                                            ButtonMapping& oMapping) const {
+    oMapping = {.button = GetAttribute(iElement, kButton.attribute),
+                .transform = GetAttribute(iElement, "transform"),
+                .action = GetAttribute(iElement, "action"),
+                .type = GetAttribute(iElement, "type")};
+    return CheckComponent(oMapping.button, kButton, oMapping, m_devices);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/xmlbase/KryIDOMDocument.h"
+
+#include <vector>
+
+class QoDeviceHandleConfiguration;
+class QoMessageLog;
+
+/// Turns the description of devices in a configuration file into their configurations.
+namespace QoDeviceHandleConfigurationConverter {
+
+/// Appends one normalised configuration for each Device below the element. An unusable one is appended too, with its
+/// fault in the log, so that a set-up fails to open it rather than starting without it.
+void ImportFromDOM(std::vector<QoUnknownPtr<QoDeviceHandleConfiguration>>& ioConfigurations, QoMessageLog& oLog,
+                   const KryIDOMElement_var& iDevices);
+
+} // namespace QoDeviceHandleConfigurationConverter

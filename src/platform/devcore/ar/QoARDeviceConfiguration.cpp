@@ -1,0 +1,58 @@
+#include "platform/devcore/ar/QoARDeviceConfiguration.h"
+
+#include "platform/ifacekit/QoMagicWindowSetting.h"
+#include "platform/runcore/QoSysTools.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+enum ParameterPosition { kFrameWidth = 1, kFrameHeight, kHorizontalFocalLength, kVerticalFocalLength };
+
+QoOpt<double> ParseNumber(const std::string& iText) {
+    double number = 0.0;
+    const char* const end = iText.data() + iText.size();
+    const auto [stop, error] = std::from_chars(iText.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        return {};
+    return number;
+}
+
+} // namespace
+
+KryListVal<double> QoARDeviceConfiguration::ParseCalibrationParameters(const KryUnicodeString& iText) {
+    KryListOfKryUnicodeString pieces;
+    QoSysTools::SplitString(iText.Strip(KryUnicodeString::StripMode::Both), pieces, " ");
+    KryListVal<double> numbers;
+    for (const KryUnicodeString& piece : pieces) {
+        const QoOpt<double> number = ParseNumber(piece.Utf8());
+        if (!number)
+            return {};
+        numbers.Append(*number);
+    }
+    return numbers;
+}
+
+KryListVal<double> QoARDeviceConfiguration::GetCameraCalibrationParameters() const {
+    return ParseCalibrationParameters(QoMagicWindowSetting::kCameraCalibrationParameters.Read(m_settings).value_or(""));
+}
+
+double QoARDeviceConfiguration::CalibrationParameter(int iPosition) const {
+    const KryListVal<double> parameters = GetCameraCalibrationParameters();
+    return parameters.Size() == kCalibrationParameterCount ? parameters[iPosition] : 0.0;
+}
+
+void QoARDeviceConfiguration::GetCalibratedFrameDimensions(double& oWidth, double& oHeight) const {
+    oWidth = CalibrationParameter(kFrameWidth);
+    oHeight = CalibrationParameter(kFrameHeight);
+}
+
+void QoARDeviceConfiguration::GetFocalLength(double& oHorizontal, double& oVertical) const {
+    oHorizontal = CalibrationParameter(kHorizontalFocalLength);
+    oVertical = CalibrationParameter(kVerticalFocalLength);
+}
+
+bool QoARDeviceConfiguration::IsCalibrationMode() const {
+    return QoMagicWindowSetting::kCameraCalibrationMode.Read(m_settings).value_or(0) != 0;
+}

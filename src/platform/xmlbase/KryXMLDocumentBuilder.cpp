@@ -1,0 +1,147 @@
+#include "platform/objkit/KryModeler.h"
+#include "platform/xmlbase/KryIXMLDOMDocumentBuilder.h"
+#include "platform/xmlbase/KryXMLError.h"
+#include "platform/xmlbase/KryXMLTree.h"
+
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+namespace {
+
+/// The first error of one pass over a source. Those after it mostly follow from it.
+class FirstFault {
+public:
+    void Note(const xmlError& iError) {
+        if (iError.level < XML_ERR_ERROR || !m_reason.IsEmpty())
+            return;
+        m_line = iError.line;
+        m_reason = KryUnicodeString(iError.message).Strip(KryUnicodeString::StripMode::Both);
+    }
+
+    /// An error callback whose context is a FirstFault. The error's constness differs between versions of libxml2.
+    static xmlStructuredErrorFunc Callback() {
+        return [](void* iFault, auto iError) { static_cast<FirstFault*>(iFault)->Note(*iError); };
+    }
+
+    HRESULT Fail(const char* iKey, const KryISAXInputSource& iSource) const {
+        return KryXMLError::Fail(iKey, iSource.GetName(),
+                                 {iSource.GetPath(), KryUnicodeString::BuildFromNum(m_line), m_reason});
+    }
+
+private:
+    int m_line = 1;
+    KryUnicodeString m_reason;
+};
+
+/// An entity that is never declared is never loaded.
+void DeclareInternalEntity(void* iParser, const xmlChar* iName, int iType, const xmlChar* iPublicId,
+                           const xmlChar* iSystemId, xmlChar* iContent) {
+    if (iType == XML_INTERNAL_GENERAL_ENTITY || iType == XML_INTERNAL_PARAMETER_ENTITY)
+        xmlSAX2EntityDecl(iParser, iName, iType, iPublicId, iSystemId, iContent);
+}
+
+HRESULT ReadTree(const KryISAXInputSource& iSource, bool iCheckNamespaces, KryXMLTree& oTree) {
+    const KryXMLPtr<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    if (!parser)
+        return E_OUTOFMEMORY;
+
+    FirstFault fault;
+    parser->_private = &fault;
+    parser->sax->serror = [](void* iParser, auto iError) {
+        FirstFault::Callback()(static_cast<xmlParserCtxt*>(iParser)->_private, iError);
+    };
+    parser->sax->entityDecl = DeclareInternalEntity;
+    parser->sax->externalSubset = nullptr;
+
+    const std::string_view content = iSource.GetContent();
+    oTree.reset(xmlCtxtReadMemory(parser.get(), content.data(), static_cast<int>(content.size()),
+                                  iSource.GetPath().ConvertToChar(), nullptr, XML_PARSE_NOENT | XML_PARSE_NONET));
+    if (!oTree || (iCheckNamespaces && !parser->nsWellFormed))
+        return fault.Fail(KryXMLError::kMalformed, iSource);
+    return S_OK;
+}
+
+bool IsOptionOn(const char* iOption, const KryListOfKryUnicodeString& iNames,
+                const KryListOfKryUnicodeString& iValues) {
+    const int position = iNames.Locate(iOption);
+    return position != 0 && iValues[position] == "true";
+}
+
+class KryXMLDocumentBuilder final : public KryIXMLDOMDocumentBuilder {
+    KRY_DECLARE_CLASS(KryXMLDocumentBuilder, KryIXMLDOMDocumentBuilder)
+
+public:
+    KryXMLDocumentBuilder() { xmlInitParser(); }
+
+    HRESULT Parse(const KryISAXInputSource_var& iSource, KryIDOMDocument_var& oDocument,
+                  const KryListOfKryUnicodeString& iOptionNames, const KryListOfKryUnicodeString& iOptionValues,
+                  const KryISAXEntityResolver_var&, const KryISAXErrorHandler_var&) const override {
+        oDocument.Reset();
+        if (!iSource || iOptionNames.Size() != iOptionValues.Size())
+            return E_INVALIDARG;
+        KryXMLTree tree;
+        HRESULT result = ReadTree(*iSource, IsOptionOn(kEnableNameSpacesOption, iOptionNames, iOptionValues), tree);
+        if (SUCCEEDED(result) && m_schema)
+            result = Validate(*tree, *iSource);
+        if (SUCCEEDED(result))
+            oDocument = KryWrapXMLTree(std::move(tree));
+        return result;
+    }
+
+    HRESULT PreloadSchema(const KryUnicodeString& iNamespace, const KryISAXInputSource_var& iSchema) {
+        if (!iSchema || !iNamespace.IsEmpty())
+            return E_INVALIDARG;
+        KryXMLTree tree;
+        if (const HRESULT result = ReadTree(*iSchema, true, tree); FAILED(result))
+            return result;
+
+        FirstFault fault;
+        const KryXMLPtr<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser(xmlSchemaNewDocParserCtxt(tree.get()));
+        xmlSchemaSetParserStructuredErrors(parser.get(), FirstFault::Callback(), &fault);
+        Schema schema(xmlSchemaParse(parser.get()));
+        if (!schema)
+            return fault.Fail(KryXMLError::kBadSchema, *iSchema);
+        m_schema = std::move(schema);
+        m_schemaTree = std::move(tree);
+        return S_OK;
+    }
+
+    HRESULT ClearSchemaCache() {
+        m_schema.reset();
+        m_schemaTree.reset();
+        return S_OK;
+    }
+
+private:
+    using Schema = KryXMLPtr<xmlSchema, xmlSchemaFree>;
+
+    HRESULT Validate(xmlDoc& iTree, const KryISAXInputSource& iSource) const {
+        FirstFault fault;
+        const KryXMLPtr<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt> validator(xmlSchemaNewValidCtxt(m_schema.get()));
+        xmlSchemaSetValidStructuredErrors(validator.get(), FirstFault::Callback(), &fault);
+        return xmlSchemaValidateDoc(validator.get(), &iTree) == 0 ? S_OK : fault.Fail(KryXMLError::kInvalid, iSource);
+    }
+
+    KryXMLTree m_schemaTree; ///< outlives the schema, which points into it
+    Schema m_schema;
+};
+
+template <class Impl>
+class KryIXMLSchemaLoaderTie final : public KryTie<Impl, KryIXMLSchemaLoader> {
+    HRESULT PreloadSchema(const KryUnicodeString& iNamespace, const KryISAXInputSource_var& iSchema) override {
+        return this->Target().PreloadSchema(iNamespace, iSchema);
+    }
+    HRESULT ClearSchemaCache() override { return this->Target().ClearSchemaCache(); }
+};
+
+} // namespace
+
+QO_BIND_TIE(KryIXMLSchemaLoader, KryXMLDocumentBuilder);
+
+HRESULT CreateKryIXMLDOMDocumentBuilder(KryIXMLDOMDocumentBuilder_var& oBuilder, const GUID& iClassId) {
+    if (iClassId != CLSID_XML4C_DOM)
+        return E_INVALIDARG;
+    oBuilder = qoMake<KryXMLDocumentBuilder>();
+    return S_OK;
+}

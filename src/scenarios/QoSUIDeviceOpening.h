@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/QoSUICollections.h"
+#include "platform/objkit/Result.h"
+
+class QoSUIErrorHandler;
+class QoSUIScenarioConfiguration;
+
+/// Asks a configuration which devices it uses, and records each complaint of the device layer as an error. Fails, with
+/// the configuration's code, only when that failed without describing any device.
+HRESULT qoReadDeviceConfigurations(const QoSUIScenarioConfiguration& iConfiguration, QoSUIErrorHandler& ioErrors,
+                                   QoDeviceHandleConfigurations& oConfigurations);
+
+/// Opens the devices in order. When any cannot be opened, it records an error and answers false.
+/// @param oDevices is replaced by those that did open
+bool qoOpenDevices(const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
+                   QoDeviceHandles& oDevices);

@@ -1,0 +1,139 @@
+#include "scenarios/factories/QoSUIHmdScenarioFactory.h"
+
+#include "configuration/QoSUISettings.h"
+#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+#include "platform/objkit/KryModeler.h"
+#include "platform/visbase/KryVuzViewer.h"
+#include "scenarios/QoSUIEntryPoints.h"
+#include "scenarios/factories/QoSUIFactoryEntry.h"
+#include "scenarios/factories/QoSUIScenarioMultipipeFactory.h"
+#include "scenarios/multipipe/QoSUIScenarioMultipipe.h"
+
+QO_BIND_BOA(QoISUIHmdScenarioFactory, QoSUIHmdScenarioFactory);
+
+namespace {
+
+using Factory = QoISUIHmdScenarioFactory;
+namespace Key = QoSUIHmdScenarioKey;
+
+/// @{
+/// The numbers of a dictionary, which are not those of the factory's enumerators.
+constexpr std::pair<int, Factory::HmdNavMode> kNavigationModes[] = {{1, Factory::HmdNavMode::Examine},
+                                                                    {2, Factory::HmdNavMode::Fly},
+                                                                    {3, Factory::HmdNavMode::Walk},
+                                                                    {4, Factory::HmdNavMode::Teleport}};
+constexpr int kGroundByUserSize = 1;
+constexpr int kManualGroundHeight = 0;
+/// @}
+
+/// Passes the optional settings of a dictionary to a factory's setters.
+class HmdSettings {
+public:
+    HmdSettings(Factory& ioFactory, const QoDictionary& iParameters)
+        : m_factory(ioFactory), m_parameters(iParameters) {}
+
+    void Number(const char* iKey, void (Factory::*iSetter)(double)) const {
+        if (const QoOpt<double> value = qoFindSetting<double>(m_parameters, iKey))
+            (m_factory.*iSetter)(*value);
+    }
+    void Enabling(const char* iKey, void (Factory::*iSetter)(bool)) const {
+        if (const QoOpt<int> flag = qoFindSetting<int>(m_parameters, iKey))
+            (m_factory.*iSetter)(*flag != 0);
+    }
+    void Disabling(const char* iKey, void (Factory::*iSetter)(bool)) const {
+        if (const QoOpt<int> flag = qoFindSetting<int>(m_parameters, iKey))
+            (m_factory.*iSetter)(*flag == 0);
+    }
+
+    void Ground() const {
+        if (qoFindSetting<int>(m_parameters, Key::GROUNDMODE) == kGroundByUserSize) {
+            m_factory.GroundMode(Factory::HmdGroundMode::UserSize);
+            Number(Key::USERSIZE, &Factory::UserSize);
+            return;
+        }
+        m_factory.GroundMode(Factory::HmdGroundMode::GroundHeight);
+        if (qoFindSetting<int>(m_parameters, Key::GROUNDHEIGHTMODE) == kManualGroundHeight)
+            m_factory.ManualGroundHeight(qoFindSetting<double>(m_parameters, Key::GROUNDHEIGHT).value_or(0.0));
+        else
+            m_factory.AutomaticGroundHeight();
+    }
+
+private:
+    Factory& m_factory;
+    const QoDictionary& m_parameters;
+};
+
+Factory::HmdDevice DeviceOf(const QoDictionary& iParameters) {
+    const KryUnicodeString type = qoFindSetting<KryUnicodeString>(iParameters, Key::HMDTYPE).value_or("");
+    if (type == "SensicszSight")
+        return Factory::HmdDevice::SensicsZSight;
+    return type == "OpenXRDevice" ? Factory::HmdDevice::OpenXR : Factory::HmdDevice::OpenVR;
+}
+
+Factory::HmdNavMode NavigationOf(const QoDictionary& iParameters) {
+    const QoOpt<int> asked = qoFindSetting<int>(iParameters, Key::NAVMODE);
+    for (const auto& [number, mode] : kNavigationModes) {
+        if (asked == number)
+            return mode;
+    }
+    return Factory::HmdNavMode::Examine;
+}
+
+void qoInitHmdScenarioFactoryFrom(Factory& ioFactory, const QoDictionary& iParameters) {
+    const HmdSettings apply(ioFactory, iParameters);
+    ioFactory.ScenarioFlavor(QoSUIHmdScenarioConfiguration::FlavorOf(iParameters));
+    ioFactory.Device(DeviceOf(iParameters));
+    apply.Number(Key::IPD, &Factory::PupillaryDistance);
+    ioFactory.DefaultNavigation(NavigationOf(iParameters));
+    apply.Number(Key::SPEED, &Factory::NavigationSpeed);
+    apply.Enabling(Key::PRODUCTEXPLORE, &Factory::ProductExplore);
+    apply.Enabling(Key::GICAPTURE, &Factory::GICapture);
+    apply.Enabling(Key::GIVISUALIZEMODE, &Factory::GIImmersiveMode);
+    apply.Number(Key::SCALE, &Factory::Scale);
+    apply.Ground();
+    ioFactory.VRCollaboration(true);
+    apply.Enabling(Key::HUMANAVATAR, &Factory::HumanAvatar);
+    apply.Enabling(Key::ISWOMAN, &Factory::HumanAvatarGender);
+    apply.Number(Key::AVATARHEIGHT, &Factory::HumanAvatarHeight);
+    apply.Enabling(Key::ENABLEGROUNDLOCK, &Factory::GroundLock);
+    apply.Disabling(Key::DISABLEMASTERRENDERING, &Factory::MasterRendering);
+    apply.Disabling(Key::DISABLEMIRRORWINDOW, &Factory::MirrorWindow);
+    apply.Disabling(Key::DISABLEPREHIGHLIGHT, &Factory::PreHighlight);
+    apply.Disabling(Key::DISABLEHIGHLIGHT, &Factory::Highlight);
+}
+
+} // namespace
+
+QoISUIHmdScenarioFactory* QoSUIHmdScenarioFactory_Create(KryVuzViewer* iViewer) {
+    return qoCreateFactoryForHost<QoSUIHmdScenarioFactory>(iViewer);
+}
+
+QoISUIHmdScenarioFactory* QoSUIHmdScenarioFactory_CreateFrom(KryVuzViewer* iViewer, const QoDictionary& iParameters) {
+    QoISUIHmdScenarioFactory* const factory = QoSUIHmdScenarioFactory_Create(iViewer);
+    if (factory)
+        qoInitHmdScenarioFactoryFrom(*factory, iParameters);
+    return factory;
+}
+
+QoUnknownPtr<QoSUIHmdScenarioFactory> QoSUIHmdScenarioFactory::Create(KryVuzViewer* iViewer) {
+    QoUnknownPtr<KryVuzViewer> viewer = qoRetain(iViewer);
+    if (!QO_CHECK(viewer.Get()))
+        return {};
+    return qoAdopt(new QoSUIHmdScenarioFactory(std::move(viewer)));
+}
+
+QoSUIHmdScenarioFactory::QoSUIHmdScenarioFactory(QoUnknownPtr<KryVuzViewer> iViewer)
+    : m_conf(QoSUIHmdScenarioConfiguration::Create()), m_viewer(std::move(iViewer)) {}
+
+void QoSUIHmdScenarioFactory::UserSize(double iSize) {
+    if (QO_CHECK(iSize>=0.))
+        m_conf->UserSize(iSize);
+}
+
+QoISUIScenarioMultipipe_var QoSUIHmdScenarioFactory::BuildScenario() const {
+    return Build();
+}
+
+QoUnknownPtr<QoSUIScenarioMultipipe> QoSUIHmdScenarioFactory::Build() const {
+    return qoBuildMultipipeScenario(m_viewer, m_conf);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/QoSUIScenario.h"
+#include "platform/runcore/QoClock.h"
+#include "scenarios/QoSUIExternalBehaviours.h"
+
+class QoSUIRenderTargetBundle;
+class QoSUITrackingListener;
+
+/// Runs the parts that QoSUIHololensScenarioFactory has composed for a see-through headset. It gives them up when it is
+/// deactivated, so it serves one activation.
+///
+/// It raises QoSUIProtectedScenarioEvents::QoSUITrackingStarted at the end of the first frame with a tracked user.
+class QoSUIScenarioHolo final : public QoSUIScenario {
+    QO_DECLARE_CLASS(QoSUIScenarioHolo, QoSUIScenario)
+
+public:
+    ~QoSUIScenarioHolo() override;
+
+    HRESULT Activate(KryVuzViewer* iViewer) override;
+    HRESULT Deactivate() override;
+    HRESULT CallDirector() override;
+    HRESULT UpdateSUIModel() override { return S_OK; }
+
+private:
+    friend class QoSUIHololensScenarioFactory;
+    class TrackingRegistration;
+
+    enum class TrackingState { NotSeen, Seen, Announced };
+
+    QoSUIScenarioHolo() = default;
+
+    /// @{
+    /// Each replaces what was set before.
+    void Devices(const QoDeviceHandles& iDevices) { m_devices = iDevices; }
+    void InteractionContext(const QoUnknownPtr<QoSUIInteractionContext>& iIC) { _pSUIInteractionContext = iIC; }
+    void RenderBundle(const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderBundle);
+    void Behaviours(const QoSUIBehaviours& iBehaviours) { m_behaviours = iBehaviours; }
+    void ExternalBehaviours(const QoSUIExternalBehaviours& iBehaviours);
+    /// @}
+
+    void ListenToTracking();
+    void OnTrackedElement();
+    void AnnounceTracking();
+
+    QoUnknownPtr<QoSUITrackingListener> m_trackingRegistration; ///< dropping it ends the listening
+    TrackingState m_trackingState = TrackingState::NotSeen;
+    QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;
+    QoTicks m_lastTicks = 0;
+    bool m_hasBeenDeactivated = false;
+};

@@ -1,0 +1,205 @@
+// The magic window's settings block, its accessors, and the preferences that keep it from run to run.
+
+#include "platform/streamkit/KryBexDataBlockFactory.h"
+#include "platform/syskit/KrySysPreferenceRepository.h"
+#include "platform/uitools/KryBexEventHandler.h"
+#include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
+
+#include <tuple>
+
+using namespace QoMagicWindowSetting;
+
+namespace {
+
+constexpr const char* kRepositoryName = "QoMagicWindowConfiguration";
+constexpr const char* kImageSourceSizeKey = "QoMagicWindowConfig.imageSourceSize";
+constexpr const char* kImageRefreshRateKey = "QoMagicWindowConfig.imageRefreshRate";
+constexpr const char* kNotStored = nullptr;
+
+/// @{
+/// How a host shows every property.
+constexpr int kReadWrite = 0;
+constexpr int kVisible = 1;
+constexpr int kNotAdvanced = 0;
+/// @}
+
+template <class T>
+struct Property {
+    Property(KryBexPropertyKey<T> iSetting, std::type_identity_t<T> iDefaultValue, const char* iPreferenceKey)
+        : setting(iSetting), defaultValue(std::move(iDefaultValue)), preferenceKey(iPreferenceKey) {}
+
+    KryBexPropertyKey<T> setting;
+    T defaultValue;
+    const char* preferenceKey;
+};
+
+/// Visits the properties in the order in which a host lists them.
+template <class Visitor>
+void ForEachProperty(Visitor iVisit) {
+    const std::tuple properties{
+        Property(kAvailableVideoCameras, {}, kNotStored),
+        Property(kVideoCameraEnableFlag, 1, "QoMagicWindowConfig.videoCameraEnableFlag"),
+        Property(kVideoMirrorFlag, 0, "QoMagicWindowConfig.videoMirrorFlag"),
+        Property(kVideoBackgroundFlag, 1, "QoMagicWindowConfig.videoBackgroundFlag"),
+        Property(kImageSource, {QoImageSourceType::kFile, "Screenshot.png"}, "QoMagicWindowConfig.imageSource"),
+        Property(kImageRefreshRate, 3000.0, kImageRefreshRateKey),
+        Property(kCameraCalibrationMode, 0, "QoMagicWindowConfig.cameraCalibrationMode"),
+        Property(kCameraCalibrationFileFlag, 1, "QoMagicWindowConfig.cameraCalibrationFileFlag"),
+        Property(kCameraCalibrationInteractiveFlag, 0, "QoMagicWindowConfig.cameraCalibrationInteractiveFlag"),
+        Property(kCalibrationFramesToUse, 11, "QoMagicWindowConfig.calibrationFramesToUse"),
+        Property(kCalibrationAutoGrab, 0, "QoMagicWindowConfig.calibrationAutoGrab"),
+        Property(kCalibrationSkipFrames, 0, "QoMagicWindowConfig.calibrationSkipFrames"),
+        Property(kCalibrationFixMode, 1, "QoMagicWindowConfig.calibrationFixMode"),
+        Property(kCameraCalibrationParameters, "", "QoMagicWindowConfig.cameraCalibrationParameters"),
+        Property(kCameraCalibrationFile, "", "QoMagicWindowConfig.cameraCalibrationFile"),
+        Property(kMarkerSize, 134, "QoMagicWindowConfig.markerSize"),
+        Property(kMarkerName, "ARMarker_Mirekutsoen", "QoMagicWindowConfig.markerName"),
+        Property(kModelScale, 1.0, "QoMagicWindowConfig.modelScale"),
+        Property(kModelPosX, 0.0, "QoMagicWindowConfig.modelPosX"),
+        Property(kModelPosY, 0.0, "QoMagicWindowConfig.modelPosY"),
+        Property(kModelPosZ, 0.0, "QoMagicWindowConfig.modelPosZ"),
+        Property(kEulerAngleX, 0.0, "QoMagicWindowConfig.eulerAngleX"),
+        Property(kEulerAngleY, 0.0, "QoMagicWindowConfig.eulerAngleY"),
+        Property(kEulerAngleZ, 0.0, "QoMagicWindowConfig.eulerAngleZ"),
+        Property(kModelMirrorFlag, 0, "QoMagicWindowConfig.modelMirrorFlag"),
+        Property(kTrackingAlgoMode, 4, "QoMagicWindowConfig.trackingAlgoMode"),
+        Property(kInformationMessage, {"", ""}, kNotStored),
+        Property(kPlayFlag, 1, kNotStored),
+    };
+    std::apply([&iVisit](const auto&... iProperty) { (iVisit(iProperty), ...); }, properties);
+}
+
+QoUnknownPtr<KryBexDataBlock> CreateSettingsBlock() {
+    KryBexDataBlockFactory factory;
+    ForEachProperty([&factory]<class T>(const Property<T>& iProperty) {
+        factory.AddProperty(iProperty.setting.name, kBoxedTypeName<T>, kReadWrite, "",
+                            QoBoxer<T>::Box(iProperty.defaultValue), kVisible, kNotAdvanced, "");
+    });
+    return factory.CreateDataBlock();
+}
+
+KrySysPreferenceRepository& Preferences() {
+    return *KrySysPreferenceRepository::GetPreferenceRepository(kRepositoryName);
+}
+
+template <class T>
+bool ReadStored(const char* iKey, T& oValue) {
+    return Preferences().ReadPreference(iKey, oValue);
+}
+
+template <class T>
+void Store(const char* iKey, const T& iValue) {
+    Preferences().WritePreference(iKey, iValue);
+}
+
+// The one list that is stored is the image source, and its length has a key of its own.
+
+bool ReadStored(const char* iKey, KryListOfKryUnicodeString& oImageSource) {
+    int size = 0;
+    return ReadStored(kImageSourceSizeKey, size) && size > 0 && Preferences().ReadPreference(iKey, size, oImageSource);
+}
+
+void Store(const char* iKey, const KryListOfKryUnicodeString& iImageSource) {
+    Store(kImageSourceSizeKey, iImageSource.Size());
+    if (!iImageSource.IsEmpty())
+        Preferences().WritePreference(iKey, iImageSource);
+}
+
+KryUnicodeString ImageSourcePart(const KryListOfKryUnicodeString& iProperties, int iPosition) {
+    return QO_CHECK_AS(iProperties.Size() == 2, "imageSourceProperties.Size() == 2") ? iProperties[iPosition] : "";
+}
+
+} // namespace
+
+HRESULT QoSUIScenarioMagicWindow::RegisterConfigurationParameters() {
+    if (_hConfigParameters) {
+        PublishAvailableCameras();
+    } else {
+        _hConfigParameters = CreateSettingsBlock();
+        // Nothing listens yet, so the stored values cause no reactions.
+        LoadPreferences();
+    }
+    const auto handler = qoMethodHandler(this, &QoSUIScenarioMagicWindow::OnConfigurationPropertiesChanged);
+    _hConfigParameters->AddHandler(KryBexDataBlock::PropertiesChanged(), handler.Get());
+    return S_OK;
+}
+
+void QoSUIScenarioMagicWindow::PublishAvailableCameras() {
+    const KryListOfKryUnicodeString cameras = GetAvailableCameras();
+    if (cameras.IsEmpty())
+        Write(kVideoCameraEnableFlag, 0);
+    Write(kAvailableVideoCameras, cameras);
+}
+
+void QoSUIScenarioMagicWindow::LoadPreferences() {
+    ForEachProperty([this](const auto& iProperty) {
+        auto value = iProperty.defaultValue;
+        if (iProperty.preferenceKey && ReadStored(iProperty.preferenceKey, value))
+            Write(iProperty.setting, value);
+    });
+}
+
+void QoSUIScenarioMagicWindow::SavePreferences() const {
+    if (!_hConfigParameters)
+        return;
+    ForEachProperty([this](const auto& iProperty) {
+        if (iProperty.preferenceKey)
+            Store(iProperty.preferenceKey, Read(iProperty.setting));
+    });
+    // The next run would not know to undo the rate of an unfinished calibration.
+    if (m_savedRefreshRate)
+        Store(kImageRefreshRateKey, *m_savedRefreshRate);
+    QO_CHECK(SUCCEEDED(Preferences().SaveRepository()));
+}
+
+unsigned int QoSUIScenarioMagicWindow::GetBackgroundRenderingMode() const {
+    return Read(kVideoBackgroundFlag) > 0 ? 1 : 0;
+}
+
+void QoSUIScenarioMagicWindow::SetBackgroundRenderingMode(unsigned int iActivateBG) {
+    if (QO_CHECK((iActivateBG == 0) || (iActivateBG == 1)))
+        Write(kVideoBackgroundFlag, static_cast<int>(iActivateBG));
+}
+
+unsigned int QoSUIScenarioMagicWindow::GetMirrorMode() const {
+    return Read(kVideoMirrorFlag) > 0 ? 1 : 0;
+}
+
+void QoSUIScenarioMagicWindow::SetMirrorMode(unsigned int iActivateMirror) {
+    if (QO_CHECK((iActivateMirror == 0) || (iActivateMirror == 1)))
+        Write(kVideoMirrorFlag, static_cast<int>(iActivateMirror));
+}
+
+int QoSUIScenarioMagicWindow::GetCameraCalibrationMode() const {
+    return Read(kCameraCalibrationMode);
+}
+
+void QoSUIScenarioMagicWindow::SetCameraCalibrationMode(bool iIsCalibrating) {
+    if (iIsCalibrating == m_isCalibrating)
+        return;
+    // With the flag set first, the reactions find nothing to start or stop.
+    m_isCalibrating = iIsCalibrating;
+    m_patternsDetected = 0;
+    Write(kCameraCalibrationMode, iIsCalibrating ? 1 : 0);
+}
+
+void QoSUIScenarioMagicWindow::SetMarkerName(const KryUnicodeString& iName) {
+    if (QO_CHECK(iName.GetLengthInChar() > 0))
+        Write(kMarkerName, iName);
+}
+
+double QoSUIScenarioMagicWindow::GetVirtualModelScale() const {
+    return Read(kModelScale, 1.0);
+}
+
+KryUnicodeString QoSUIScenarioMagicWindow::GetImageSourceType() const {
+    return ImageSourcePart(Read(kImageSource, {"", ""}), 1);
+}
+
+KryUnicodeString QoSUIScenarioMagicWindow::GetImageSourceName() const {
+    return ImageSourcePart(Read(kImageSource, {"", ""}), 2);
+}
+
+void QoSUIScenarioMagicWindow::SetInformationMessage(const KryUnicodeString& iText, const KryUnicodeString& iKind) {
+    Write(kInformationMessage, {iKind, iText});
+}

@@ -1,0 +1,169 @@
+#include "scenarios/tablets/QoSUIScenarioWindowPedestal.h"
+
+#include "core/QoISUIScenarioTie.h"
+#include "core/entities/QoSUIModelHelpers.h"
+#include "platform/devcore/QoMotionDeviceHandle.h"
+#include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
+#include "platform/mathcore/KryMathQuaternion.h"
+#include "platform/mathcore/KryMathSinglePrecision.h"
+#include "platform/syskit/KryEnvironment.h"
+#include "platform/visbase/KryVuzViewer.h"
+#include "rendering/QoSUIScreenServices.h"
+#include "scenarios/tablets/QoDlgDeviceOrientation.h"
+
+namespace {
+
+constexpr int kFullScreenMode = 1;
+constexpr unsigned int kImportSamplingPeriod = 16;
+constexpr float kWeakestSquaredGravity = 0.1F;
+constexpr QoTicks kUprightingDuration = 200;
+
+const KryUnicodeString kRemoteMotionDevice = KryGetEnv("QO_REMOTE_MOTIONDEVICE");
+
+KryMathVectorf InPicture(const KryMathVector& iInTablet) {
+    const auto [x, y, z] = KryMathVectorf(iInTablet);
+    switch (QoDlgDeviceOrientation_GetOrientation()) {
+    case QoScreenOrientation::LandscapeFlipped:
+        return {-x, -y, z};
+    case QoScreenOrientation::Portrait:
+        return {-y, x, z};
+    case QoScreenOrientation::PortraitFlipped:
+        return {y, -x, z};
+    default:
+        return {x, y, z};
+    }
+}
+
+template <class Impl, class Interface = QoISUIScenarioWindowPedestal>
+class QoISUIScenarioWindowPedestalTie : public QoISUIScenarioTie<Impl, Interface> {
+    void SetGravityLock(unsigned int iGravityLock) override { this->Target().SetGravityLock(iGravityLock); }
+    unsigned int GetGravityLock() const override { return this->Target().GetGravityLock(); }
+};
+
+} // namespace
+
+QO_BIND_TIE(QoISUIScenarioWindowPedestal, QoSUIScenarioWindowPedestal);
+
+QoSUIScenarioWindowPedestal::~QoSUIScenarioWindowPedestal() {
+    Deactivate();
+}
+
+void QoSUIScenarioWindowPedestal::SetGravityLock(unsigned int iGravityLock) {
+    QO_CHECK(( (iGravityLock == 0) || (iGravityLock == 1) ));
+    m_gravityLock = iGravityLock;
+}
+
+HRESULT QoSUIScenarioWindowPedestal::Activate(KryVuzViewer* iViewer) {
+    if (m_isActive)
+        return S_OK;
+    if (!QO_CHECK(iViewer))
+        return E_UNEXPECTED;
+    Kry3DViewpoint* const pVpt = iViewer->GetMain3DViewpoint();
+    if (!QO_CHECK(pVpt))
+        return E_UNEXPECTED;
+
+    SetVuzViewer(iViewer);
+    StartScheduler();
+    CreateSUIModel();
+    CreateMotionDevice();
+    QoDlgDeviceOrientation_LockOrientation();
+    m_gravityMode.Suspend(*pVpt);
+    QoSUIScreenServices::EnterFullScreen(iViewer, "", kFullScreenMode);
+    m_isActive = 1;
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioWindowPedestal::Deactivate() {
+    if (!m_isActive)
+        return S_OK;
+    m_isActive = 0;
+    KryVuzViewer* const pVuzViewer = GetVuzViewer();
+    if (!QO_CHECK(pVuzViewer))
+        return E_UNEXPECTED;
+    QoSUIScreenServices::ExitFullScreen(pVuzViewer);
+    Kry3DViewpoint* const pVpt = pVuzViewer->GetMain3DViewpoint();
+    if (!QO_CHECK(pVpt))
+        return E_UNEXPECTED;
+
+    m_gravityMode.Restore(*pVpt);
+    QoDlgDeviceOrientation_UnlockOrientation();
+    m_hMotionDevice.Reset();
+    _pSUIInteractionContext.Reset();
+    StopScheduler();
+    SetVuzViewer(nullptr);
+    return S_OK;
+}
+
+void QoSUIScenarioWindowPedestal::CreateSUIModel() {
+    _pSUIInteractionContext = qoMake<QoSUIInteractionContext>();
+    const auto environment = qoMake<QoSUIPhysicalEnvironment>();
+    _pSUIInteractionContext->SetPhysicalEnvironment(environment.Get());
+    environment->AddScreen(qoMake<QoSUIScreen>().Get());
+    _pSUIInteractionContext->AddUser(qoMake<QoSUIUser>().Get());
+}
+
+void QoSUIScenarioWindowPedestal::CreateMotionDevice() {
+    if (kRemoteMotionDevice == "QO_IMPORT") {
+        m_hMotionDevice = QoMotionDeviceHandle::CreateDeviceHandle({.service = QoMotionDeviceHandle::kAlias,
+                                                                    .port = QoDeviceHandle::kExportPort,
+                                                                    .samplingPeriod = kImportSamplingPeriod});
+        return;
+    }
+    if (kRemoteMotionDevice == "QO_EXPORT") {
+        const QoUnknownPtr<QoMotionDeviceHandle> pGyro = QoMotionDeviceHandle::CreateDeviceHandle();
+        if (!QO_CHECK(pGyro.Get()))
+            return;
+        pGyro->StartVRPNExport("");
+        m_hMotionDevice = pGyro;
+    } else {
+        m_hMotionDevice = QoDevicesFactory::CreateQoMotionDevice();
+    }
+    QO_CHECK(m_hMotionDevice);
+}
+
+HRESULT QoSUIScenarioWindowPedestal::UpdateSUIModel() {
+    if (!_pSUIInteractionContext || !QO_CHECK(m_hMotionDevice))
+        return E_FAIL;
+    m_previousOrientation = std::exchange(m_currentOrientation, m_hMotionDevice->GetOrientation());
+    m_gravity = m_hMotionDevice->GetGravity();
+    const QoUnknownPtr<QoSUIPhysicalEnvironment> environment = _pSUIInteractionContext->PhysicalEnvironment();
+    const QoUnknownPtr<QoSUIScreen> screen = environment ? environment->Screen(0) : nullptr;
+    if (!screen)
+        return E_FAIL;
+    screen->SetPhysicalLocalMatrix(m_currentOrientation * m_previousOrientation.Inverse());
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioWindowPedestal::CallDirector() {
+    const KryVuzViewer* const pUsedViewer = GetVuzViewer();
+    if (!QO_CHECK(m_hMotionDevice) || !QO_CHECK(_pSUIInteractionContext) || !QO_CHECK(pUsedViewer))
+        return E_UNEXPECTED;
+    Kry3DViewpoint* const mainViewpoint = pUsedViewer->GetMain3DViewpoint();
+    Kry3DViewpointEditor* const viewPointEditor = pUsedViewer->Get3DViewpointEditor();
+    const QoUnknownPtr<QoSUIPhysicalEnvironment> hPhysicalEnv = _pSUIInteractionContext->PhysicalEnvironment();
+    if (!QO_CHECK(mainViewpoint) || !QO_CHECK(viewPointEditor) ||
+                                              !QO_CHECK(hPhysicalEnv) ||
+                                                        !QO_CHECK_AS(hPhysicalEnv->Screen(0), "hTabletScreen"))
+        return E_UNEXPECTED;
+
+    viewPointEditor->RotateAroundRotationCenter(
+        KryMathQuaternion::RotMatrixToQuaternion(m_currentOrientation.GetMatrix()) /
+        KryMathQuaternion::RotMatrixToQuaternion(m_previousOrientation.GetMatrix()));
+    ApplyGravity(*mainViewpoint, *viewPointEditor);
+    return S_OK;
+}
+
+void QoSUIScenarioWindowPedestal::ApplyGravity(Kry3DViewpoint& ioViewpoint, Kry3DViewpointEditor& ioEditor) {
+    const KryMathVector gravity = InPicture(m_gravity);
+    if (!(gravity.SquareNorm() > kWeakestSquaredGravity))
+        return;
+    if (!m_isGravityApplied) {
+        const auto upright = qoMake<Kry3DViewpoint>(ioViewpoint);
+        ioEditor.ApplyPhysicalGravity(gravity, upright.Get());
+        _pVuzViewer->AnimateViewpoint(*upright, kUprightingDuration);
+        m_isGravityApplied = true;
+    } else if (m_gravityLock) {
+        ioEditor.ApplyPhysicalGravity(gravity);
+    }
+}

@@ -1,0 +1,289 @@
+#include "scenarios/zspace/QoSUIScenarioZSpace.h"
+
+#include "core/QoISUIScenarioTie.h"
+#include "core/entities/QoSUIModelHelpers.h"
+#include "core/services/QoSUIServices.h"
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/devcore/QoZSpaceIDs.h"
+#include "platform/ifacekit/QoISUIScenarioZSpace.h"
+#include "platform/visbase/Kry3DViewpoint.h"
+#include "platform/visbase/KryVuzViewer.h"
+#include "rendering/QoSUIScreenServices.h"
+#include "rendering/stereo/desk/QoBoxRepresentation.h"
+#include "rendering/stereo/desk/QoStereoViewpoint.h"
+#include "selection/stylus/QoSUI3DPointer.h"
+
+namespace {
+
+constexpr float kScreenWidth = 525.0F;
+constexpr float kScreenHeight = 297.0F;
+constexpr float kViewboxDepth = 200.0F;
+constexpr double kTiltAngle = KryPI / 6.0;
+constexpr const char* kMonitorName = "IFZ";
+constexpr int kFullScreenMode = 1;
+
+const KryMathTransformation kRoomFromScreen = KryMathTransformation::Rotation(kTiltAngle, kAxisX);
+const KryMathTransformation kScreenFromTracking = KryMathTransformation::Rotation(KryPI / 2.0 - kTiltAngle, kAxisX) *
+                                                  KryMathTransformation::Translation({0.0, 345.0, 222.0});
+
+QoDeviceDefinition DeviceLayout() {
+    return QoDeviceDefinition()
+        .AddTracker(0, QoZSpaceTrackerID::Head)
+        .AddTracker(1, QoZSpaceTrackerID::Stylus)
+        .AddButton(0, QoZSpaceButtonID::Middle)
+        .AddButton(1, QoZSpaceButtonID::Right)
+        .AddButton(2, QoZSpaceButtonID::Left);
+}
+
+template <class Impl, class Interface = QoISUIScenarioZSpace>
+class QoISUIScenarioZSpaceTie : public QoISUIScenarioTie<Impl, Interface> {
+    HRESULT SwapEyes() override { return this->Target().SwapEyes(); }
+    HRESULT ToggleViewbox(unsigned int iState) override { return this->Target().ToggleViewbox(iState); }
+    HRESULT ResetViewpoint() override { return this->Target().ResetViewpoint(); }
+};
+
+} // namespace
+
+QO_BIND_TIE(QoISUIScenarioZSpace, QoSUIScenarioZSpace);
+
+QoSUIScenarioZSpace::QoSUIScenarioZSpace() = default;
+
+QoSUIScenarioZSpace::~QoSUIScenarioZSpace() {
+    Deactivate();
+}
+
+HRESULT QoSUIScenarioZSpace::Activate(KryVuzViewer* iViewer) {
+    if (!QO_CHECK(iViewer))
+        return E_INVALIDARG;
+    if (m_isActive)
+        return S_OK;
+    SetVuzViewer(iViewer);
+    StartScheduler();
+    CreateSUIModel();
+    m_grip.Reset();
+    InitializeDevices();
+    if (const HRESULT result = StartStereo(); FAILED(result)) {
+        Dismantle();
+        return result;
+    }
+    ToggleFullscreen(ScreenMode::FullScreen);
+    m_isActive = 1;
+    DispatchScenarioChanged(QoScenarioEvtArgs::Activated);
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioZSpace::Deactivate() {
+    if (!m_isActive)
+        return S_OK;
+    m_isActive = 0;
+    ToggleFullscreen(ScreenMode::Windowed);
+    QO_CHECK(SUCCEEDED(_StereoVp->StopStereoMode()));
+    QO_CHECK(_zSpaceDevice.Get());
+    Dismantle();
+    DispatchScenarioChanged(QoScenarioEvtArgs::Deactivated);
+    return S_OK;
+}
+
+void QoSUIScenarioZSpace::CreateSUIModel() {
+    _pSUIInteractionContext = qoMake<QoSUIInteractionContext>();
+    const auto environment = qoMake<QoSUIPhysicalEnvironment>();
+    _pSUIInteractionContext->SetPhysicalEnvironment(environment.Get());
+    _zScreen = qoMake<QoSUIScreen>();
+    environment->AddScreen(_zScreen.Get());
+    _zScreen->SetPhysicalSize(kScreenWidth, kScreenHeight);
+    _zScreen->SetPhysicalLocalMatrix(kRoomFromScreen);
+
+    const auto user = qoMake<QoSUIUser>();
+    _pSUIInteractionContext->AddUser(user.Get());
+    _zHead = qoAdopt(QoSUIServices::CreateSUIHead(user.Get(), kRoomFromScreen * kScreenFromTracking));
+    QO_CHECK_AS(_zHead, "Unable to create the Zspace SUI model");
+}
+
+void QoSUIScenarioZSpace::InitializeDevices() {
+    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), {.service = "Tracker0"});
+    if (!QO_CHECK(_zSpaceDevice.Get()))
+        return;
+    _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);
+    m_deviceChanged = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceChanged(),
+                                         qoMethodHandler(this, &QoSUIScenarioZSpace::NavigationInteractions));
+}
+
+HRESULT QoSUIScenarioZSpace::StartStereo() {
+    Kry3DViewpoint* const vp = _pVuzViewer->GetMain3DViewpoint();
+    if (!QO_CHECK(vp))
+        return E_INVALIDARG;
+    if (!QO_CHECK(SUCCEEDED(CaptureVirtualMapping())))
+        return E_FAIL;
+    _StereoVp = QoStereoViewpoint::Create(vp);
+    if (!QO_CHECK(_StereoVp))
+        return E_FAIL;
+
+    auto pBoxRepr = QoBoxRepresentation::Create(_pVuzViewer, _zScreen->GetVirtualGlobalMatrix(), kScreenWidth,
+                                                kScreenHeight, kViewboxDepth);
+    if (!QO_CHECK(pBoxRepr))
+        return E_FAIL;
+    QO_CHECK(SUCCEEDED(_StereoVp->SetViewboxRepresentation(std::move(pBoxRepr))));
+    QO_CHECK(SUCCEEDED(_StereoVp->ToggleViewboxRepresentation(QoStereoViewpoint::VIEWBOX_ON)));
+    return QO_CHECK(SUCCEEDED(_StereoVp->StartStereoMode())) ? S_OK : E_FAIL;
+}
+
+HRESULT QoSUIScenarioZSpace::CaptureVirtualMapping() {
+    if (!QO_CHECK(_zHead) || !QO_CHECK(_zScreen))
+        return E_FAIL;
+    const Kry3DViewpoint& camera = *_pVuzViewer->GetMain3DViewpoint();
+    const double scale =
+        std::tan(camera.GetAngle() * KryDegreeToRadian) * 2.0 * camera.GetFocusDistance() / kScreenHeight;
+    if (!QO_CHECK(scale > 0.))
+        return E_FAIL;
+    const KryMathTransformation screenTransfo = _zScreen->GetPhysicalGlobalMatrix();
+    KryMathTransformation screenTransfo_inv;
+    if (!QO_CHECK(SUCCEEDED(screenTransfo.ComputeInverse(screenTransfo_inv))))
+        return E_FAIL;
+
+    const KryMathTransformation sceneFromTarget(camera.GetPose().GetMatrix(), camera.GetTargetPosition().AsVector());
+    const KryMathTransformation mapping = sceneFromTarget * KryMathTransformation::Scaling(scale) * screenTransfo_inv;
+    _zScreen->SetVirtualMapping(mapping);
+    _zHead->SetVirtualMapping(mapping);
+    return S_OK;
+}
+
+void QoSUIScenarioZSpace::Dismantle() {
+    _StereoVp.reset();
+    _SUI3DPointer.reset();
+    _lastInteractionMode = Interaction_None;
+    m_deviceChanged.Reset();
+    _zSpaceDevice.Reset();
+    _zHead.Reset();
+    _zScreen.Reset();
+    _pSUIInteractionContext.Reset();
+    StopScheduler();
+    SetVuzViewer(nullptr);
+}
+
+HRESULT QoSUIScenarioZSpace::UpdateSUIModel() {
+    if (!m_isActive)
+        return S_OK;
+    KryMathTransformation headPose;
+    if (!QO_CHECK(_zHead) || !QO_CHECK(_zSpaceDevice.Get()) || !QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose))))
+        return E_FAIL;
+    _zHead->SetPhysicalLocalMatrix(kRoomFromScreen * kScreenFromTracking * headPose);
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioZSpace::CallDirector() {
+    if (!m_isActive)
+        return S_OK;
+    if (!QO_CHECK(_zHead) || !QO_CHECK(_zScreen) || !QO_CHECK(_StereoVp) || !QO_CHECK(_pVuzViewer))
+        return E_FAIL;
+    if (!_pVuzViewer->IsFullScreen()) {
+        m_screenMode = ScreenMode::Windowed;
+        Deactivate();
+        return S_OK;
+    }
+    if (_SUI3DPointer)
+        _SUI3DPointer->UpdateRepresentation();
+
+    const KryMathTransformation head = _zHead->GetVirtualGlobalMatrix();
+    const KryMathTransformation screen = _zScreen->GetVirtualGlobalMatrix();
+    const auto [width, height] = _zScreen->PhysicalSize();
+    return QO_CHECK(SUCCEEDED(_StereoVp->UpdateStereoViewpoint(head, screen, width, height))) ? S_OK : E_FAIL;
+}
+
+HRESULT QoSUIScenarioZSpace::SwapEyes() {
+    if (!QO_CHECK(_StereoVp))
+        return E_FAIL;
+    _StereoVp->SwapEyes();
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioZSpace::ToggleViewbox(unsigned int) {
+    if (!QO_CHECK(_StereoVp) ||
+                  !QO_CHECK(SUCCEEDED(_StereoVp->ToggleViewboxRepresentation(QoStereoViewpoint::VIEWBOX_NEXT))))
+        return E_FAIL;
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioZSpace::ResetViewpoint() {
+    m_grip.Reset();
+    return PlaceContext();
+}
+
+HRESULT QoSUIScenarioZSpace::ToggleFullscreen(ScreenMode iMode) {
+    if (iMode == m_screenMode)
+        return S_OK;
+    if (iMode == ScreenMode::FullScreen) {
+        if (const QoOpt<QoMonitorDRECT> frame = QoScreenServices::GetTopLevelFrameRect(_pVuzViewer); QO_CHECK(frame))
+            m_windowedFrame = *frame;
+        if (FAILED(QoSUIScreenServices::EnterFullScreen(_pVuzViewer, kMonitorName, kFullScreenMode)))
+            QoSUIScreenServices::EnterFullScreen(_pVuzViewer, "", kFullScreenMode);
+        m_screenMode = iMode;
+    } else if (iMode == ScreenMode::Windowed) {
+        QO_CHECK(SUCCEEDED(QoSUIScreenServices::ExitFullScreen(_pVuzViewer)));
+        QO_CHECK(SUCCEEDED(QoScreenServices::SetTopLevelFrameRect(m_windowedFrame, _pVuzViewer)));
+        m_screenMode = iMode;
+    }
+    return S_OK;
+}
+
+HRESULT QoSUIScenarioZSpace::GetZSpaceStylusState(QoSUI3DPointerState& oState) const {
+    const bool isRead =
+        QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Middle, oState.P_MIDDLE))) &&
+                           QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Left, oState.P_LEFT))) &&
+                                              QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Right, oState.P_RIGHT))) &&
+                                                                 QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE)));
+    return isRead ? S_OK : E_FAIL;
+}
+
+void QoSUIScenarioZSpace::NavigationInteractions() {
+    QoSUI3DPointerState Pointer3DData;
+    if (!QO_CHECK(_zSpaceDevice.Get()) || !QO_CHECK(SUCCEEDED(GetZSpaceStylusState(Pointer3DData))))
+        return;
+    Pointer3DData.P_POSE = kScreenFromTracking * Pointer3DData.P_POSE;
+    _lastInteractionMode =
+        _lastInteractionMode == Interaction_None ? BeginInteraction(Pointer3DData) : ContinueInteraction(Pointer3DData);
+}
+
+QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::BeginInteraction(const QoSUI3DPointerState& iStylus) {
+    if (iStylus.P_LEFT) {
+        m_grip.BeginMove(iStylus.P_POSE, _zScreen->GetVirtualGlobalMatrix());
+        return Interaction_Move;
+    }
+    if (iStylus.P_RIGHT) {
+        m_grip.BeginScale(iStylus.P_POSE);
+        return Interaction_Scale;
+    }
+    if (iStylus.P_MIDDLE)
+        return Interaction_3DPointer;
+    Point(iStylus);
+    return Interaction_None;
+}
+
+QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::ContinueInteraction(const QoSUI3DPointerState& iStylus) {
+    if (_lastInteractionMode == Interaction_Move && iStylus.P_LEFT) {
+        m_grip.Move(iStylus.P_POSE);
+        PlaceContext();
+    } else if (_lastInteractionMode == Interaction_Scale && iStylus.P_RIGHT) {
+        m_grip.Scale(iStylus.P_POSE);
+        PlaceContext();
+    } else if (_lastInteractionMode == Interaction_3DPointer && iStylus.P_MIDDLE) {
+        Point(iStylus);
+    } else {
+        return Interaction_None;
+    }
+    return _lastInteractionMode;
+}
+
+void QoSUIScenarioZSpace::Point(QoSUI3DPointerState iStylus) {
+    iStylus.P_POSE = _zScreen->GetVirtualGlobalMatrix() * iStylus.P_POSE;
+    if (QO_CHECK(_SUI3DPointer))
+        _SUI3DPointer->SendStylusEvent(iStylus);
+}
+
+HRESULT QoSUIScenarioZSpace::PlaceContext() {
+    const HRESULT result =
+        QoSUIServices::SetInteractionContextPosition(_pSUIInteractionContext.Get(), m_grip.SceneFromRoom());
+    QO_CHECK_AS(SUCCEEDED(result), "SUCCEEDED(QoSUIServices::SetInteractionContextPosition(_pSUIInteractionContext, "
+                                   "_customGlobalTransfo * InteractionScaleTransfo))");
+    return result;
+}

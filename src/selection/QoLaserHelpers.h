@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/QoPointerRay.h"
+#include "core/QoSUICollections.h"
+#include "platform/devcore/QoDeviceComponent.h"
+#include "platform/mathcore/KryMathTransformation.h"
+#include "platform/objkit/QoOpt.h"
+
+class QoAvatarRenderModel;
+class QoSUIDeviceMappings;
+class QoSUIPositionedElement;
+
+/// An interaction that aims a laser and acts with a trigger, resolved.
+struct QoLaserInteraction {
+    QoDeviceComponent button;                        ///< of the state "Activate"
+    QoDeviceComponent analog;                        ///< of the state "Preactivate"
+    QoUnknownPtr<QoSUIPositionedElement> aimElement; ///< never null, and has a name
+    KryMathVector laserDirection;                    ///< in the aim element's frame
+};
+
+/// What the behaviours that select with a laser have in common.
+namespace QoLaserHelpers {
+
+/// Resolves the first interaction of a type. A mapping that names no component is recorded as an error for the user.
+/// @param iBehaviourName the source of those errors
+QoOpt<QoLaserInteraction> qoReadLaserInteraction(const KryUnicodeString& iType, const KryUnicodeString& iBehaviourName,
+                                                 const QoSUIInteractionModes& iInteractions,
+                                                 const QoDeviceHandles& iDevices,
+                                                 const QoUnknownPtr<QoSUIDeviceMappings>& iMappings);
+
+/// Whether the aim counts as held still between two poses, so that the last pick still serves.
+/// @param iLaserDirection in the aim's frame
+bool qoIsSmallMotion(const KryMathTransformation& iFrom, const KryMathTransformation& iTo,
+                     const KryMathVector& iLaserDirection);
+
+/// Shows the laser to the peers, or takes it away. They see it in the right hand, whichever hand aims.
+/// @param ioAvatar may be null
+void qoShareLaser(QoAvatarRenderModel* ioAvatar, const QoPointerInfo& iPointer);
+
+} // namespace QoLaserHelpers

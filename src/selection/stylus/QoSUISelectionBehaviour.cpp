@@ -1,0 +1,144 @@
+#include "selection/stylus/QoSUISelectionBehaviour.h"
+
+#include "core/QoSUIBehaviourHelpers.h"
+#include "core/entities/QoSUIPositionedElement.h"
+#include "platform/profkit/KryProfiler.h"
+#include "platform/visbase/KryVuzViewer.h"
+#include "platform/visbase/VisStylusDevice.h"
+#include "rendering/QoSUIRenderTargetBundle.h"
+#include "selection/QoLaserHelpers.h"
+#include "selection/stylus/QoSUIStylusDeviceLaserSelectionEditor.h"
+
+using namespace QoSUIBehaviourHelpers;
+
+namespace {
+
+/// The first mapping of that type and target that resolves.
+QoDeviceComponent FindTracker(const QoDeviceHandles& iDevices, const QoSUIDeviceMappings& iMappings,
+                              const KryUnicodeString& iType, const KryUnicodeString& iTarget) {
+    for (const TrackerMapping& mapping : iMappings.GetTrackerMappings()) {
+        if (mapping.type != iType || mapping.target != iTarget)
+            continue;
+        if (QoDeviceComponent tracker = FindDeviceComponent(iDevices, QoAtomicType::TRACKER, mapping.tracker))
+            return tracker;
+    }
+    return {};
+}
+
+} // namespace
+
+QoOpt<QoSelectionConfiguration>
+QoSUISelectionBehaviour::ReadConfiguration(const QoSUIInteractionModes& iInteractions, const QoDeviceHandles& iDevices,
+                                           const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
+    const auto interaction =
+        QoLaserHelpers::qoReadLaserInteraction("Select", ClassName(), iInteractions, iDevices, iMappings);
+    if (!interaction)
+        return {};
+    const QoDeviceComponent tracker =
+        FindTracker(iDevices, *iMappings, kTrackMappingType, interaction->aimElement->GetName());
+    if (!tracker)
+        return {};
+    return QoSelectionConfiguration{.button = interaction->button,
+                                    .analog = interaction->analog,
+                                    .tracker = tracker,
+                                    .aimElement = interaction->aimElement,
+                                    .laserDirection = interaction->laserDirection};
+}
+
+QoUnknownPtr<QoSUISelectionBehaviour>
+QoSUISelectionBehaviour::Create(const QoUnknownPtr<QoSUIInteractionContext>& iIC,
+                                const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
+                                const QoDeviceHandles& iDevices, const QoUnknownPtr<QoSUIDeviceMappings>& iMappings,
+                                const QoSUIInteractionModes& iInteractions) {
+    if (!QO_CHECK(iIC.Get()) || !QO_CHECK(iRenderTarget.Get()) || !QO_CHECK(iMappings.Get()))
+        return {};
+    const QoOpt<QoSelectionConfiguration> conf = ReadConfiguration(iInteractions, iDevices, iMappings);
+    if (!QO_CHECK(!!conf))
+        return {};
+    return Create(iIC, iRenderTarget, conf->aimElement, conf->tracker, conf->button, conf->analog,
+                  conf->laserDirection);
+}
+
+QoUnknownPtr<QoSUISelectionBehaviour> QoSUISelectionBehaviour::Create(
+    const QoUnknownPtr<QoSUIInteractionContext>& iIC, const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
+    const KryBaseUnknown_var& iAimElement, const QoDeviceComponent& iTracker, const QoDeviceComponent& iButton,
+    const QoDeviceComponent& iAnalog, const KryMathVector& iLaserDirection) {
+    if (!QO_CHECK(iIC.Get()) || !QO_CHECK(iRenderTarget.Get()))
+        return {};
+    if (!QO_CHECK(!!iTracker) || !QO_CHECK(!!iButton) || !QO_CHECK(!!iAnalog))
+        return {};
+    return qoAdopt(
+        new QoSUISelectionBehaviour(iIC, iRenderTarget, {iButton, iAnalog, iTracker, iAimElement, iLaserDirection}));
+}
+
+QoSUISelectionBehaviour::QoSUISelectionBehaviour(const QoUnknownPtr<QoSUIInteractionContext>& iIC,
+                                                 const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
+                                                 QoSelectionConfiguration iConfiguration)
+    : m_renderTarget(iRenderTarget), m_IC(iIC), m_configuration(std::move(iConfiguration)) {}
+
+QoSUISelectionBehaviour::~QoSUISelectionBehaviour() {
+    QoSUISelectionBehaviour::Deactivate();
+}
+
+HRESULT QoSUISelectionBehaviour::Activate() {
+    if (m_activated)
+        return S_OK;
+    Attach();
+    if (!m_editor)
+        return E_FAIL;
+    m_activated = true;
+    return S_OK;
+}
+
+HRESULT QoSUISelectionBehaviour::Deactivate() {
+    if (std::exchange(m_activated, false))
+        Detach();
+    return S_OK;
+}
+
+void QoSUISelectionBehaviour::Step(double /*iDeltaTime*/) {
+    if (m_activated) {
+        KRY_PROFILE_SCOPE("QoSUISelectionBehaviour::Step");
+    }
+}
+
+void QoSUISelectionBehaviour::SetAvatar(const QoUnknownPtr<QoAvatarRenderModel>& iAvatar) {
+    m_avatar = iAvatar;
+    if (m_editor)
+        m_editor->SetAvatar(m_avatar);
+}
+
+void QoSUISelectionBehaviour::SetConstantPreselection(bool iOn) {
+    if (m_editor)
+        m_editor->SetConstantPreselection(iOn);
+}
+
+void QoSUISelectionBehaviour::ToggleSelectionLaser(bool iShow) {
+    if (m_editor)
+        m_editor->ToggleSelectionLaser(iShow);
+}
+
+void QoSUISelectionBehaviour::Attach() {
+    const KryVuzViewer* const vuzViewer = m_renderTarget->Viewer();
+    if (!QO_CHECK(vuzViewer))
+        return;
+    VisStylusDevice& stylus = *vuzViewer->GetStylusDevice();
+    m_editor = QoSUIStylusDeviceLaserSelectionEditor::Create(this, stylus, m_IC, m_renderTarget,
+                                                             m_configuration.tracker, m_configuration.laserDirection);
+    m_editor->SetAvatar(m_avatar);
+    stylus.AddDeviceEditor(m_editor.Get());
+    m_editor->AddDragGestureRecognizer(m_configuration.aimElement, m_configuration.button.id);
+    m_editor->AddAnalogGestureRecognizer(m_configuration.analog.id);
+    m_editor->CreateLaser();
+}
+
+void QoSUISelectionBehaviour::Detach() {
+    const KryVuzViewer* const vuzViewer = m_renderTarget->Viewer();
+    if (!QO_CHECK(vuzViewer))
+        return;
+    const auto editor = std::exchange(m_editor, nullptr);
+    vuzViewer->GetStylusDevice()->RemoveDeviceEditor(editor.Get());
+    editor->DestroyLaser();
+    editor->RemoveDragGestureRecognizer(m_configuration.aimElement, m_configuration.button.id);
+    editor->RemoveAnalogGestureRecognizer(m_configuration.analog.id);
+}

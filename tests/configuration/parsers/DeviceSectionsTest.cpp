@@ -1,0 +1,81 @@
+#include "configuration/parsers/QoSUIInputDevicesConfigurationParser.h"
+#include "configuration/parsers/QoSUIMappingConfigurationParser.h"
+#include "core/QoSUIDeviceMappings.h"
+#include "platform/devcore/QoDeviceHandleConfiguration.h"
+#include "platform/devcore/QoDeviceHandleFactory.h"
+#include "platform/devcore/QoMessageLog.h"
+#include "support/Devices.h"
+#include "support/RecordedErrors.h"
+#include "support/SetUpFiles.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(InputDevicesSection, DescribesEveryDeviceAndLogsTheUnusableOnes) {
+    QoSimulatedDevice::PlugGamepad();
+    QoSimulatedDevice::PlugVRPN({"Far", "studio", 4000});
+    QoDeviceHandleConfigurations configurations;
+    QoMessageLog log;
+    ASSERT_EQ(QoSUIInputDevicesConfigurationParser(UnvalidatedFile(R"(<InputDevices>
+        <Device type="Gamepad"/>
+        <Device type="VRPN" alias="Wand" service="Far" host="studio" port="4000"><Button id="7" name="b"/></Device>
+        <Device type="VRPN" alias="BadPort" service="Far" port="high"><Button id="7" name="b"/></Device>
+        <Device type="Gamepad" alias="BadId"><Analog id="-1" name="a"/></Device>
+        <Device type="Glove" alias="BadType"/>
+      </InputDevices>)"))
+                  .Parse(configurations, log),
+              S_OK);
+
+    EXPECT_THAT(log.Messages(), ElementsAre(Field(&QoMessage::subject, "BadPort"), Field(&QoMessage::subject, "BadId"),
+                                            Field(&QoMessage::subject, "BadType")));
+    ASSERT_EQ(configurations.size(), 5U);
+    const auto gamepad = QoDeviceHandleFactory::CreateDeviceHandle(configurations[0]);
+    const auto wand = QoDeviceHandleFactory::CreateDeviceHandle(configurations[1]);
+    ASSERT_TRUE(gamepad && wand);
+    EXPECT_NE(gamepad->GetComponentID(QoAtomicType::ANALOG, "LSX"), QoAtomicID_INVALID);
+    EXPECT_EQ(wand->GetComponentID(QoAtomicType::BUTTON, "b"), 7U);
+    EXPECT_FALSE(QoDeviceHandleFactory::CreateDeviceHandle(configurations[3]));
+}
+
+TEST(InputDevicesSection, IsRequired) {
+    QoDeviceHandleConfigurations configurations;
+    QoMessageLog log;
+    EXPECT_EQ(QoSUIInputDevicesConfigurationParser(UnvalidatedFile("<SUI/>")).Parse(configurations, log), E_FAIL);
+}
+
+TEST(MappingSection, RecordsComponentsThatTheDevicesLackButKeepsTheirMappings) {
+    const QoDeviceHandles devices = {ReadyVRPNTracker("Lab.Wand").handle, ReadyGamepad("Lab.Wand").handle};
+    QoUnknownPtr<QoSUIDeviceMappings> mappings;
+    EXPECT_EQ(QoSUIMappingConfigurationParser(UnvalidatedFile(R"(<DeviceMapping>
+        <ButtonMapping button="Lab.Wand.aTrigger" transform="Rise" action="Pick" type="Odd"/>
+        <AnalogMapping analog="Lab.Wand.aStickX" transform="Turn"/>
+        <AnalogMapping analog="Lab.Wand.LSX"/>
+        <AnalogMapping analog="Glove.aStickX" action="Aim"/>
+        <AnalogMapping analog="aStickX"/>
+        <TrackerMapping tracker="Glove.palm" target="Head" type="Track"/>
+      </DeviceMapping>
+      <DeviceMapping><AnalogMapping analog="ignored"/></DeviceMapping>)"),
+                                              devices)
+                  .Parse(mappings),
+              E_FAIL);
+
+    EXPECT_THAT(mappings->GetTrackerMappings(), ElementsAre(TrackerMapping{"Glove.palm", "Head", "Track"}));
+    EXPECT_EQ(mappings->GetAnalogMappings().Size(), 4);
+    EXPECT_THAT(mappings->GetButtonMappings(), ElementsAre(ButtonMapping{"Lab.Wand.aTrigger", "Rise", "Pick", "Odd"}));
+
+    const auto says = [](const char* iText) { return Field(&RecordedError::diagnostic, HasSubstr(iText)); };
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(says("\"Lab.Wand.LSX\", which is not a valid analog"),
+                            says("AnalogMapping, the entry Glove.aStickX( Aim) refers to \"Glove\", which is not a "
+                                 "valid device"),
+                            says("\"\", which is not a valid device"),
+                            says("ButtonMapping, the entry Lab.Wand.aTrigger(Rise Pick) refers to "
+                                 "\"Lab.Wand.aTrigger\", which is not a valid button")));
+}
+
+} // namespace

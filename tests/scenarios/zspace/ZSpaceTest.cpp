@@ -1,0 +1,106 @@
+#include "scenarios/zspace/QoSUIScenarioZSpace.h"
+
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/ifacekit/QoISUIScenarioZSpace.h"
+#include "platform/runcore/QoScheduler.h"
+#include "support/Checks.h"
+#include "support/RegisteredScenario.h"
+#include "support/Scene.h"
+#include "support/StylusCodes.h"
+#include "support/Viewer.h"
+
+namespace {
+
+enum Channel : QoAtomicID { kGlasses = 0, kStylus = 1, kMiddle = 0, kRight = 1, kLeft = 2 };
+
+class ZSpace : public testing::Test {
+protected:
+    ZSpace() {
+        viewer.Viewpoint().SetFocus(297);
+        viewer.Viewpoint().SetAngle(45);
+        VisDisplayInfo::SetMonitors({{"Desktop", {0, 0, 1920, 1080}}, {"IFZ", {1920, 0, 1600, 900}}});
+        desk->Feed({QoDeviceSample::Tracker(kGlasses, {}), QoDeviceSample::Tracker(kStylus, {})});
+    }
+
+    ~ZSpace() override { scenario->Deactivate(); }
+
+    void Drag(Channel iButton, const KryMathVector& iMove) const {
+        desk->SetTracker(kStylus, {});
+        desk->SetButton(iButton, true);
+        desk->SetTracker(kStylus, KryMathTransformation::Translation(iMove));
+        desk->SetButton(iButton, false);
+    }
+
+    KryMathTransformation Context() const { return ContextOf(*scenario)->GetMatrix(); }
+
+    QoUnknownPtr<QoSimulatedDevice> desk = QoSimulatedDevice::PlugVRPN({.service = "Tracker0", .port = 3883});
+    TestViewer viewer;
+    QoUnknownPtr<QoSUIScenarioZSpace> scenario = MakeRegistered<QoSUIScenarioZSpace>();
+};
+
+TEST_F(ZSpace, ShowsStereoOnItsOwnMonitorUntilTheUserLeavesFullScreen) {
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_EQ(viewer.Window().GetFullScreenRect().x, 1920);
+    EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    viewer->Draw();
+    EXPECT_NEAR(viewer.renderer.View(0, QoVPRole::Left)
+                    .eyePosition.DistanceTo(viewer.renderer.View(0, QoVPRole::Right).eyePosition),
+                130, 1e-2);
+
+    viewer->SetFullScreen(0);
+    viewer->RunFrame(16);
+    EXPECT_FALSE(scenario->IsActive());
+    EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::None);
+    EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
+}
+
+TEST_F(ZSpace, FallsBackToTheViewersOwnMonitor) {
+    VisDisplayInfo::ResetMonitors();
+    const CapturedChecks unknownMonitor;
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_TRUE(viewer->IsFullScreen());
+}
+
+TEST_F(ZSpace, TheSceneFollowsTheStylusAndEachActivationStartsAfresh) {
+    scenario->Activate(viewer.Get());
+    Drag(kLeft, {50, 0, 0});
+    EXPECT_TRUE(IsNear(Context(), PoseAt(-100, 0, 0), 1e-3));
+    EXPECT_EQ(QoISUIScenarioZSpace_var(scenario)->ResetViewpoint(), S_OK);
+    EXPECT_EQ(Context(), KryMathTransformation());
+
+    Drag(kRight, {0, 0, 100});
+    EXPECT_NEAR(Context().GetScale(), 0.5, 1e-9);
+    Drag(kRight, {0, 0, 400});
+    EXPECT_NEAR(Context().GetScale(), 0.01, 1e-9);
+    Drag(kLeft, {50, 0, 0});
+
+    scenario->Deactivate();
+    scenario->Activate(viewer.Get());
+    Drag(kLeft, {});
+    EXPECT_TRUE(IsNear(Context(), KryMathTransformation()));
+}
+
+TEST_F(ZSpace, TheMiddleButtonPressesFromTheEventAfterItGoesDown) {
+    scenario->Activate(viewer.Get());
+    StylusCodes codes(viewer.Window());
+    desk->SetButton(kMiddle, true);
+    EXPECT_TRUE(codes.Take().empty());
+    desk->SetTracker(kStylus, PoseAt(1, 0, 0));
+    EXPECT_EQ(codes.Take(), std::vector<int>{QO_PRESS});
+}
+
+TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
+    viewer->SetStereoMode(VisStereoMode::Active, 60);
+    {
+        const CapturedChecks alreadyInStereo;
+        EXPECT_EQ(scenario->Activate(viewer.Get()), E_FAIL);
+    }
+    EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+    EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
+    EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::Active);
+
+    viewer->SetStereoMode(VisStereoMode::None, 0);
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+}
+
+} // namespace
