@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kLongerSide = 1000;
+constexpr int kLongerSide = 1280;
 /// Pictures are drawn this many times larger, and shrunk, to smooth their edges.
 constexpr int kOversampling = 2;
 constexpr int kDepthBits = 24;
@@ -118,6 +118,15 @@ double AspectOf(const VisFrustum& iFrustum) {
 }
 
 } // namespace
+
+/// OSMesa never frees its frame buffers' records, which a build with the leak sanitizer is told here.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libOSMesa";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 Picture PaintView(const VisView& iView) {
     const double aspect = AspectOf(iView.frustum);

@@ -3,8 +3,6 @@
 #include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kChannels = 4;
@@ -19,11 +17,6 @@ Picture Picture::Resized(int iWidth, int iHeight) const {
     Picture resized(iWidth, iHeight);
     stbir_resize_uint8(At(0, 0).data(), m_width, m_height, 0, resized.At(0, 0).data(), iWidth, iHeight, 0, kChannels);
     return resized;
-}
-
-void Picture::Paste(const Picture& iOther, int iX, int iY) {
-    for (int row = 0; row < iOther.m_height; ++row)
-        std::copy_n(&iOther.At(0, row), iOther.m_width, &At(iX, iY + row));
 }
 
 bool Picture::WritePng(const std::filesystem::path& iPath) const {

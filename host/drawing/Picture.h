@@ -20,9 +20,6 @@ public:
 
     Picture Resized(int iWidth, int iHeight) const;
 
-    /// The other picture must fit.
-    void Paste(const Picture& iOther, int iX, int iY);
-
     bool WritePng(const std::filesystem::path& iPath) const;
 
 private:

@@ -6,12 +6,14 @@
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/devcore/QoDeviceHandle.h"
+#include "platform/mathcore/QoMathHelpers.h"
 #include "platform/profkit/KryProfiler.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace QoAvatarSelectHelpers;
+using QoMathHelpers::qoAlignSecondAxis;
 
 namespace {
 
@@ -39,17 +41,6 @@ bool IsRegular(const KryMathTransformation& iPose) {
         std::min({iPose.GetColumn(0).Norm(), iPose.GetColumn(1).Norm(), iPose.GetColumn(2).Norm()});
     KryMathTransformation inverse;
     return iPose.IsFinite() && shortestAxis > 0.0 && SUCCEEDED(iPose.ComputeInverse(inverse));
-}
-
-/// Turns a regular pose where it stands, the shortest way, until its second axis points along iUp.
-KryMathTransformation qoAlignSecondAxis(const KryMathTransformation& iPose, const KryMathVector& iUp) {
-    const KryMathVector secondAxis = iPose.GetColumn(1).Normalized();
-    KryMath3x3Matrix turn;
-    if (!secondAxis.IsParallel(iUp))
-        turn = KryMath3x3Matrix::Rotation(secondAxis.GetAngleTo(iUp), secondAxis.Cross(iUp));
-    else if (secondAxis.Dot(iUp) < 0.0)
-        turn = KryMath3x3Matrix::Rotation(KryPI, iPose.GetColumn(0));
-    return KryMathTransformation(turn * iPose.GetMatrix(), iPose.GetVector());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "configuration/QoSUICaveScenarioConfiguration.h"
 
+#include "configuration/QoSUIRenderingParams.h"
 #include "configuration/QoSUISettings.h"
 #include "configuration/parsers/QoSUIInputDevicesConfigurationParser.h"
 #include "configuration/parsers/QoSUIInteractionConfigurationParser.h"
@@ -18,9 +19,9 @@
 #include "navigation/model/QoSUINavigationTranslate.h"
 #include "platform/ifacekit/QoISUIScenarioWall.h"
 #include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/syskit/KryFiles.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 
 QO_BIND_TIE(QoISUIConfiguration, QoSUICaveScenarioConfiguration);
@@ -33,11 +34,6 @@ QoUnknownPtr<QoSUIScenarioConfiguration> CreateFileConfiguration(const QoDiction
 
 [[maybe_unused]] const auto kReplacedCreator = QoSUIManager::SetFileConfigurationCreator(CreateFileConfiguration);
 
-/// Whether the file opens for reading.
-bool qoSUIConfFile(const KryUnicodeString& iPath) {
-    return std::ifstream(iPath.Utf8()).is_open();
-}
-
 void SetTranslationSpeeds(const QoSUINavigationMode& iMode, double iSpeed) {
     for (const auto& [name, transform] : iMode.GetTransforms()) {
         if (qoCast<QoSUINavigationTranslate>(transform))
@@ -49,7 +45,7 @@ void SetTranslationSpeeds(const QoSUINavigationMode& iMode, double iSpeed) {
 
 QoUnknownPtr<QoSUICaveScenarioConfiguration> QoSUICaveScenarioConfiguration::Create(QoISUIScenarioMultipipe::Mode iMode,
                                                                                     const KryUnicodeString& iConfFile) {
-    if (!QO_CHECK(!iConfFile.IsEmpty()) || !QO_CHECK(qoSUIConfFile(iConfFile)))
+    if (!QO_CHECK(!iConfFile.IsEmpty()) || !QO_CHECK_AS(KryIsReadableFile(iConfFile), "qoSUIConfFile(iConfFile)"))
         return {};
     return qoAdopt(new QoSUICaveScenarioConfiguration(iMode, iConfFile));
 }
@@ -97,28 +93,7 @@ QoSUIScenarioMultipipeParams QoSUICaveScenarioConfiguration::MultipipeScenarioPa
     params.scaleMode = m_scaleMode;
     params.modelScale = m_scale;
     params.interactionContextScale = m_interactionContextScale;
-
-    bool masterRenderingOff = false;
-    bool mirrorWindowOff = false;
-    bool prehighlightOff = false;
-    bool highlightOff = false;
-    bool groundLockOn = false;
-    bool asynchronousRenderingOn = false;
-    bool controllersHidden = false;
-    bool genericTrackersHidden = false;
-    bool analogFeedbackShown = false;
-    ConstructRenderingOptions(masterRenderingOff, mirrorWindowOff, prehighlightOff, highlightOff, groundLockOn,
-                              asynchronousRenderingOn, controllersHidden, genericTrackersHidden, analogFeedbackShown);
-    params.highlight = !highlightOff;
-    params.prehighlight = !prehighlightOff;
-    params.groundLock = groundLockOn;
-    params.masterRendering = !masterRenderingOff;
-    params.mirrorWindow = !mirrorWindowOff;
-    params.displayControllers = !controllersHidden;
-    params.displayGenericTrackers = !genericTrackersHidden;
-    params.displayAnalogFeedback = analogFeedbackShown;
-    params.asynchronousRendering = asynchronousRenderingOn;
-
+    qoReadRenderingParams(*this, params);
     params.avatar = !m_noAvatar;
     params.renderModelNavigationModes = !m_noAvatar;
     params.avatarOverlays = !m_noAvatar;

@@ -2,6 +2,7 @@
 
 #include "configuration/QoSUIHmdScenarioConfiguration.h"
 
+#include "configuration/QoSUIRenderingParams.h"
 #include "configuration/QoSUISettings.h"
 #include "core/QoISUIConfigurationTie.h"
 #include "core/QoSUIScenario.h"
@@ -135,7 +136,7 @@ QoSUIScenarioMultipipeParams QoSUIHmdScenarioConfiguration::MultipipeScenarioPar
     params.cameraNames = m_cameraNames;
     params.cameraNavigationSet = m_cameraNavigationSet;
     params.vrCollaboration = m_vrCollaboration && Navigates();
-    FillRenderingOptions(params);
+    qoReadRenderingParams(*this, params);
     params.openXR = IsOpenXR();
     if (m_humanAvatar) {
         params.humanAvatar = true;
@@ -167,23 +168,6 @@ Placement QoSUIHmdScenarioConfiguration::InitialPlacement() const {
         return Placement::ModelFloor;
     QO_REPORT("Unknown ground height mode");
     return Placement::UprightCamera;
-}
-
-void QoSUIHmdScenarioConfiguration::FillRenderingOptions(QoSUIScenarioMultipipeParams& ioParams) const {
-    bool masterRenderingOff = false;
-    bool mirrorWindowOff = false;
-    bool prehighlightOff = false;
-    bool highlightOff = false;
-    bool controllersHidden = false;
-    bool genericTrackersHidden = false;
-    ConstructRenderingOptions(masterRenderingOff, mirrorWindowOff, prehighlightOff, highlightOff, ioParams.groundLock,
-                              ioParams.asynchronousRendering, controllersHidden, genericTrackersHidden,
-                              ioParams.displayAnalogFeedback);
-    ioParams.masterRendering = !masterRenderingOff;
-    ioParams.mirrorWindow = !mirrorWindowOff;
-    ioParams.prehighlight = !prehighlightOff;
-    ioParams.highlight = !highlightOff;
-    ioParams.displayGenericTrackers = !genericTrackersHidden;
 }
 
 HRESULT QoSUIHmdScenarioConfiguration::SpecifyScenario(QoSUIScenario* ipScenario) const {

@@ -116,7 +116,6 @@ private:
     bool SupportsFlavor() const;
 
     QoISUIScenarioMultipipe::ICInitializationMode InitialPlacement() const;
-    void FillRenderingOptions(QoSUIScenarioMultipipeParams& ioParams) const;
 
     HRESULT AppendZSightDevices(QoDeviceHandleConfigurations& ioConfigurations) const;
     QoUnknownPtr<QoSUIDeviceMappings> ZSightMappings() const;

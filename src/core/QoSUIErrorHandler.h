@@ -39,8 +39,7 @@ public:
 
     void GetNumberOfErrors(int& oCount) const { oCount = static_cast<int>(m_errors.size()); }
     void GetPath(KryUnicodeString& oPath) const { oPath = m_logPath; }
-    /// Replaces the list by the recorded errors, without added references.
-    void GetErrorsList(std::vector<KryError*>& oErrors) const;
+    void GetErrorsList(std::vector<KryError*>& oErrors) const override;
 
 private:
     friend class QoSUISingleton<QoSUIErrorHandler>;

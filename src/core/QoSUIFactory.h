@@ -26,7 +26,7 @@ public:
     static HRESULT CreateEntity(const GUID& iIID, QoSUIEntity*& oEntity);
 
     /// A host's way to a kind that takes no configuration, such as motion capture. It then registers the scenario.
-    PELORN_EXPORT static HRESULT CreateScenario(const GUID& iIID, QoSUIScenario*& oScenario);
+    static HRESULT CreateScenario(const GUID& iIID, QoSUIScenario*& oScenario);
     static HRESULT CreateScenario(const GUID& iIID, const QoUnknownPtr<QoSUIScenarioConfiguration>& iConfiguration,
                                   QoSUIScenario*& oScenario);
 

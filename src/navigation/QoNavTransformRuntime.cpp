@@ -39,10 +39,7 @@ void QoNavTransformRuntime::Subscribe() {
 
 void QoNavTransformRuntime::Unsubscribe() {
     m_subscription.Reset();
-    // The release of a held input will go unheard, so the motion has to end here. A reset is left alone: it would take
-    // the drop to 0 for the release that triggers it.
-    if (m_transform->IsContinuous())
-        m_transform->SetSpeedFactor(0.0);
+    m_transform->Interrupt();
 }
 
 void QoNavTransformRuntime::OnButtonUpdated(KryBaseUnknown* /*iSender*/, QoButtonEvtArgs* iEvtArgs) {

@@ -21,7 +21,8 @@ public:
     /// Not yet enabled; null without a transform or a valid component.
     static QoUnknownPtr<QoNavTransformRuntime> Create(const TransformSpecs& iTransformSpecs);
 
-    /// Starts or stops listening to the device. A button that is already held counts only from its next press.
+    /// Starts or stops listening to the device. Stopping interrupts the transform, and a button that is already held at
+    /// the start counts only from its next press.
     void Enable(bool iOn);
     void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime);
 

@@ -9,8 +9,8 @@ namespace {
 
 using MappingReport = void (*)(const KryUnicodeString&, const KryUnicodeString&, int);
 
-bool qoCheckMapped(const QoDeviceComponent& iComponent, const KryUnicodeString& iQualComponentName,
-                   const KryUnicodeString& iBehaviourName, MappingReport iReport) {
+bool CheckMapped(const QoDeviceComponent& iComponent, const KryUnicodeString& iQualComponentName,
+                 const KryUnicodeString& iBehaviourName, MappingReport iReport) {
     if (!iComponent.device)
         iReport(iBehaviourName, iQualComponentName, QoSUIBehaviourHelpers::kUnknownDevice);
     if (iComponent.id == QoAtomicID_INVALID)
@@ -38,12 +38,10 @@ QoUnknownPtr<QoSUINavigationMode> qoLastModeHolding(const QoSUINavigationModes& 
 
 bool qoCheckMappedAnalog(const QoDeviceComponent& iAnalog, const KryUnicodeString& iQualComponentName,
                          const KryUnicodeString& iBehaviourName) {
-    return qoCheckMapped(iAnalog, iQualComponentName, iBehaviourName,
-                         &QoSUIBehaviourHelpers::ReportInvalidAnalogMapping);
+    return CheckMapped(iAnalog, iQualComponentName, iBehaviourName, &QoSUIBehaviourHelpers::ReportInvalidAnalogMapping);
 }
 
 bool qoCheckMappedButton(const QoDeviceComponent& iButton, const KryUnicodeString& iQualComponentName,
                          const KryUnicodeString& iBehaviourName) {
-    return qoCheckMapped(iButton, iQualComponentName, iBehaviourName,
-                         &QoSUIBehaviourHelpers::ReportInvalidButtonMapping);
+    return CheckMapped(iButton, iQualComponentName, iBehaviourName, &QoSUIBehaviourHelpers::ReportInvalidButtonMapping);
 }

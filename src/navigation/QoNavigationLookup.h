@@ -4,7 +4,7 @@
 
 struct QoDeviceComponent;
 
-// For the behaviours that configure themselves from the transforms of a navigation mode.
+// For the behaviours that configure themselves from navigation modes and device mappings.
 
 /// Whether one of the mode's transforms is a kind of that class.
 bool qoHoldsTransform(const QoUnknownPtr<QoSUINavigationMode>& iNavMode, const char* iTransformClass);

@@ -29,16 +29,16 @@ constexpr KindEntry qoNavigationTransformKinds[] = {
     {QoNavigationTransformKind::ResetHorizontal, QoSUIResetHorizontal::ClassName()},
 };
 
-bool qoCanBind(const QoUnknownPtr<QoSUINavigationMode>& iNavMode, const QoDeviceHandles& iDevices,
-               const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
+bool CanBind(const QoUnknownPtr<QoSUINavigationMode>& iNavMode, const QoDeviceHandles& iDevices,
+             const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
     return QO_CHECK(iNavMode.Get()) && QO_CHECK(iDevices.size()) && QO_CHECK(iMappings.Get());
 }
 
 /// @param iComponentName the field of a mapping that holds its qualified component name
 template <class Mapping>
-TransformSpecList qoBind(const QoSUINavigationMode& iMode, const QoDeviceHandles& iDevices,
-                         const KryListVal<Mapping>& iMappings, QoAtomicType::Type iType,
-                         KryUnicodeString Mapping::*iComponentName) {
+TransformSpecList Bind(const QoSUINavigationMode& iMode, const QoDeviceHandles& iDevices,
+                       const KryListVal<Mapping>& iMappings, QoAtomicType::Type iType,
+                       KryUnicodeString Mapping::*iComponentName) {
     TransformSpecList specs;
     for (const Mapping& mapping : iMappings) {
         const QoUnknownPtr<QoSUINavigationTransform> transform = iMode.GetTransform(mapping.transform);
@@ -97,18 +97,18 @@ TransformSpecList
 QoSUIGenericNavigationBehaviour::BuildButtonSpecs(const QoUnknownPtr<QoSUINavigationMode>& iNavMode,
                                                   const QoDeviceHandles& iDevices,
                                                   const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
-    if (!qoCanBind(iNavMode, iDevices, iMappings))
+    if (!CanBind(iNavMode, iDevices, iMappings))
         return {};
-    return qoBind(*iNavMode, iDevices, iMappings->GetButtonMappings(), QoAtomicType::BUTTON, &ButtonMapping::button);
+    return Bind(*iNavMode, iDevices, iMappings->GetButtonMappings(), QoAtomicType::BUTTON, &ButtonMapping::button);
 }
 
 TransformSpecList
 QoSUIGenericNavigationBehaviour::BuildAnalogSpecs(const QoUnknownPtr<QoSUINavigationMode>& iNavMode,
                                                   const QoDeviceHandles& iDevices,
                                                   const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
-    if (!qoCanBind(iNavMode, iDevices, iMappings))
+    if (!CanBind(iNavMode, iDevices, iMappings))
         return {};
-    return qoBind(*iNavMode, iDevices, iMappings->GetAnalogMappings(), QoAtomicType::ANALOG, &AnalogMapping::analog);
+    return Bind(*iNavMode, iDevices, iMappings->GetAnalogMappings(), QoAtomicType::ANALOG, &AnalogMapping::analog);
 }
 
 TransformSpecList

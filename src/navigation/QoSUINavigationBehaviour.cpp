@@ -202,7 +202,7 @@ bool QoSUINavigationBehaviour::SetCurrentNavigationMode(const KryUnicodeString& 
     current->Deactivate();
     next->Activate();
     RecordCurrentMode(iNavModeName);
-    // A reset-scale button that is held through the switch would otherwise block the new mode.
+    // Whatever suspended the old mode is not to block the new one.
     m_IC->SuspendNavigation(false);
     ShowOverlay();
     return true;

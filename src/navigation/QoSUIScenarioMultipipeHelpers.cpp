@@ -10,11 +10,12 @@
 #include "platform/devcore/QoOpenXRHandle.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/ifacekit/QoCameraData.h"
+#include "platform/mathcore/QoMathHelpers.h"
 
 namespace QoSUIScenarioMultipipeHelpers {
 namespace {
 
-void qoPlaceAtFreeCamera(QoSUIInteractionContext& ioContext, const QoSUIHead& iHead, const QoCameraData& iCamera) {
+void PlaceAtFreeCamera(QoSUIInteractionContext& ioContext, const QoSUIHead& iHead, const QoCameraData& iCamera) {
     const KryMathTransformation sceneFromCamera =
         KryMathTransformation::Frame(iCamera.origin, iCamera.sight.Cross(iCamera.up).Normalized(),
                                      iCamera.up.Normalized(), -iCamera.sight.Normalized());
@@ -22,14 +23,14 @@ void qoPlaceAtFreeCamera(QoSUIInteractionContext& ioContext, const QoSUIHead& iH
 }
 
 /// The turn about the vertical from one direction's heading to another's; none when either is itself vertical.
-double qoHeadingChange(const KryMathVector& iFrom, const KryMathVector& iTo, const KryMathVector& iUp) {
+double HeadingChange(const KryMathVector& iFrom, const KryMathVector& iTo, const KryMathVector& iUp) {
     if (iFrom.IsParallel(iUp) || iTo.IsParallel(iUp))
         return 0.0;
     return iFrom.Across(iUp).GetAngleTo(iTo.Across(iUp), iUp);
 }
 
-void qoPlaceUprightAtCamera(QoSUIInteractionContext& ioContext, const QoSUIHead& iHead, const QoCameraData& iCamera,
-                            const Kry3DViewpoint& iViewpoint) {
+void PlaceUprightAtCamera(QoSUIInteractionContext& ioContext, const QoSUIHead& iHead, const QoCameraData& iCamera,
+                          const Kry3DViewpoint& iViewpoint) {
     const KryMathVector up = ioContext.GroundAxis();
     const KryMathTransformation sceneFromModel = Qo3DRepHelpers::qoPose(ioContext.Model());
 
@@ -39,7 +40,7 @@ void qoPlaceUprightAtCamera(QoSUIInteractionContext& ioContext, const QoSUIHead&
     ioContext.SetMatrix(modelFromRoom);
 
     const KryMathTransformation headPose = iHead.GetVirtualGlobalMatrix();
-    const double turn = qoHeadingChange(-headPose.GetColumn(2), iCamera.sight, up);
+    const double turn = HeadingChange(-headPose.GetColumn(2), iCamera.sight, up);
     modelFromRoom = KryMathTransformation::Translation(iCamera.origin - headPose.GetOrigin()) *
                     KryMathTransformation::Rotation(turn, up, headPose.GetOrigin()) * modelFromRoom;
 
@@ -51,7 +52,7 @@ void qoPlaceUprightAtCamera(QoSUIInteractionContext& ioContext, const QoSUIHead&
 }
 
 template <class Handle>
-QoUnknownPtr<QoDeviceHandle> qoFirstOfClass(const QoDeviceHandles& iDevices) {
+QoUnknownPtr<QoDeviceHandle> FirstOfClass(const QoDeviceHandles& iDevices) {
     for (const QoUnknownPtr<QoDeviceHandle>& device : iDevices) {
         if (qoCast<Handle>(device))
             return device;
@@ -59,9 +60,9 @@ QoUnknownPtr<QoDeviceHandle> qoFirstOfClass(const QoDeviceHandles& iDevices) {
     return {};
 }
 
-QoUnknownPtr<QoDeviceHandle> qoFindHeadset(const QoDeviceHandles& iDevices) {
-    const QoUnknownPtr<QoDeviceHandle> openVR = qoFirstOfClass<QoOpenVRHandle>(iDevices);
-    return openVR ? openVR : qoFirstOfClass<QoOpenXRHandle>(iDevices);
+QoUnknownPtr<QoDeviceHandle> FindHeadset(const QoDeviceHandles& iDevices) {
+    const QoUnknownPtr<QoDeviceHandle> openVR = FirstOfClass<QoOpenVRHandle>(iDevices);
+    return openVR ? openVR : FirstOfClass<QoOpenXRHandle>(iDevices);
 }
 
 } // namespace
@@ -79,15 +80,15 @@ void ApplyCameraToInteractionContext(const Kry3DViewpoint& iViewpoint,
         return;
 
     if (iCamera.type == QoCameraType::Free)
-        qoPlaceAtFreeCamera(*i_hInteractionContext, *head, iCamera);
+        PlaceAtFreeCamera(*i_hInteractionContext, *head, iCamera);
     else
-        qoPlaceUprightAtCamera(*i_hInteractionContext, *head, iCamera, iViewpoint);
+        PlaceUprightAtCamera(*i_hInteractionContext, *head, iCamera, iViewpoint);
 }
 
 void ResetInteractionContext(QoSUIScenario* iScenario, const KryMathTransformation& iTarget) {
     if (!QO_CHECK(iScenario))
         return;
-    const QoUnknownPtr<QoDeviceHandle> headset = qoFindHeadset(CollectDeviceHandles(iScenario));
+    const QoUnknownPtr<QoDeviceHandle> headset = FindHeadset(CollectDeviceHandles(iScenario));
     KryMathTransformation roomFromHeadset;
     if (!headset || FAILED(headset->GetTrackerPose(QoHeadsetIDs::kHead, roomFromHeadset)))
         return;
@@ -103,13 +104,7 @@ void ResetInteractionContext(QoSUIScenario* iScenario, const KryMathTransformati
 }
 
 KryMathTransformation AlignUpAxis(const KryMathTransformation& iPose, const KryMathVector& iUp) {
-    const auto turned = [&iPose](double iAngle, const KryMathVector& iHinge) {
-        return KryMathTransformation(KryMath3x3Matrix::Rotation(iAngle, iHinge) * iPose.GetMatrix(), iPose.GetVector());
-    };
-    const KryMathVector& poseUp = iPose.GetColumn(1);
-    if (!poseUp.IsParallel(iUp))
-        return turned(poseUp.GetAngleTo(iUp), poseUp.Cross(iUp));
-    return poseUp.Dot(iUp) < 0.0 ? turned(KryPI, iPose.GetColumn(0)) : iPose;
+    return QoMathHelpers::qoAlignSecondAxis(iPose, iUp);
 }
 
 QoDeviceHandles CollectDeviceHandles(QoSUIScenario* iScenario) {

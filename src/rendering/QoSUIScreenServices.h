@@ -9,6 +9,9 @@ class KryVuzViewer;
 /// Takes a viewer into and out of full screen. Both answer E_FAIL for any failure, also when it is so already.
 class PELORN_EXPORT QoSUIScreenServices {
 public:
+    /// The full-screen mode of a scenario that has no setting for it.
+    static constexpr int kDefaultMode = 1;
+
     QoSUIScreenServices() = delete;
 
     /// @param iMonitorName empty for the monitor that the viewer is on; a named one also draws the viewer's frame to it

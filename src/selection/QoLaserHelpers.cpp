@@ -3,28 +3,13 @@
 #include "avatars/QoAvatarRenderModel.h"
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIPositionedElement.h"
+#include "navigation/QoNavigationLookup.h"
 
 using namespace QoSUIBehaviourHelpers;
 
 namespace {
 
-/// @{
-/// Up to these, in millimetres and radians, the aim counts as held still.
-constexpr double kSmallDistance = 10.0;
-constexpr double kSmallAngle = 0.2;
-/// @}
-
 constexpr QoLaserProp kSharedLaserLook(2.0, 136, 189, 213, 255, QoCollabVisibility::PeersOnly);
-
-/// @param iReport ReportInvalidAnalogMapping or ReportInvalidButtonMapping
-void ReportUnresolved(const KryUnicodeString& iBehaviourName, const QoDeviceComponent& iComponent,
-                      const KryUnicodeString& iQualComponentName,
-                      void (&iReport)(const KryUnicodeString&, const KryUnicodeString&, int)) {
-    if (!iComponent.device)
-        iReport(iBehaviourName, iQualComponentName, kUnknownDevice);
-    if (iComponent.id == QoAtomicID_INVALID)
-        iReport(iBehaviourName, iQualComponentName, kUnknownComponent);
-}
 
 } // namespace
 
@@ -56,17 +41,11 @@ QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicod
 
     const QoDeviceComponent analog = FindDeviceComponent(iDevices, QoAtomicType::ANALOG, analogMapping.analog);
     const QoDeviceComponent button = FindDeviceComponent(iDevices, QoAtomicType::BUTTON, buttonMapping.button);
-    ReportUnresolved(iBehaviourName, analog, analogMapping.analog, ReportInvalidAnalogMapping);
-    ReportUnresolved(iBehaviourName, button, buttonMapping.button, ReportInvalidButtonMapping);
-    if (!analog || !button)
+    const bool hasAnalog = qoCheckMappedAnalog(analog, analogMapping.analog, iBehaviourName);
+    const bool hasButton = qoCheckMappedButton(button, buttonMapping.button, iBehaviourName);
+    if (!hasAnalog || !hasButton)
         return {};
     return QoLaserInteraction{button, analog, aimElement, interaction->GetAxis()};
-}
-
-bool QoLaserHelpers::qoIsSmallMotion(const KryMathTransformation& iFrom, const KryMathTransformation& iTo,
-                                     const KryMathVector& iLaserDirection) {
-    return iFrom.GetOrigin().DistanceTo(iTo.GetOrigin()) <= kSmallDistance &&
-           (iFrom * iLaserDirection).GetAngleTo(iTo * iLaserDirection) <= kSmallAngle;
 }
 
 void QoLaserHelpers::qoShareLaser(QoAvatarRenderModel* ioAvatar, const QoPointerInfo& iPointer) {

@@ -28,11 +28,6 @@ QoOpt<QoLaserInteraction> qoReadLaserInteraction(const KryUnicodeString& iType, 
                                                  const QoDeviceHandles& iDevices,
                                                  const QoUnknownPtr<QoSUIDeviceMappings>& iMappings);
 
-/// Whether the aim counts as held still between two poses, so that the last pick still serves.
-/// @param iLaserDirection in the aim's frame
-bool qoIsSmallMotion(const KryMathTransformation& iFrom, const KryMathTransformation& iTo,
-                     const KryMathVector& iLaserDirection);
-
 /// Shows the laser to the peers, or takes it away. They see it in the right hand, whichever hand aims.
 /// @param ioAvatar may be null
 void qoShareLaser(QoAvatarRenderModel* ioAvatar, const QoPointerInfo& iPointer);

@@ -1,6 +1,6 @@
 #include "widgets/QoWidgetSurroundings.h"
 
-#include "platform/ifacekit/QoIDeviceHandle.h"
+#include "platform/ifacekit/QoIHMDServices.h"
 #include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/QoISUIScenarioMultipipe.h"
 #include "platform/mathcore/KryMathTransformation.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-QoISUIScenario_var qoFindMultipipeScenario() {
+QoISUIScenario_var FindMultipipeScenario() {
     return qoFindScenarioWithInterface(QoISUIScenarioMultipipe::kIID);
 }
 
@@ -19,13 +19,17 @@ QoWeakPtr<KryVuzViewer> qoWeakViewer(KryVuzViewer* iViewer) {
     return iViewer;
 }
 
+VisStylusDevice* qoStylusOf(const KryVuzViewer* iViewer) {
+    return iViewer ? iViewer->GetStylusDevice() : nullptr;
+}
+
 QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID) {
     QoISUIManager* const manager = QoISUIManager::GetManager();
     return manager ? manager->FindScenarioByIID(iIID) : NULL_var;
 }
 
 QoISUIInteractionContext_var qoGetMultipipeInteractionContext() {
-    const QoISUIScenario_var scenario = qoFindMultipipeScenario();
+    const QoISUIScenario_var scenario = FindMultipipeScenario();
     return scenario ? scenario->GetInteractionContext() : NULL_var;
 }
 
@@ -35,8 +39,20 @@ QoISUIHand_var qoGetMultipipeLeftHand() {
     return user ? user->GetLeftHand() : NULL_var;
 }
 
+KryMathTransformation qoControllerFromButton(const QoIDeviceHandle_var& iDevice, QoAtomicID iButton) {
+    KryMathTransformation controllerFromButton;
+    if (const QoIHMDServices* const services = iDevice ? QoIHMDServices::GetInstance() : nullptr) {
+        QoISUIPositionedElement_var element;
+        float width = 0.0F;
+        float height = 0.0F;
+        services->GetComponentPosition(iDevice.Get(), QoAtomicType::BUTTON, iButton, controllerFromButton, element,
+                                       width, height);
+    }
+    return controllerFromButton;
+}
+
 HRESULT qoGetTrackedPoseInModel(unsigned int iTracker, KryMathTransformation& oSceneFromTracker) {
-    const QoISUIScenario_var scenario = qoFindMultipipeScenario();
+    const QoISUIScenario_var scenario = FindMultipipeScenario();
     if (!scenario || scenario->IsActive() != 1)
         return E_FAIL;
     const QoISUIInteractionContext_var context = scenario->GetInteractionContext();

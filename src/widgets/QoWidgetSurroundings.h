@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/ifacekit/QoIDeviceHandle.h"
 #include "platform/ifacekit/QoISUIInteractionContext.h"
 #include "platform/ifacekit/QoISUIScenario.h"
+
+class VisStylusDevice;
 
 // What widgets know of the set-up in which they are shown. "The multipipe scenario" is the first one registered.
 
 /// A weak reference on a viewer, which may be null but must be the viewer itself and none of its extensions.
 QoWeakPtr<KryVuzViewer> qoWeakViewer(KryVuzViewer* iViewer);
+/// Null for a null viewer.
+VisStylusDevice* qoStylusOf(const KryVuzViewer* iViewer);
 
 /// The first registered scenario that answers the interface, or null.
 QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID);
@@ -15,6 +20,9 @@ QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID);
 QoISUIInteractionContext_var qoGetMultipipeInteractionContext();
 /// That of the context's first user, or null.
 QoISUIHand_var qoGetMultipipeLeftHand();
+
+/// Where a button sits on its controller; the identity when nobody can tell, as for a null device.
+KryMathTransformation qoControllerFromButton(const QoIDeviceHandle_var& iDevice, QoAtomicID iButton);
 
 /// Where a tracker is in the scene, according to the last device of the multipipe scenario that tracks it.
 /// E_FAIL, with the pose untouched, when none does or the scenario is not active.

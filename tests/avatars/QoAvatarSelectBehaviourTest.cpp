@@ -218,6 +218,12 @@ TEST_F(AvatarSelect, LettingGoLosingTheHeadOrDeactivatingEndsTheAim) {
     StartAiming();
     EXPECT_EQ(Label(), "");
     EXPECT_FALSE(Laser());
+
+    // The trigger comes to rest unheard.
+    Pull(0.0);
+    behaviour->Activate();
+    Wait(0);
+    EXPECT_EQ(Label(), "");
 }
 
 TEST_F(AvatarSelect, FadesAPeerByItsDistanceInTheRoomsScale) {

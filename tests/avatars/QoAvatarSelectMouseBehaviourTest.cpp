@@ -164,18 +164,21 @@ TEST_F(AvatarSelectMouse, APendingClickEndsWithTheHoverTheHeadPoseOrTheActivatio
     EXPECT_FALSE(CameraHasMoved());
 }
 
-TEST_F(AvatarSelectMouse, APeerWithAbsurdPosesHidesNobodyElse) {
+TEST_F(AvatarSelectMouse, APeerWithAbsurdPosesSpoilsNeitherThePickNorTheProjection) {
     const TestPeer sam("host2", "Sam");
     for (const KryMathTransformation& pose :
-         {PoseAt(1e308, -1e308, 1e308), PoseAt(1e100, 0, 0), PoseAt(900, 0, 0) * KryMathTransformation::Scaling(0.0),
-          KryMathTransformation::Scaling(1e308)}) {
+         {PoseAt(1e308, -1e308, 1e308), KryMathTransformation::Scaling(1e308), PoseAt(1e15, 0, 0),
+          PoseAt(900, 0, 0) * KryMathTransformation::Scaling(0.0)}) {
         sam.Move(HMD, pose);
         sam.Move(QoAvatar::HandRight, pose);
-        sam.engine->SetLaser(QoAvatar::HandRight, PoseAt(-1e308, 0, 0));
+        sam.engine->SetLaser(QoAvatar::HandRight, pose);
         sam.Publish();
         MoveAway();
         MoveOntoPat();
+        viewer->Draw();
         EXPECT_THAT(Texts(), ElementsAre("Pat")) << pose.GetVector().x;
+        EXPECT_LT(viewer.renderer.View().ToClip(kPatsHead.GetOrigin()).DistanceTo({0, 0}), 1e-6);
+        EXPECT_FALSE(viewer.renderer.View().reps.empty());
     }
 }
 

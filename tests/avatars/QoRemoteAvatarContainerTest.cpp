@@ -4,6 +4,7 @@
 #include "avatars/engines/QoAvatarEngineRemote.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "support/Checks.h"
+#include "support/Mutations.h"
 #include "support/Scene.h"
 #include "support/TestAvatar.h"
 
@@ -115,6 +116,32 @@ TEST_F(RemoteAvatars, ACorruptSnapshotChangesNothing) {
     PatSends(bytes);
     Step();
     EXPECT_EQ(*peer->TrackedPose(HMD), PoseAt(2, 0, 0));
+}
+
+TEST_F(RemoteAvatars, AMutatedSnapshotIsTakenWholeOrNotAtAllAndTheSceneStaysFinite) {
+    for (const Role role : {HMD, HandRight, HandLeft}) {
+        pat->engine->SetLaser(role, PoseAt(0, role, -500));
+        pat->Move(role, PoseAt(role, 1700, 0));
+    }
+    const auto sound = pat->engine->WriteSnapshot(0);
+    const auto engine = QoAvatarEngineRemote::Create("m", "Pat");
+    const auto poses = [&] {
+        std::vector<std::optional<KryMathTransformation>> all;
+        for (const Role role : {HMD, HandRight, HandLeft})
+            all.insert(all.end(), {engine->TrackedObject(role), engine->Laser(role)});
+        return all;
+    };
+
+    ForEachDamagedCopy({sound->Bytes(), sound->Bytes() + sound->ByteSz()}, 500, [&](const std::string& iText) {
+        const std::vector<unsigned char> bytes(iText.begin(), iText.end());
+        const auto before = poses();
+        EXPECT_TRUE(engine->ReadSnapshot(0, qoMake<QoConstBuffer>(bytes)) || poses() == before);
+
+        PatSends(bytes);
+        Step();
+        EXPECT_TRUE(std::isfinite(static_cast<float>(local.scene->GetBoundingElement().GetRadius())));
+        PickAlong(*local.scene, {0, 1700, -1000}, kAxisZ);
+    });
 }
 
 TEST_F(RemoteAvatars, APeerWhoChangesSystemIsDrawnAnew) {

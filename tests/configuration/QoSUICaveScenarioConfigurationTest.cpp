@@ -1,5 +1,6 @@
 #include "configuration/QoSUICaveScenarioConfiguration.h"
 
+#include "configuration/Descriptions.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "core/QoSUIInteractionMode.h"
 #include "core/QoSUIManager.h"
@@ -7,14 +8,13 @@
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "navigation/model/QoSUINavigationMode.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/ifacekit/QoISUIScenarioWall.h"
 #include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "support/Checks.h"
 #include "support/Composition.h"
 #include "support/Geometry.h"
 #include "support/RecordedErrors.h"
-#include "support/ScenarioKinds.h"
 #include "support/SetUpFiles.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +22,6 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Key;
 
 namespace {
 
@@ -47,29 +46,30 @@ TEST_F(CaveConfiguration, YieldsTheExampleCaveFromEitherFormat) {
     const Composition upgraded(*Cave(earlierFile));
     EXPECT_EQ(ReadWholeFile(earlierFile.Utf8()), earlierText);
 
-    for (const Composition* const cave : {&current, &upgraded}) {
-        EXPECT_EQ(cave->devices.size(), 2U);
-        const auto room = cave->context->PhysicalEnvironment();
-        ASSERT_EQ(room->GetScreenCount(), 4U);
-        for (unsigned int index = 0; index < 4; ++index)
-            EXPECT_EQ(room->Screen(index)->GetStereoscopyMode(), e_QO_Stereoscopy_Active);
-        ASSERT_EQ(cave->interactions.size(), 1U);
-        EXPECT_EQ(cave->interactions[0]->GetType(), "Select");
-        ASSERT_THAT(cave->modes, ElementsAre(Key("Fly"), Key("Walk")));
-        for (const auto& [modeName, mode] : cave->modes) {
-            EXPECT_EQ(mode->IsDefault(), modeName == "Walk");
-            EXPECT_EQ(mode->GetTransforms().size(), modeName == "Walk" ? 3U : 6U);
-            for (const auto& [name, transform] : mode->GetTransforms())
-                EXPECT_EQ(transform->IsInverted(), name == "MoveBF" || name == "Turn") << name;
-        }
+    EXPECT_EQ(current.devices.size(), 2U);
+    const auto room = current.context->PhysicalEnvironment();
+    ASSERT_EQ(room->GetScreenCount(), 4U);
+    for (unsigned int index = 0; index < 4; ++index)
+        EXPECT_EQ(room->Screen(index)->GetStereoscopyMode(), e_QO_Stereoscopy_Active);
+    ASSERT_EQ(current.interactions.size(), 1U);
+    EXPECT_EQ(current.interactions[0]->GetType(), "Select");
+    ASSERT_THAT(ModeNames(current.modes), ElementsAre("Fly", "Walk*"));
+    for (const auto& [modeName, mode] : current.modes) {
+        EXPECT_EQ(mode->GetTransforms().size(), modeName == "Walk" ? 3U : 6U);
+        for (const auto& [name, transform] : mode->GetTransforms())
+            EXPECT_EQ(transform->IsInverted(), name == "MoveBF" || name == "Turn") << name;
     }
-
     EXPECT_EQ(current.mappings->GetTrackerMappings().Size(), 2);
     EXPECT_EQ(current.mappings->GetAnalogMappings().Size(), 4);
     EXPECT_EQ(current.mappings->GetButtonMappings().Size(), 5);
-    EXPECT_EQ(upgraded.mappings->GetTrackerMappings(), current.mappings->GetTrackerMappings());
-    EXPECT_EQ(upgraded.mappings->GetAnalogMappings(), current.mappings->GetAnalogMappings());
-    EXPECT_EQ(upgraded.mappings->GetButtonMappings(), current.mappings->GetButtonMappings());
+
+    EXPECT_EQ(upgraded.devices.size(), current.devices.size());
+    EXPECT_EQ(DescribeTree(*upgraded.context), DescribeTree(*current.context));
+    EXPECT_EQ(Describe(*upgraded.mappings), Describe(*current.mappings));
+    EXPECT_EQ(Describe(upgraded.interactions), Describe(current.interactions));
+    ASSERT_EQ(ModeNames(upgraded.modes), ModeNames(current.modes));
+    for (const auto& [name, mode] : current.modes)
+        EXPECT_EQ(Describe(*upgraded.modes.at(name)), Describe(*mode));
 }
 
 TEST_F(CaveConfiguration, YieldsTheExampleWall) {
@@ -99,9 +99,10 @@ TEST_F(CaveConfiguration, LetsTheWandWalkOnTheFloor) {
 }
 
 TEST_F(CaveConfiguration, NeedsAFileThatOpens) {
-    const ExpectedChecks checks{"!iConfFile.IsEmpty()", "qoSUIConfFile(iConfFile)"};
+    const ExpectedChecks checks{"!iConfFile.IsEmpty()", "qoSUIConfFile(iConfFile)", "qoSUIConfFile(iConfFile)"};
     EXPECT_FALSE(Cave(""));
     EXPECT_FALSE(Cave(ExampleFile("missing.xml")));
+    EXPECT_FALSE(Cave(TestDirectory().string()));
 }
 
 TEST_F(CaveConfiguration, AppliesItsSettingsAndRefusesThoseOutOfRange) {
@@ -220,22 +221,18 @@ TEST_F(CaveConfiguration, NeedsAUserWithAHeadButNoOtherSection) {
     EXPECT_EQ(cave->ConstructNavigation(context.Get(), modes), E_FAIL);
 }
 
-TEST_F(CaveConfiguration, SpecifiesAWallAndRefusesAMultipipeScenario) {
-    const auto cave = Cave();
-    cave->AutoScale();
-    const QoSUIScenarioConfiguration& configuration = *cave;
-    const auto wall = qoMake<ScenarioKinds::QoSUIScenarioWall>();
-    EXPECT_EQ(configuration.SpecifyScenario(wall.Get()), S_OK);
-    EXPECT_EQ(wall->wallMode, QoISUIScenarioWall::WallMode::Immersive);
-    EXPECT_EQ(wall->scaleMode, QoISUIScenarioWall::ScaleMode::Manual);
-    EXPECT_EQ(wall->modelScale, 0.0);
-    EXPECT_EQ(configuration.SpecifyScenario(qoMake<TestScenario>().Get()), S_OK);
+TEST_F(CaveConfiguration, FailsWithoutCrashingOnceTheErrorHandlerIsGone) {
+    const QoUnknownPtr<QoSUIScenarioConfiguration> cave = Cave();
+    Composition parts(*cave);
+    QoSingletonGarbageCollector::Collect();
 
-    const ExpectedChecks checks{
-        "ipScenario",
-        "QoSUICaveScenarioConfiguration::SpecifyScenario is deprecated for building an QoSUIScenarioMultipipe"};
-    EXPECT_EQ(configuration.SpecifyScenario(nullptr), E_FAIL);
-    EXPECT_EQ(configuration.SpecifyScenario(qoMake<ScenarioKinds::QoSUIScenarioMultipipe>().Get()), E_FAIL);
+    const CapturedChecks checks;
+    EXPECT_EQ(cave->ConstructDeviceMappings(parts.mappings, parts.devices), E_FAIL);
+    EXPECT_EQ(cave->ConstructInteractions(parts.context.Get(), parts.interactions), E_FAIL);
+    EXPECT_EQ(cave->ConstructNavigation(parts.context.Get(), parts.modes), E_FAIL);
+    QoUnknownPtr<QoSUIInteractionContext> context;
+    EXPECT_EQ(cave->ConstructSUIScenario(context, "CAVE"), E_FAIL);
+    EXPECT_THAT(checks.Texts(), testing::AllOf(testing::Not(IsEmpty()), testing::Each("pErrorHandler")));
 }
 
 TEST_F(CaveConfiguration, IsWhatTheManagerMakesOfAFileName) {

@@ -3,10 +3,8 @@
 #include "configuration/Descriptions.h"
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
-#include "support/Checks.h"
 #include "support/Composition.h"
 #include "support/Geometry.h"
-#include "support/ScenarioKinds.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -14,7 +12,6 @@ using testing::IsEmpty;
 namespace {
 
 using NavMode = QoSUIDesktopWallScenarioConfiguration::NavMode;
-using ScaleMode = QoISUIScenarioWall::ScaleMode;
 
 class DesktopWallConfiguration : public testing::Test {
 protected:
@@ -85,27 +82,6 @@ TEST_F(DesktopWallConfiguration, WalksForwardWithoutLeavingTheFloor) {
     wall.context->User()->Head()->SetPhysicalLocalMatrix(KryMathTransformation::Rotation(KryPI / 3, kAxisX));
     navigation->Step(16);
     EXPECT_TRUE(IsNear(wall.context->GetMatrix(), PoseAt(0, 0, -24)));
-}
-
-TEST_F(DesktopWallConfiguration, GivesAWallItsModelScaleInTheManualModeOnly) {
-    const auto wall = qoMake<ScenarioKinds::QoSUIScenarioWall>();
-    wall->wallMode = QoISUIScenarioWall::WallMode::Immersive;
-    wall->scaleMode = ScaleMode::Automatic;
-    m_conf->ManualScale(2.5F);
-    EXPECT_EQ(m_conf->SpecifyScenario(wall.Get()), S_OK);
-    EXPECT_EQ(wall->wallMode, QoISUIScenarioWall::WallMode::Desktop);
-    EXPECT_EQ(wall->scaleMode, ScaleMode::Manual);
-    EXPECT_EQ(wall->modelScale, 2.5);
-
-    wall->modelScale = 7.0;
-    m_conf->AutoScale();
-    EXPECT_EQ(m_conf->SpecifyScenario(wall.Get()), S_OK);
-    EXPECT_EQ(wall->scaleMode, ScaleMode::Automatic);
-    EXPECT_EQ(wall->modelScale, 7.0);
-
-    EXPECT_EQ(m_conf->SpecifyScenario(qoMake<ScenarioKinds::QoSUIScenarioMultipipe>().Get()), S_OK);
-    const ExpectedChecks checks{"ipScenario"};
-    EXPECT_EQ(m_conf->SpecifyScenario(nullptr), E_FAIL);
 }
 
 TEST(DesktopWallConfigurationDeathTest, StopsWhenAskedForNavigationWithoutAContext) {

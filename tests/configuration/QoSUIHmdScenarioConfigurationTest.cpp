@@ -7,7 +7,6 @@
 #include "support/Checks.h"
 #include "support/Composition.h"
 #include "support/Geometry.h"
-#include "support/ScenarioKinds.h"
 #include "support/TestMain.h"
 
 #include <cmath>
@@ -47,7 +46,6 @@ void PlugEveryDevice() {
 
 /// The flags that are set in one record only.
 Lines FlagsThatDiffer(const QoSUIScenarioMultipipeParams& iFirst, const QoSUIScenarioMultipipeParams& iSecond) {
-
     Lines differing = SetFlags(iSecond);
     for (const std::string& flag : SetFlags(iFirst)) {
         if (std::erase(differing, flag) == 0)
@@ -80,6 +78,8 @@ TEST_F(HmdConfiguration, StartsAsAnOpenVRHeadsetOnTheModelsFloor) {
     ASSERT_EQ(headset.devices.size(), 1U);
     EXPECT_EQ(headset.deviceConfigurations[0]->Type(), QoDeviceFamily::OPENVRDEVICE);
     EXPECT_EQ(headset.devices[0]->GetAlias(), "Vive");
+    EXPECT_EQ(headset.devices[0]->GetComponentID(QoAtomicType::BUTTON, "bSystem_l"), 0U);
+    EXPECT_EQ(headset.devices[0]->GetComponentID(QoAtomicType::TRACKER, "genericTracker_10"), 109U);
     EXPECT_EQ(DescribeTree(*headset.context),
               "InteractionContext[User[Head[QoSUICyclops[LeftEye RightEye] SideBySideScreen] "
               "LeftHand RightHand LeftController RightController] QoSUIPhysicalEnvironment]");
@@ -350,15 +350,6 @@ TEST_F(HmdConfiguration, AppendsNoDeviceThatTheDeviceLayerRefuses) {
     const ExpectedChecks checks{"QoDeviceHandleFactory::NormalizeConfiguration(zSightConf, log)"};
     EXPECT_EQ(m_conf->ConstructInputDeviceConfigurations(devices, log), E_FAIL);
     EXPECT_TRUE(devices.empty() && log.Messages().empty());
-}
-
-TEST_F(HmdConfiguration, SpecifiesNoScenario) {
-    const ExpectedChecks checks{
-        "ipScenario",
-        "QoSUIHmdScenarioConfiguration::SpecifyScenario is deprecated for building an QoSUIScenarioMultipipe"};
-    EXPECT_EQ(m_conf->SpecifyScenario(nullptr), E_FAIL);
-    EXPECT_EQ(m_conf->SpecifyScenario(qoMake<TestScenario>().Get()), S_OK);
-    EXPECT_EQ(m_conf->SpecifyScenario(qoMake<ScenarioKinds::QoSUIScenarioMultipipe>().Get()), S_OK);
 }
 
 TEST_F(HmdConfigurationFromDictionary, ReadsEachFlagIntoItsOwnParameter) {

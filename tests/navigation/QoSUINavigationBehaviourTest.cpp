@@ -1,5 +1,6 @@
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "navigation/model/QoSUINavigationTranslate.h"
+#include "navigation/model/QoSUIResetScale.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
@@ -150,6 +151,40 @@ TEST_F(NavigationByModes, AButtonReleasedInAnotherModeDoesNotKeepTheUserMoving) 
     headset.Click(kSwitchButton);
     EXPECT_EQ(ic->NavigationMode(), "Walk");
     EXPECT_TRUE(IsNear(Stride(), {}));
+}
+
+TEST_F(NavigationByModes, AScaleResetWhoseReleaseGoesUnheardNeitherHappensNorBlocksTheUser) {
+    constexpr QoAtomicID kResetButton = QoHeadsetIDs::kRight.padButton;
+    modes["Walk"]->AddTransform(qoMake<QoSUIResetScale>("Reset"));
+    mappings->AddButtonMapping({"Vive.bCenter_1", "Reset"});
+    Start();
+    const auto switchMode = [&] { headset.Click(kSwitchButton); };
+    const struct {
+        const char* name;
+        std::function<void()> leave, comeBack;
+    } absences[] = {{"other mode", switchMode, switchMode},
+                    {"deactivated", [&] { navigation->Deactivate(); }, [&] { navigation->Activate(); }}};
+
+    for (const auto& [name, leave, comeBack] : absences) {
+        for (const bool pressIsStepped : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << ", press stepped: " << pressIsStepped);
+            ic->SetMatrix(KryMathTransformation::Scaling(2.0));
+            headset->SetButton(kResetButton, true);
+            if (pressIsStepped)
+                Stride();
+            leave();
+            headset->SetButton(kResetButton, false);
+            comeBack();
+            EXPECT_TRUE(IsNear(StrideOnPad(QoHandId::Right), {10, 0, 0}));
+            EXPECT_DOUBLE_EQ(ic->GetScale(), 2.0);
+
+            headset->SetButton(kResetButton, true);
+            EXPECT_TRUE(IsNear(StrideOnPad(QoHandId::Right), {}));
+            headset->SetButton(kResetButton, false);
+            Stride();
+            EXPECT_DOUBLE_EQ(ic->GetScale(), 1.0);
+        }
+    }
 }
 
 TEST_F(NavigationByModes, DeactivationStopsEverythingUntilTheNextActivation) {

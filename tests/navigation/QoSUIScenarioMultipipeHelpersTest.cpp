@@ -13,11 +13,6 @@ namespace {
 using namespace QoSUIScenarioMultipipeHelpers;
 using Transformation = KryMathTransformation;
 
-/// Carries the class name by which the reset entry recognises its scenario.
-class QoSUIScenarioMultipipe final : public TestMultipipeScenario {
-    QO_DECLARE_CLASS(QoSUIScenarioMultipipe, TestMultipipeScenario)
-};
-
 Transformation UprightTowards(double iHeading) {
     return Transformation::Rotation(iHeading, kAxisZ) * UprightRoom();
 }
@@ -38,7 +33,7 @@ protected:
 
     TestRoom room;
     const QoUnknownPtr<Kry3DViewpoint> viewpoint = qoMake<Kry3DViewpoint>();
-    const QoUnknownPtr<QoSUIScenarioMultipipe> scenario = qoMake<QoSUIScenarioMultipipe>();
+    const QoUnknownPtr<TestMultipipeScenario> scenario = qoMake<TestMultipipeScenario>();
     const UpdateCounter updates{room.ic};
     const UpdateCounter jumps{room.ic, QoSUIInteractionContext::QoSUIInteractionContextJumped()};
 };
@@ -110,7 +105,7 @@ TEST_F(CameraPlacement, AResetJumpsSoThatTheLevelledHeadsetIsAtTheTarget) {
     const Transformation levelHeadset = PoseAt(300, 1700, -200) * Transformation::Rotation(1.0, kAxisY);
     const Transformation target = PoseAt(10, 20, 30) * Transformation::Rotation(2.0, kAxisZ);
     const auto levelledHeadsetAfterReset = [&] {
-        QoSUIScenarioMultipipeHelpers_ResetInteractionContext(QoISUIScenarioMultipipe_var(scenario).Get(), target);
+        ResetInteractionContext(scenario.Get(), target);
         return room.ic->GetMatrix() * levelHeadset;
     };
 
@@ -129,9 +124,9 @@ TEST_F(CameraPlacement, AResetJumpsSoThatTheLevelledHeadsetIsAtTheTarget) {
 
 TEST_F(CameraPlacement, AResetNeedsAMultipipeScenarioAnIsometryAndATrackedHeadset) {
     const TestDevice headset = ReadyHeadset();
-    QoSUIScenarioMultipipeHelpers_ResetInteractionContext(scenario.Get(), {});
+    ResetInteractionContext(scenario.Get(), {});
     scenario->m_devices = {headset.handle};
-    QoSUIScenarioMultipipeHelpers_ResetInteractionContext(scenario.Get(), {});
+    ResetInteractionContext(scenario.Get(), {});
 
     const ExpectedChecks checks{"iScenario", "iTargetPose.IsIsometry()", "scenario", "ic.Get()"};
     headset->SetTracker(QoHeadsetIDs::kHead, PoseAt(0, 1700, 0));
@@ -139,6 +134,6 @@ TEST_F(CameraPlacement, AResetNeedsAMultipipeScenarioAnIsometryAndATrackedHeadse
     QoSUIScenarioMultipipeHelpers_ResetInteractionContext(scenario.Get(), Transformation::Scaling(2));
     QoSUIScenarioMultipipeHelpers_ResetInteractionContext(qoMake<TestScenario>().Get(), {});
     scenario->_pSUIInteractionContext = nullptr;
-    QoSUIScenarioMultipipeHelpers_ResetInteractionContext(scenario.Get(), {});
+    ResetInteractionContext(scenario.Get(), {});
     EXPECT_EQ(jumps.Count(), 0);
 }

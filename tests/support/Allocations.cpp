@@ -7,11 +7,16 @@
 namespace {
 
 constinit thread_local std::size_t gAllocations = 0;
+constinit thread_local std::size_t gAllocatedBytes = 0;
 
 } // namespace
 
 std::size_t AllocationsSoFar() {
     return gAllocations;
+}
+
+std::size_t AllocatedBytesSoFar() {
+    return gAllocatedBytes;
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -23,8 +28,9 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
 namespace {
 
 // Not instrumented, since they also run while a thread starts and ends.
-[[gnu::no_sanitize("address", "thread")]] void OnAllocation(const volatile void* /*iBlock*/, std::size_t /*iSize*/) {
+[[gnu::no_sanitize("address", "thread")]] void OnAllocation(const volatile void* /*iBlock*/, std::size_t iSize) {
     ++gAllocations;
+    gAllocatedBytes += iSize;
 }
 
 [[gnu::no_sanitize("address", "thread")]] void OnRelease(const volatile void* /*iBlock*/) {}
@@ -39,6 +45,7 @@ namespace {
 
 void* operator new(std::size_t iSize, std::align_val_t iAlignment) {
     ++gAllocations;
+    gAllocatedBytes += iSize;
     void* block = nullptr;
     const std::size_t alignment = std::max(static_cast<std::size_t>(iAlignment), alignof(std::max_align_t));
     if (posix_memalign(&block, alignment, std::max<std::size_t>(iSize, 1)) != 0)

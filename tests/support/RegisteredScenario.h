@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QoSUIBehaviour.h"
 #include "core/QoSUIManager.h"
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUIModelHelpers.h"
@@ -16,4 +17,15 @@ inline QoUnknownPtr<QoSUIInteractionContext> ContextOf(const QoSUIScenario& iSce
     QoUnknownPtr<QoSUIInteractionContext> context;
     iScenario.GetInteractionContext(context.Out());
     return context;
+}
+
+/// The class names of the scenario's own behaviours, in stepping order.
+inline std::vector<std::string> BehaviourClassesOf(const QoSUIScenario& iScenario) {
+    struct Access : QoSUIScenario {
+        using QoSUIScenario::m_behaviours;
+    };
+    std::vector<std::string> names;
+    for (const auto& behaviour : iScenario.*(&Access::m_behaviours))
+        names.emplace_back(behaviour->IsA());
+    return names;
 }

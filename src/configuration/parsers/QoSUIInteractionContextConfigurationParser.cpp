@@ -1,5 +1,6 @@
 #include "configuration/parsers/QoSUIInteractionContextConfigurationParser.h"
 
+#include "configuration/presets/QoSUIPresetModels.h"
 #include "core/QoSUIErrorHandler.h"
 #include "core/entities/QoSUIController.h"
 #include "core/entities/QoSUICyclops.h"
@@ -14,6 +15,7 @@
 #include "platform/devcore/QoDOMHelpers.h"
 
 using namespace QoDOMHelpers;
+using QoSUIPresets::CreateNamed;
 
 namespace {
 
@@ -54,12 +56,6 @@ void Place(const KryIDOMElement_var& iElement, QoSUIPositionedElement& ioEntity)
 void PlaceAndName(const KryIDOMElement_var& iElement, QoSUIPositionedElement& ioEntity) {
     Place(iElement, ioEntity);
     ioEntity.SetName(GetAttribute(iElement, "name"));
-}
-
-QoUnknownPtr<QoSUIController> MakeController(unsigned char iSide, const char* iName) {
-    auto controller = qoMake<QoSUIController>(iSide);
-    controller->SetName(iName);
-    return controller;
 }
 
 void ReadStereoscopy(const KryIDOMElement_var& iElement, QoSUIScreen& ioScreen) {
@@ -131,8 +127,8 @@ void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_
                                                            QoSUIInteractionContext& ioContext) {
     const auto user = qoMake<QoSUIUser>();
     ioContext.AddUser(user.Get());
-    user->SetControllers(MakeController(QoSUISide::Left, "LeftController").Get(),
-                         MakeController(QoSUISide::Right, "RightController").Get());
+    user->SetControllers(CreateNamed<QoSUIController>("LeftController", QoSUISide::Left).Get(),
+                         CreateNamed<QoSUIController>("RightController", QoSUISide::Right).Get());
     user->SetHands(qoMake<QoSUIHand>().Get(), qoMake<QoSUIHand>().Get());
     PlaceAndName(iElement, *user);
 

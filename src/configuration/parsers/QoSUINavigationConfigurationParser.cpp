@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace QoDOMHelpers;
 
@@ -26,6 +27,8 @@ namespace {
 
 constexpr const char* kTransformPath = "Navigation/NavigationMode/Transform";
 constexpr const char* kConstraintPath = "Navigation/NavigationMode/Constraint";
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
 /// In the order of the constraints' enumerators.
 constexpr std::array kAxisNames = {"X", "Y", "Z"};
@@ -48,9 +51,10 @@ const Type* FindType(const Type (&iTypes)[Count], const KryIDOMElement_var& iEle
     return type != std::end(iTypes) ? type : nullptr;
 }
 
-QoOpt<double> FiniteNumberOf(const KryUnicodeString& iText) {
-    double value = 0.0;
-    return iText.ConvertToNum(value) && std::isfinite(value) ? QoOpt<double>(value) : QoOpt<double>();
+/// 0 unless the text begins with a finite number.
+double SpeedOf(const KryUnicodeString& iText) {
+    double speed = 0.0;
+    return iText.ConvertToNum(speed) && std::isfinite(speed) ? speed : 0.0;
 }
 
 struct Range {
@@ -114,8 +118,8 @@ public:
     }
 
     QoOpt<Range> ReadRange(const char* iMinAttribute = "minValue", const char* iMaxAttribute = "maxValue") const {
-        const QoOpt<double> min = ReadNumber(iMinAttribute);
-        const QoOpt<double> max = ReadNumber(iMaxAttribute);
+        const QoOpt<double> min = ReadBound(iMinAttribute, -kUnbounded);
+        const QoOpt<double> max = ReadBound(iMaxAttribute, kUnbounded);
         if (!min || !max)
             return {};
         if (*min <= *max)
@@ -126,9 +130,12 @@ public:
     }
 
 private:
-    QoOpt<double> ReadNumber(const char* iAttribute) const {
-        const QoOpt<double> number = FiniteNumberOf(Text(iAttribute));
-        return number ? number : Refuse(iAttribute);
+    /// @param iOpenEnd the infinity that sets no limit on this side; the other one would send the room there
+    QoOpt<double> ReadBound(const char* iAttribute, double iOpenEnd) const {
+        double bound = 0.0;
+        if (!Text(iAttribute).ConvertToNum(bound) || (!std::isfinite(bound) && bound != iOpenEnd))
+            return Refuse(iAttribute);
+        return bound;
     }
 
     std::nullopt_t Refuse(const char* iAttribute) const {
@@ -225,7 +232,7 @@ HRESULT QoSUINavigationConfigurationParser::ParseConstraint(const KryIDOMElement
 void QoSUINavigationConfigurationParser::ParseTransformAttributes(const KryIDOMElement_var& iElement,
                                                                   QoSUINavigationTransform& ioTransform) {
     ioTransform.SetName(GetAttribute(iElement, "name"));
-    ioTransform.SetSpeed(FiniteNumberOf(GetAttribute(iElement, "speed")).value_or(0.0));
+    ioTransform.SetSpeed(SpeedOf(GetAttribute(iElement, "speed")));
     ioTransform.AddAttribute(QoSUINavigationTransform::kTextureAttribute, GetAttribute(iElement, "texture"));
     ioTransform.AddAttribute(QoSUINavigationTransform::kStateAttribute, GetAttribute(iElement, "state"));
     if (bool isInverted = false; ParseBool(GetAttribute(iElement, "inverted"), isInverted))

@@ -32,6 +32,10 @@ unsigned int QoSUIChildList::Count(const GUID& iIID) const {
     return static_cast<unsigned int>(std::ranges::count_if(m_entries, answers));
 }
 
+QoSUIElement* QoSUIChildList::Find(const GUID& iIID, unsigned int iIndex) const {
+    return At(PositionOf(iIID, iIndex));
+}
+
 bool QoSUIChildList::Contains(const QoSUIElement& iElement) const {
     return std::find(m_entries.begin(), m_entries.end(), &iElement) != m_entries.end();
 }

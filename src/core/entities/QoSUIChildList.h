@@ -25,7 +25,7 @@ public:
     /// How many entries answer the interface.
     unsigned int Count(const GUID& iIID) const;
     /// The entry of that index among those that answer the interface, or null.
-    QoSUIElement* Find(const GUID& iIID, unsigned int iIndex) const { return At(PositionOf(iIID, iIndex)); }
+    QoSUIElement* Find(const GUID& iIID, unsigned int iIndex) const;
 
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }

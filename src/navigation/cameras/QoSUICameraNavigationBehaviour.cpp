@@ -8,14 +8,14 @@
 #include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/ifacekit/QoICameraServices.h"
-#include "platform/ifacekit/QoIHMDServices.h"
 #include "platform/runcore/QoScheduler.h"
-#include "platform/syskit/KryMsgCatalog.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuzViewer.h"
+#include "platform/visbase/VisStylusDevice.h"
 #include "platform/visbase/multipipe/VisMultipipeData.h"
-#include "widgets/menu/QoViewpointMenu.h"
+#include "widgets/QoWidgetSurroundings.h"
+#include "widgets/menu/QoHandMenu.h"
 
 #include <algorithm>
 
@@ -23,13 +23,6 @@ namespace {
 
 constexpr const char* kCreateItemKey = "VPMenu.CreateViewpoint.Name";
 constexpr const char* kDeleteItemKey = "VPMenu.DeleteViewpoint.Name";
-
-/// From the left controller's menu button to the menu, in millimetres.
-constexpr KryMathVector kMenuOffset{60.0, 0.0, 0.0};
-
-KryUnicodeString MenuText(const char* iKey) {
-    return KryMsgCatalog::BuildMessage(kViewpointsMenuCatalog, iKey);
-}
 
 const char* IconOf(QoCameraType iType) {
     switch (iType) {
@@ -48,17 +41,23 @@ QoAtomicID ToggleButton() {
     return (services && services->UseAlternateMenuButton() ? QoHeadsetIDs::kLeft : QoHeadsetIDs::kRight).gripButton;
 }
 
-/// The left menu button's pose on its controller; the identity when nobody knows it.
-KryMathTransformation ControllerFromMenuButton(const QoIDeviceHandle_var& iDevice) {
-    KryMathTransformation local;
-    if (const QoIHMDServices* const services = iDevice ? QoIHMDServices::GetInstance() : nullptr) {
-        QoISUIPositionedElement_var element;
-        float extent1 = 0.0F;
-        float extent2 = 0.0F;
-        services->GetComponentPosition(iDevice.Get(), QoAtomicType::BUTTON, QoHeadsetIDs::kLeft.menuButton, local,
-                                       element, extent1, extent2);
-    }
-    return local;
+bool IsStylusRunning(const KryVuzViewer* iViewer) {
+    const VisStylusDevice* const stylus = qoStylusOf(iViewer);
+    return stylus && stylus->GetQoStylusDevice();
+}
+
+/// Empty without camera services.
+KryListValQoCameraData HostCameras(bool iVR) {
+    KryListValQoCameraData cameras;
+    if (const auto services = QoICameraServices::GetInstance())
+        services->GetCameras(iVR, cameras);
+    return cameras;
+}
+
+/// The first of that name; null when there is none.
+const QoCameraData* FindCamera(const KryListValQoCameraData& iCameras, const KryUnicodeString& iName) {
+    const auto found = std::ranges::find(iCameras, iName, &QoCameraData::name);
+    return found == iCameras.end() ? nullptr : &*found;
 }
 
 /// As hosts store it, a recorded camera has the head's right axis in the place of its up axis.
@@ -121,6 +120,7 @@ HRESULT QoSUICameraNavigationBehaviour::Deactivate() {
     m_menuButtonCB.Reset();
     m_POI.reset();
     ReleaseMenu();
+    m_deleteMode = false;
     m_activated = false;
     return S_OK;
 }
@@ -130,6 +130,9 @@ void QoSUICameraNavigationBehaviour::Step(double /*iDeltaTime*/) {
         return;
     if (!m_pendingDelete.IsEmpty())
         DeleteVP(std::exchange(m_pendingDelete, {}));
+    // A scenario starts the stylus after this behaviour, and a menu that appeared without one cannot be pointed at.
+    if (m_menuShown && m_shownWithoutStylus && IsStylusRunning(m_viewer.Get()))
+        DisplayVPMenu();
     if (HasPOIExpired()) {
         RemovePOIRep();
         m_POITimerOn = false;
@@ -146,6 +149,7 @@ HRESULT QoSUICameraNavigationBehaviour::DisplayVPMenu() {
     AddVPListInVRMenu();
     const HRESULT result = menu.Sleep(QoManipulator::kInteractiveMode, true);
     m_menuShown = true;
+    m_shownWithoutStylus = !IsStylusRunning(m_viewer.Get());
     return result;
 }
 
@@ -159,41 +163,28 @@ HRESULT QoSUICameraNavigationBehaviour::HideVPMenu() {
 }
 
 void QoSUICameraNavigationBehaviour::LoadCameras() {
-    KryListValQoCameraData known;
-    if (const auto services = QoICameraServices::GetInstance())
-        services->GetCameras(m_vrViewpoints, known);
     m_cameras.RemoveAll();
-    for (const QoCameraData& camera : known) {
+    for (const QoCameraData& camera : HostCameras(m_vrViewpoints)) {
         if (m_vrViewpoints || m_viewpointNames.Locate(camera.name) != 0)
             m_cameras.Append(camera);
     }
 }
 
-const QoCameraData* QoSUICameraNavigationBehaviour::FindCamera(const KryUnicodeString& iName) const {
-    const auto found = std::ranges::find(m_cameras, iName, &QoCameraData::name);
-    return found == m_cameras.end() ? nullptr : &*found;
-}
-
 QoViewpointMenu& QoSUICameraNavigationBehaviour::GetVPMenu() {
     if (m_menu)
         return *m_menu;
-    m_menu = qoMake<QoViewpointMenu>("QoViewpointMenu", m_viewer.Get(), KryCommandMode::Undefined);
-    m_menu->SetTitle(MenuText(m_vrViewpoints ? "VPMenu.VRViewpointsTitle.Name" : "VPMenu.DesktopViewpointsTitle.Name"));
-    if (KryBexEvent* const event = QoViewpointMenu::ItemActivatedEvent(); QO_CHECK_AS(event, "i_pEvent")) {
-        const auto handler = qoMethodHandler(this, &QoSUICameraNavigationBehaviour::OnItemActivatedInVPMenuEvent);
-        m_menu->AddHandler(event, handler.Get(), QoManipulator::kWidgetHandlerOption);
-    }
-    m_menu->Sleep(QoManipulator::kPlainMode, true);
-    m_menu->Desactivate(QoManipulator::kInteractiveMode, true);
+    const char* const titleKey =
+        m_vrViewpoints ? "VPMenu.VRViewpointsTitle.Name" : "VPMenu.DesktopViewpointsTitle.Name";
+    m_menu = qoCreateHandMenu(m_viewer.Get(), titleKey,
+                              qoMethodHandler(this, &QoSUICameraNavigationBehaviour::OnItemActivatedInVPMenuEvent));
     InitializeVRMenu();
     return *m_menu;
 }
 
 void QoSUICameraNavigationBehaviour::InitializeVRMenu() {
-    m_menu->AddVP(MenuText(kCreateItemKey).Utf8(), "I_CreateVP");
-    m_menu->AddVP(MenuText(kDeleteItemKey).Utf8(), "I_DeleteVP");
-    m_menu->SetOffsetTransfoInLocalRef(KryMathTransformation::Translation(kMenuOffset) *
-                                       ControllerFromMenuButton(m_device));
+    m_menu->AddVP(qoMenuText(kCreateItemKey).Utf8(), "I_CreateVP");
+    m_menu->AddVP(qoMenuText(kDeleteItemKey).Utf8(), "I_DeleteVP");
+    m_menu->SetOffsetTransfoInLocalRef(qoHandFromMenu(m_device));
 }
 
 void QoSUICameraNavigationBehaviour::AddVPListInVRMenu() {
@@ -216,8 +207,8 @@ void QoSUICameraNavigationBehaviour::ReleaseMenu() {
         return;
     HideVPMenu();
     RemoveCameraItems();
-    RemoveItem(MenuText(kCreateItemKey));
-    RemoveItem(MenuText(kDeleteItemKey));
+    RemoveItem(qoMenuText(kCreateItemKey));
+    RemoveItem(qoMenuText(kDeleteItemKey));
     m_menu.Reset();
 }
 
@@ -232,15 +223,15 @@ void QoSUICameraNavigationBehaviour::OnButtonEvent(const QoButtonEvtArgs& iArgs)
 
 void QoSUICameraNavigationBehaviour::OnItemActivatedInVPMenuEvent(const QoManipulatorEventArgs& iArgs) {
     const KryUnicodeString& item = iArgs.Name();
-    if (item == MenuText(kCreateItemKey)) {
+    if (item == qoMenuText(kCreateItemKey)) {
         m_deleteMode = false;
         CreateVRViewpoint();
-    } else if (item == MenuText(kDeleteItemKey)) {
+    } else if (item == qoMenuText(kDeleteItemKey)) {
         m_deleteMode = !m_deleteMode;
     } else if (m_deleteMode) {
         m_pendingDelete = item;
         m_deleteMode = false;
-    } else if (const QoCameraData* const camera = FindCamera(item)) {
+    } else if (const QoCameraData* const camera = FindCamera(m_cameras, item)) {
         TeleportToCamera(*camera);
     }
 }
@@ -271,10 +262,11 @@ void QoSUICameraNavigationBehaviour::CreateVRViewpoint() {
 
 KryUnicodeString QoSUICameraNavigationBehaviour::NextViewpointName() {
     // The host keeps the cameras of earlier scenarios, and the menu could not tell two of one name apart.
+    const KryListValQoCameraData taken = HostCameras(m_vrViewpoints);
     KryUnicodeString name;
     do {
-        name = MenuText("VPCreation.VR.Name") + KryUnicodeString::BuildFromNum(++m_vrViewpointCount);
-    } while (FindCamera(name));
+        name = qoMenuText("VPCreation.VR.Name") + KryUnicodeString::BuildFromNum(++m_vrViewpointCount);
+    } while (FindCamera(taken, name));
     return name;
 }
 

@@ -59,8 +59,6 @@ private:
                                    QoUnknownPtr<QoDeviceHandle> iDevice, const QoISUIScenario_var& iScenario);
 
     void LoadCameras();
-    /// The first of that name; null when there is none.
-    const QoCameraData* FindCamera(const KryUnicodeString& iName) const;
 
     /// Creates the menu, hidden, on first use.
     QoViewpointMenu& GetVPMenu();
@@ -93,6 +91,7 @@ private:
     const bool m_vrViewpoints;
     KryBexSubscription m_menuButtonCB;
     bool m_menuShown = false;
+    bool m_shownWithoutStylus = false;
     QoUnknownPtr<QoViewpointMenu> m_menu;
     unsigned int m_vrViewpointCount = 0;
     KryListValQoCameraData m_cameras; ///< those in the menu

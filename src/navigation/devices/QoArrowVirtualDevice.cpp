@@ -39,10 +39,9 @@ QoUnknownPtr<QoArrowVirtualDevice> QoArrowVirtualDevice::Create(
     const OnOffWatch& iOnOffWatch, const QoUnknownPtr<QoGestureHaptics>& iHaptics,
     const QoUnknownPtr<QoDeviceHandle>& iDevice, const QoUnknownPtr<QoRenderTarget>& iRenderTarget,
     const QoUnknownPtr<QoAvatarRenderModel>& iAvatar, const QoUnknownPtr<QoSUIInteractionContext>& iIC) {
-    if (!QO_CHECK(iRightPosePointerWatch) || !QO_CHECK(iLeftPosePointerWatch) ||
-                                                       !QO_CHECK(iOnOffWatch) ||
-                                                                 !ArePresent(iDevice, iRenderTarget, iAvatar, iIC) ||
-                                                                 !HasControllers(iDevice))
+    if (!(QO_CHECK(iRightPosePointerWatch) && QO_CHECK(iLeftPosePointerWatch) && QO_CHECK(iOnOffWatch)))
+        return {};
+    if (!ArePresent(iDevice, iRenderTarget, iAvatar, iIC) || !HasControllers(iDevice))
         return {};
     const auto arrowRenderRep = QoArrowheadRenderRep::Create(iRenderTarget, QoRenderMode::Flat, kArrowheadLength);
     if (!QO_CHECK(arrowRenderRep))

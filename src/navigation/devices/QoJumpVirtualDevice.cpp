@@ -53,9 +53,9 @@ QoUnknownPtr<QoJumpVirtualDevice> QoJumpVirtualDevice::Create(const PoseWatch& i
                                                               const QoUnknownPtr<QoRenderTarget>& iRenderTarget,
                                                               const QoUnknownPtr<QoAvatarRenderModel>& iAvatar,
                                                               const QoUnknownPtr<QoSUIInteractionContext>& iIC) {
-    if (!QO_CHECK(iHmd) || !QO_CHECK(iToggle) || !QO_CHECK(iPointerWatch) ||
-                                                           !ArePresent(iDevice, iRenderTarget, iAvatar, iIC) ||
-                                                           !HasControllers(iDevice))
+    if (!(QO_CHECK(iHmd) && QO_CHECK(iToggle) && QO_CHECK(iPointerWatch)))
+        return {};
+    if (!ArePresent(iDevice, iRenderTarget, iAvatar, iIC) || !HasControllers(iDevice))
         return {};
     const auto jumpRenderRep = QoLaserRenderRep::Create(iRenderTarget, QoRenderMode::Flat);
     if (!QO_CHECK(jumpRenderRep))

@@ -45,9 +45,9 @@ QoUnknownPtr<QoRotateVirtualDevice> QoRotateVirtualDevice::Create(const Toggle& 
                                                                   const QoUnknownPtr<QoRenderTarget>& iRenderTarget,
                                                                   const QoUnknownPtr<QoAvatarRenderModel>& iAvatar,
                                                                   const QoUnknownPtr<QoSUIInteractionContext>& iIC) {
-    if (!QO_CHECK(iToggleLeft) || !QO_CHECK(iToggleRight) ||
-                                            !QO_CHECK(iHmd) || !ArePresent(iDevice, iRenderTarget, iAvatar, iIC) ||
-                                                      !HasControllers(iDevice))
+    if (!(QO_CHECK(iToggleLeft) && QO_CHECK(iToggleRight) && QO_CHECK(iHmd)))
+        return {};
+    if (!ArePresent(iDevice, iRenderTarget, iAvatar, iIC) || !HasControllers(iDevice))
         return {};
     return qoAdopt(new QoRotateVirtualDeviceOpenVR(iToggleLeft, iToggleRight, iHmd, {iDevice, iAvatar, iIC, iHaptics}));
 }

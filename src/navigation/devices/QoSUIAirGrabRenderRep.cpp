@@ -39,7 +39,7 @@ QoUnknownPtr<QoSUIAirGrabRenderRep> QoSUIAirGrabRenderRep::Create(QoUnknownPtr<Q
 
 QoSUIAirGrabRenderRep::QoSUIAirGrabRenderRep(QoUnknownPtr<QoRenderTarget> iRenderTarget, QoRenderMode iMode)
     : QoRenderRep(std::move(iRenderTarget), iMode) {
-    // The link and the label keep this target alive.
+    // The link and the label keep this bundle alive.
     const auto bundle = QoRenderTargetBundle::Create();
     bundle->CreateTarget(&Root());
 
@@ -71,7 +71,7 @@ void QoSUIAirGrabRenderRep::Scale(double iScale) {
 }
 
 void QoSUIAirGrabRenderRep::Update() {
-    if (!m_leftPose || !m_rightPose) {
+    if (!Display() || !m_leftPose || !m_rightPose) {
         ShowParts(false);
         return;
     }
@@ -81,7 +81,7 @@ void QoSUIAirGrabRenderRep::Update() {
     m_linkRep->Color(LinkColorOf(m_mode));
     m_scaleLabelRep->Pose(LabelPose(left, right));
     m_scaleLabelRep->Text(KryUnicodeString::BuildFromNum(m_scale, "%g"));
-    ShowParts(Display());
+    ShowParts(true);
 }
 
 void QoSUIAirGrabRenderRep::ShowParts(bool iShown) {

@@ -39,7 +39,7 @@ struct ExamineTransforms {
     KryUnicodeString leftHand;
 };
 
-QoOpt<ExamineTransforms> qoReadExamineTransforms(const QoSUINavigationMode& iMode) {
+QoOpt<ExamineTransforms> ReadExamineTransforms(const QoSUINavigationMode& iMode) {
     ExamineTransforms read;
     for (const auto& [key, transform] : iMode.GetTransforms()) {
         const auto examine = qoCast<QoSUINavigationExamine>(transform);
@@ -64,7 +64,7 @@ QoOpt<ExamineTransforms> qoReadExamineTransforms(const QoSUINavigationMode& iMod
     return read;
 }
 
-bool qoIsPlausibleMove(const KryMathVector& iMove) {
+bool IsPlausibleMove(const KryMathVector& iMove) {
     return iMove.SquareNorm() <= kMaxMove * kMaxMove;
 }
 
@@ -79,7 +79,7 @@ struct HandPair {
 
 /// Scales and turns about the right hand's former place, then follows the middle of the hands. Empty when the change is
 /// implausible in any of these respects.
-QoOpt<KryMathTransformation> qoTwoHandMotion(const HandPair& iBefore, const HandPair& iNow) {
+QoOpt<KryMathTransformation> TwoHandMotion(const HandPair& iBefore, const HandPair& iNow) {
     const KryMathVector spanBefore = iBefore.Span();
     const KryMathVector spanNow = iNow.Span();
     if (spanBefore.Norm() < kMinHandSpan || spanNow.Norm() < kMinHandSpan)
@@ -88,7 +88,7 @@ QoOpt<KryMathTransformation> qoTwoHandMotion(const HandPair& iBefore, const Hand
     const double ratio = spanNow.Norm() / spanBefore.Norm();
     const double angle = spanBefore.GetAngleTo(spanNow);
     const KryMathVector move = iNow.Middle() - iBefore.Middle();
-    if (ratio < kMinScaleRatio || ratio > kMaxScaleRatio || angle > kMaxTurn || !qoIsPlausibleMove(move))
+    if (ratio < kMinScaleRatio || ratio > kMaxScaleRatio || angle > kMaxTurn || !IsPlausibleMove(move))
         return {};
 
     const KryMathVector axis = spanBefore.Cross(spanNow);
@@ -142,7 +142,7 @@ QoSUIExamineWithHandsBehaviour::BuildConfiguration(const QoSUINavigationModes& i
     const QoUnknownPtr<QoSUINavigationMode> examineNavMode = FindExamineMode(iNavModes);
     if (!QO_CHECK(examineNavMode.Get()))
         return {};
-    const QoOpt<ExamineTransforms> transforms = qoReadExamineTransforms(*examineNavMode);
+    const QoOpt<ExamineTransforms> transforms = ReadExamineTransforms(*examineNavMode);
     if (!transforms)
         return {};
     const auto& [transformRight, rightHand, transformLeft, leftHand] = *transforms;
@@ -339,7 +339,7 @@ bool QoSUIExamineWithHandsBehaviour::PickFromHand(const Hand& iHand) const {
 QoSUIExamineWithHandsBehaviour::State QoSUIExamineWithHandsBehaviour::StepOneHand() {
     if (m_hit && ((m_right.held && IsTracked(m_right)) || (m_left.held && IsTracked(m_left)))) {
         const Hand& hand = m_right.held ? m_right : m_left;
-        if (const KryMathVector move = PositionOf(hand.role) - hand.grabPoint; qoIsPlausibleMove(move))
+        if (const KryMathVector move = PositionOf(hand.role) - hand.grabPoint; IsPlausibleMove(move))
             MoveScene(KryMathTransformation::Translation(move));
         RenewGrabPoints();
     }
@@ -360,7 +360,7 @@ QoSUIExamineWithHandsBehaviour::State QoSUIExamineWithHandsBehaviour::StepTwoHan
     if (AreBothHandsTracked()) {
         const HandPair before{m_right.grabPoint, m_left.grabPoint};
         const HandPair now{PositionOf(m_right.role), PositionOf(m_left.role)};
-        if (const QoOpt<KryMathTransformation> motion = qoTwoHandMotion(before, now))
+        if (const QoOpt<KryMathTransformation> motion = TwoHandMotion(before, now))
             MoveScene(*motion);
         RenewGrabPoints();
     }

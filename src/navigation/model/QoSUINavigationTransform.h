@@ -28,6 +28,8 @@ public:
 
     /// @param iDeltaTime scheduler ticks since the previous frame
     virtual void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) = 0;
+    /// For an input whose release will go unheard: brings the transform to rest, without doing what a release does.
+    virtual void Interrupt() { m_speedFactor = 0.0; }
 
     KryUnicodeString GetName() const { return m_name; }
     void SetName(const KryUnicodeString& iName) { m_name = iName; }

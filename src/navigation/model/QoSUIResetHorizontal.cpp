@@ -8,7 +8,7 @@ namespace {
 /// The turn about X that stands a Y-up room in a Z-up scene.
 constexpr double kUprightTilt = KryPI / 2.0;
 
-KryMathTransformation qoLevelled(const KryMathTransformation& iSceneFromRoom) {
+KryMathTransformation Levelled(const KryMathTransformation& iSceneFromRoom) {
     KryMathTransformation levelled = iSceneFromRoom.WithoutScale();
     double angles[3];
     levelled.GetEulerAngles(angles);
@@ -24,6 +24,11 @@ void QoSUIResetHorizontal::Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC
         return;
     const bool held = GetSpeedFactor() != 0.0;
     if (m_wasHeld && !held)
-        qoPlaceContext(*iIC, qoLevelled(iIC->GetMatrix()));
+        qoPlaceContext(*iIC, Levelled(iIC->GetMatrix()));
     m_wasHeld = held;
+}
+
+void QoSUIResetHorizontal::Interrupt() {
+    QoSUINavigationTransform::Interrupt();
+    m_wasHeld = false;
 }

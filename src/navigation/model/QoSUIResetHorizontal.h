@@ -10,6 +10,7 @@ public:
     using QoSUINavigationTransform::QoSUINavigationTransform;
 
     void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) override;
+    void Interrupt() override;
 
 private:
     bool m_wasHeld = false;

@@ -12,7 +12,10 @@ public:
     using QoSUINavigationTransform::QoSUINavigationTransform;
 
     void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) override;
+    void Interrupt() override;
 
 private:
-    bool m_wasHeld = false;
+    void ResumeNavigation();
+
+    QoWeakPtr<QoSUIInteractionContext> m_suspendedContext; ///< set from the press to the release
 };

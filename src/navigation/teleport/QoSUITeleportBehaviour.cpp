@@ -1,6 +1,7 @@
 #include "navigation/teleport/QoSUITeleportBehaviour.h"
 
 #include "avatars/QoAvatarRenderModel.h"
+#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIInteractionContext.h"
@@ -24,10 +25,6 @@ constexpr const char* kJumpState = "Activate";
 
 constexpr double kAnalogDeadZone = 0.01;
 
-// Picking is costly, so it is repeated only when the aim has moved or turned by more than this.
-constexpr double kRepickDistance = 10.0;
-constexpr double kRepickAngle = 0.2;
-
 constexpr float kDimensionTolerance = 0.5F;
 /// The cosine of the steepest slope that one can land on, about 45.6 degrees.
 constexpr double kSlopeCosineLimit = 0.7;
@@ -44,7 +41,7 @@ struct TeleportTransforms {
     KryMathVector orientationAxis;
 };
 
-QoOpt<TeleportTransforms> qoReadTeleportTransforms(const QoSUINavigationMode& iMode) {
+QoOpt<TeleportTransforms> ReadTeleportTransforms(const QoSUINavigationMode& iMode) {
     TeleportTransforms read;
     for (const auto& [name, transform] : iMode.GetTransforms()) {
         const auto teleport = qoCast<QoSUINavigationTeleport>(transform);
@@ -68,25 +65,24 @@ QoOpt<TeleportTransforms> qoReadTeleportTransforms(const QoSUINavigationMode& iM
     return read;
 }
 
-bool qoHasSurroundings(const QoUnknownPtr<QoAvatarRenderModel>& iAvatar,
-                       const QoUnknownPtr<QoSUIInteractionContext>& iIC,
-                       const QoUnknownPtr<QoRenderTarget>& iRenderTarget) {
+bool HasSurroundings(const QoUnknownPtr<QoAvatarRenderModel>& iAvatar, const QoUnknownPtr<QoSUIInteractionContext>& iIC,
+                     const QoUnknownPtr<QoRenderTarget>& iRenderTarget) {
     return QO_CHECK(iAvatar.Get()) && QO_CHECK(iIC.Get()) && QO_CHECK(iRenderTarget.Get());
 }
 
-bool qoIsSurface(const KryPickPath& iPath) {
+bool IsSurface(const KryPickPath& iPath) {
     return std::abs(iPath.GetDimension() - KryPickPath::kSurfaceDimension) < kDimensionTolerance;
 }
 
 /// A ceiling is level too.
-bool qoIsLevel(const KryMathVectorf& iNormal, const KryMathVectorf& iUp) {
+bool IsLevel(const KryMathVectorf& iNormal, const KryMathVectorf& iUp) {
     const float cosine = iNormal.x * iUp.x + iNormal.y * iUp.y + iNormal.z * iUp.z;
     return std::abs(static_cast<double>(cosine)) > kSlopeCosineLimit;
 }
 
 /// The turn about the up axis after which a user who looks along iForward has iRight on the right. It is 0 when either
 /// is vertical, since that leaves no heading to go by.
-double qoTurnToFace(const KryMathVector& iForward, const KryMathVector& iRight, const KryMathVector& iUp) {
+double TurnToFace(const KryMathVector& iForward, const KryMathVector& iRight, const KryMathVector& iUp) {
     if (iForward.IsParallel(iUp) || iRight.IsParallel(iUp))
         return 0.0;
     return iForward.Across(iUp).GetAngleTo(iUp.Cross(iRight), iUp);
@@ -98,7 +94,7 @@ std::pair<KryUnicodeString, QoUnknownPtr<QoSUITeleportBehaviour>> QoSUITeleportB
     const QoUnknownPtr<QoAvatarRenderModel>& iAvatar, const QoUnknownPtr<QoSUIInteractionContext>& iIC,
     const QoUnknownPtr<QoRenderTarget>& iRenderTarget, const QoDeviceHandles& iDevices,
     const QoUnknownPtr<QoSUIDeviceMappings>& iMappings, const QoSUINavigationModes& iNavModes) {
-    if (!qoHasSurroundings(iAvatar, iIC, iRenderTarget))
+    if (!HasSurroundings(iAvatar, iIC, iRenderTarget))
         return {};
     if (!QO_CHECK(iDevices.size()) || !QO_CHECK(iMappings.Get()) || !QO_CHECK(iNavModes.size()))
         return {};
@@ -118,7 +114,7 @@ QoUnknownPtr<QoSUITeleportBehaviour> QoSUITeleportBehaviour::Create(const QoUnkn
                                                                     const QoDeviceHandles& iDevices,
                                                                     const QoUnknownPtr<QoSUIDeviceMappings>& iMappings,
                                                                     const QoSUINavigationModes& iNavModes) {
-    if (!qoHasSurroundings(iAvatar, iIC, iRenderTarget))
+    if (!HasSurroundings(iAvatar, iIC, iRenderTarget))
         return {};
     const QoOpt<QoSUITeleportConfiguration> conf = BuildConfiguration(iNavModes, iDevices, iMappings);
     if (!QO_CHECK(!!conf))
@@ -133,7 +129,7 @@ QoUnknownPtr<QoSUITeleportBehaviour> QoSUITeleportBehaviour::Create(
     const QoUnknownPtr<QoAvatarRenderModel>& iAvatar, const QoUnknownPtr<QoSUIInteractionContext>& iIC,
     const QoUnknownPtr<QoRenderTarget>& iRenderTarget, QoAvatar::Role iAimSide, const QoDeviceComponent& iButton,
     const QoDeviceComponent& iAnalog, const KryMathVector& iAimAxis, const KryMathVector& iOrientationAxis) {
-    if (!qoHasSurroundings(iAvatar, iIC, iRenderTarget) || !QO_CHECK(iAimSide!=QoAvatar::RoleUndef))
+    if (!HasSurroundings(iAvatar, iIC, iRenderTarget) || !QO_CHECK(iAimSide!=QoAvatar::RoleUndef))
         return {};
     if (!QO_CHECK(!!iButton) || !QO_CHECK(!!iAnalog) || !QO_CHECK(iAvatar->HostId()==""))
         return {};
@@ -151,7 +147,7 @@ QoSUITeleportBehaviour::BuildConfiguration(const QoSUINavigationModes& iNavModes
     const QoUnknownPtr<QoSUINavigationMode> teleportNavMode = FindTeleportMode(iNavModes);
     if (!QO_CHECK(teleportNavMode.Get()))
         return {};
-    const QoOpt<TeleportTransforms> transforms = qoReadTeleportTransforms(*teleportNavMode);
+    const QoOpt<TeleportTransforms> transforms = ReadTeleportTransforms(*teleportNavMode);
     if (!transforms)
         return {};
     const auto& [aimName, transformAnalog, transformButton, aimAxis, orientationAxis] = *transforms;
@@ -299,7 +295,7 @@ void QoSUITeleportBehaviour::SetAmbiancePickMode(int iMode) const {
 void QoSUITeleportBehaviour::JumpToTarget(QoAvatarRenderModel& ioAvatar, const KryMathTransformation& iSceneFromHead,
                                           const KryMathTransformation& iSceneFromController) const {
     const KryMathPoint head = iSceneFromHead.GetOrigin();
-    const double angle = qoTurnToFace(iSceneFromHead * -kAxisZ, iSceneFromController * m_orientationAxis, m_upAxis);
+    const double angle = TurnToFace(iSceneFromHead * -kAxisZ, iSceneFromController * m_orientationAxis, m_upAxis);
     const double headHeight = m_upAxis.Dot(head - m_IC->GetMatrix().GetOrigin());
     const KryMathPoint headAfter = *m_target + m_upAxis * headHeight;
 
@@ -311,7 +307,7 @@ void QoSUITeleportBehaviour::JumpToTarget(QoAvatarRenderModel& ioAvatar, const K
 
 void QoSUITeleportBehaviour::ComputeTarget(const KryMathTransformation& iSceneFromAim) {
     m_rep->SetAimPose(iSceneFromAim);
-    if (!HasAimMovedEnough(iSceneFromAim))
+    if (qoIsSmallMotion(m_lastAimPose, iSceneFromAim, m_aimAxis))
         return;
     m_lastAimPose = iSceneFromAim;
 
@@ -329,11 +325,6 @@ void QoSUITeleportBehaviour::ComputeTarget(const KryMathTransformation& iSceneFr
     }
 }
 
-bool QoSUITeleportBehaviour::HasAimMovedEnough(const KryMathTransformation& iSceneFromAim) const {
-    return iSceneFromAim.GetOrigin().DistanceTo(m_lastAimPose.GetOrigin()) > kRepickDistance ||
-           (iSceneFromAim * m_aimAxis).GetAngleTo(m_lastAimPose * m_aimAxis) > kRepickAngle;
-}
-
 QoOpt<QoSUITeleportBehaviour::Landing> QoSUITeleportBehaviour::FindLanding(const KryMathPoint& iOrigin,
                                                                            const KryMathVector& iDirection) const {
     KryPickPathList paths;
@@ -345,12 +336,12 @@ QoOpt<QoSUITeleportBehaviour::Landing> QoSUITeleportBehaviour::FindLanding(const
         return Landing{onFloor->origin, m_upAxis, true};
     }
 
-    const auto surface = std::ranges::find_if(paths, qoIsSurface);
+    const auto surface = std::ranges::find_if(paths, IsSurface);
     if (surface == paths.end())
         return {};
     const KryMathVector normal = surface->GetMatrix().ToTransformation() * KryMathVector(surface->GetNormal());
     return Landing{surface->GetGlobalIntersectionPoint(), normal.Dot(iDirection) > 0.0 ? -normal : normal,
-                   qoIsLevel(surface->GetGlobalNormal(), KryMathVectorf(m_upAxis))};
+                   IsLevel(surface->GetGlobalNormal(), KryMathVectorf(m_upAxis))};
 }
 
 KryMathTransformation QoSUITeleportBehaviour::MarkerPose(const Landing& iLanding,

@@ -93,7 +93,6 @@ private:
                       const KryMathTransformation& iSceneFromController) const;
 
     void ComputeTarget(const KryMathTransformation& iSceneFromAim);
-    bool HasAimMovedEnough(const KryMathTransformation& iSceneFromAim) const;
     QoOpt<Landing> FindLanding(const KryMathPoint& iOrigin, const KryMathVector& iDirection) const;
     KryMathTransformation MarkerPose(const Landing& iLanding, const KryMathTransformation& iSceneFromAim) const;
     void DispatchPointer(const QoPointerRay& iPointer);

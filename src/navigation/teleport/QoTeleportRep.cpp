@@ -21,7 +21,7 @@ QoTeleportRep::QoTeleportRep(const KryMathVector& iAimAxis)
       m_targetBag(Kry3DFinalBagRep::CreateRep()) {
     m_laserBag->AddChild(m_pointer.Get());
     // Without its mesh the marker stays empty.
-    m_targetBag->AddChild(QoVisTools::CreateRepresentation(kMarkerFile, kUnpickable));
+    m_targetBag->AddChild(QoVisTools::CreateRepresentation(kMarkerFile, KryGraphicAttributeSet::kNoPick));
 
     SetBoundingElement(Kry3DBoundingSphere::Unbounded());
     SetAttributeFlags(KryGraphicAttributeSet::kPointerFlags);

@@ -4,8 +4,9 @@
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 QoDeviceManager* QoDeviceManager::GetInstance() {
-    static QoDeviceManager instance;
-    return &instance;
+    // Never destroyed: scenarios that are torn down at exit still look for their devices.
+    static auto* const instance = new QoDeviceManager;
+    return instance;
 }
 
 void QoDeviceManager::Add(QoUnknownPtr<QoSimulatedDevice> iDevice) {

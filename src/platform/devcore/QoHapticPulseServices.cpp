@@ -10,7 +10,7 @@ HRESULT QoHapticPulseServices::LaunchControllerFeedback(int iController, int iLe
         return E_FAIL;
     for (const KryUnicodeString& family : {QoDeviceFamily::OPENVRDEVICE, QoDeviceFamily::OPENXRDEVICE}) {
         if (const auto headset = QoDeviceManager::GetInstance()->Find(family)) {
-            headset->Pulses().push_back({controller, static_cast<double>(iLevel), 0});
+            headset->Buzz({controller, static_cast<double>(iLevel), 0});
             return S_OK;
         }
     }

@@ -19,5 +19,5 @@ QoUnknownPtr<QoHololensHandle> QoHololensHandle::Create(const KryUnicodeString& 
 }
 
 void QoHololensHandle::Focus(const KryMathPoint& iPoint) {
-    Hardware().FocusPoints().push_back(iPoint);
+    Hardware().Focus(iPoint);
 }

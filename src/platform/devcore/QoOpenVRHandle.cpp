@@ -12,11 +12,11 @@ KryUnicodeString QoOpenVRHandle::TrackedObjectSystemName(QoAtomicID iTracker) co
 }
 
 void QoOpenVRHandle::FadeDisplay(double iDuration) {
-    Hardware().Fades().push_back({.toDark = true, .duration = iDuration});
+    Hardware().Fade({.toDark = true, .duration = iDuration});
 }
 
 void QoOpenVRHandle::UnfadeDisplay(double iDuration) {
-    Hardware().Fades().push_back({.toDark = false, .duration = iDuration});
+    Hardware().Fade({.toDark = false, .duration = iDuration});
 }
 
 QoHMDOverlay QoOpenVRHandle::CreateOverlay(const KryUnicodeString& iFile) {

@@ -4,6 +4,8 @@
 #include "platform/syskit/KryError.h"
 #include "platform/syskit/KryUnicodeString.h"
 
+#include <vector>
+
 /// The faults of configurations and set-ups that were found so far, and the log that they are written to.
 class QoISUIErrorManager : public KryBaseUnknown {
     QO_DECLARE_INTERFACE(QoISUIErrorManager, KryBaseUnknown)
@@ -21,4 +23,7 @@ public:
     /// One numbered line for each recorded error.
     virtual KryUnicodeString GetErrorMessage() const = 0;
     virtual KryUnicodeString GetLogFilePath() const = 0;
+
+    /// Replaces the list by the recorded errors, without added references.
+    virtual void GetErrorsList(std::vector<KryError*>& oErrors) const = 0;
 };

@@ -29,7 +29,7 @@ public:
     virtual HRESULT SetScaleMode(ScaleMode iMode) = 0;
 
     /// @{
-    /// The monitor on which the viewer goes to full screen.
+    /// The full-screen mode that the viewer is given, 1 at first. With 0 it stays in its window, which ends the wall.
     virtual HRESULT GetScreenIndex(unsigned int& oIndex) const = 0;
     virtual HRESULT SetScreenIndex(unsigned int iIndex) = 0;
     /// @}

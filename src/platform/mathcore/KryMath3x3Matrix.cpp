@@ -13,13 +13,13 @@ constexpr double kIsometryTolerance = 1e-5;
 constexpr double kPolarPrecision = 1e-14;
 constexpr int kMaxPolarSteps = 32;
 
-bool qoAreNear(const KryMath3x3Matrix& iFirst, const KryMath3x3Matrix& iSecond, double iTolerance) {
+bool AreNear(const KryMath3x3Matrix& iFirst, const KryMath3x3Matrix& iSecond, double iTolerance) {
     return std::ranges::all_of(std::initializer_list<int>{0, 1, 2}, [&](int iColumn) {
         return (iFirst.GetColumn(iColumn) - iSecond.GetColumn(iColumn)).Norm() <= iTolerance;
     });
 }
 
-KryMath3x3Matrix qoAverage(const KryMath3x3Matrix& iFirst, const KryMath3x3Matrix& iSecond) {
+KryMath3x3Matrix Average(const KryMath3x3Matrix& iFirst, const KryMath3x3Matrix& iSecond) {
     const auto column = [&](int iIndex) { return (iFirst.GetColumn(iIndex) + iSecond.GetColumn(iIndex)) / 2.0; };
     return {column(0), column(1), column(2)};
 }
@@ -61,7 +61,7 @@ bool KryMath3x3Matrix::ComputeInverse(KryMath3x3Matrix& oInverse) const {
 }
 
 bool KryMath3x3Matrix::IsIsometry() const {
-    return qoAreNear(Transposed() * *this, KryMath3x3Matrix(), kIsometryTolerance);
+    return AreNear(Transposed() * *this, KryMath3x3Matrix(), kIsometryTolerance);
 }
 
 bool KryMath3x3Matrix::MakeIsometry() {
@@ -72,8 +72,8 @@ bool KryMath3x3Matrix::MakeIsometry() {
         KryMath3x3Matrix inverse;
         if (!unscaled.ComputeInverse(inverse))
             return false;
-        estimate = qoAverage(unscaled, inverse.Transposed());
-        if (qoAreNear(estimate, unscaled, kPolarPrecision))
+        estimate = Average(unscaled, inverse.Transposed());
+        if (AreNear(estimate, unscaled, kPolarPrecision))
             break;
     }
     *this = estimate;

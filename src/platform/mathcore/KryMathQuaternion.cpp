@@ -4,7 +4,7 @@
 
 namespace {
 
-glm::dvec3 qoToGlm(const KryMathVector& iVector) {
+glm::dvec3 ToGlm(const KryMathVector& iVector) {
     return {iVector.x, iVector.y, iVector.z};
 }
 
@@ -16,7 +16,7 @@ KryMathQuaternion KryMathQuaternion::RotMatrixToQuaternion(const KryMath3x3Matri
     if (!rotation.MakeIsometry())
         return {};
     const glm::dquat quaternion = glm::quat_cast(
-        glm::dmat3(qoToGlm(rotation.GetColumn(0)), qoToGlm(rotation.GetColumn(1)), qoToGlm(rotation.GetColumn(2))));
+        glm::dmat3(ToGlm(rotation.GetColumn(0)), ToGlm(rotation.GetColumn(1)), ToGlm(rotation.GetColumn(2))));
     return {quaternion.w, {quaternion.x, quaternion.y, quaternion.z}};
 }
 

@@ -10,7 +10,7 @@ constexpr double kGimbalLockCosine = 1e-7;
 /// Three for the matrix and one for the translation.
 constexpr int kColumnCount = 4;
 
-bool qoIsCoefficientCount(int iCount) {
+bool IsCoefficientCount(int iCount) {
     return iCount == KryMathTransformation::kAffineCoefficientCount ||
            iCount == KryMathTransformation::kHomogeneousCoefficientCount;
 }
@@ -24,7 +24,7 @@ KryMathTransformation KryMathTransformation::Rotation(double iAngle, const KryMa
 }
 
 HRESULT KryMathTransformation::GetCoefficients(double* oCoefficients, int iCount) const {
-    if (!oCoefficients || !qoIsCoefficientCount(iCount))
+    if (!oCoefficients || !IsCoefficientCount(iCount))
         return E_INVALIDARG;
 
     const auto write = [&](const KryMathVector& iColumn, double iLastRow) {
@@ -40,7 +40,7 @@ HRESULT KryMathTransformation::GetCoefficients(double* oCoefficients, int iCount
 }
 
 HRESULT KryMathTransformation::SetCoefficients(const double* iCoefficients, int iCount) {
-    if (!iCoefficients || !qoIsCoefficientCount(iCount))
+    if (!iCoefficients || !IsCoefficientCount(iCount))
         return E_INVALIDARG;
 
     const auto column = [&](int iIndex) {

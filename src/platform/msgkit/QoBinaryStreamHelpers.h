@@ -19,7 +19,7 @@ bool qoBexWrite(KryBexCodedOutputStream& iWriter, unsigned char iVersion, const 
 
 bool qoBexRead(KryBexCodedInputStream& iReader, unsigned char iVersion, unsigned char& oValue);
 bool qoBexRead(KryBexCodedInputStream& iReader, unsigned char iVersion, unsigned int& oValue);
-/// Refuses a coefficient that is not finite, since the bytes come from another site.
+/// Refuses a coefficient that is not finite or absurdly large, since the bytes come from another site.
 bool qoBexRead(KryBexCodedInputStream& iReader, unsigned char iVersion, KryMathTransformation& oValue);
 
 /// Any of the values above, or an enumerator as an unsigned int.

@@ -7,8 +7,8 @@ namespace {
 constexpr const char* kOwnHostId = "localhost";
 constexpr const char* kOwnUserName = "Host";
 
-QoSessionServer* ownSite = nullptr;
-QoSessionServer* siteInScope = nullptr;
+QoSessionServer* gOwnSite = nullptr;
+QoSessionServer* gSiteInScope = nullptr;
 
 } // namespace
 
@@ -32,21 +32,21 @@ struct QoSessionServer::Collaboration {
 };
 
 QoSessionServer::Scope::Scope(QoUnknownPtr<QoSessionServer> iSite)
-    : m_site(std::move(iSite)), m_outerSite(std::exchange(siteInScope, m_site.Get())) {}
+    : m_site(std::move(iSite)), m_outerSite(std::exchange(gSiteInScope, m_site.Get())) {}
 
 QoSessionServer::Scope::~Scope() {
-    siteInScope = m_outerSite;
+    gSiteInScope = m_outerSite;
 }
 
 QoUnknownPtr<QoSessionServer> QoSessionServer::Create() {
     if (auto instance = FindInstance())
         return instance;
-    ownSite = new QoSessionServer(kOwnHostId, kOwnUserName);
-    return qoAdopt(ownSite);
+    gOwnSite = new QoSessionServer(kOwnHostId, kOwnUserName);
+    return qoAdopt(gOwnSite);
 }
 
 QoUnknownPtr<QoSessionServer> QoSessionServer::FindInstance() {
-    return qoRetain(siteInScope ? siteInScope : ownSite);
+    return qoRetain(gSiteInScope ? gSiteInScope : gOwnSite);
 }
 
 QoUnknownPtr<QoSessionServer> QoSessionServer::CreateSite(const KryUnicodeString& iHostId,
@@ -68,8 +68,8 @@ QoSessionServer::~QoSessionServer() {
     std::erase(sites, this);
     if (m_collaboration->leader == this)
         m_collaboration->leader = sites.empty() ? nullptr : sites.front();
-    if (ownSite == this)
-        ownSite = nullptr;
+    if (gOwnSite == this)
+        gOwnSite = nullptr;
 }
 
 void QoSessionServer::SessionSpecs(const QoSessionSpecs& iSpecs) {

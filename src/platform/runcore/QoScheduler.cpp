@@ -10,6 +10,18 @@ HRESULT RunManagerTask() {
     return manager ? manager->RunTask() : S_FALSE;
 }
 
+/// Raises a flag for its scope, however that is left.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& ioFlag) : m_flag(ioFlag) { m_flag = true; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+    ~RaisedFlag() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
 } // namespace
 
 QoScheduler* QoScheduler::GetInstance() {
@@ -20,10 +32,9 @@ QoScheduler* QoScheduler::GetInstance() {
 HRESULT QoScheduler::RunFrame() {
     if (m_isInFrame)
         return S_FALSE;
-    m_isInFrame = true;
+    const RaisedFlag inFrame(m_isInFrame);
     const HRESULT result = m_isRunning ? RunManagerTask() : S_FALSE;
     KryCommand::RunDelayedDestructions();
-    m_isInFrame = false;
     return result;
 }
 

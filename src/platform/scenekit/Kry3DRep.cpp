@@ -1,5 +1,6 @@
 #include "platform/scenekit/Kry3DRep.h"
 
+#include "platform/objkit/KryDowncast.h"
 #include "platform/scenekit/KryGraphicMaterial.h"
 #include "platform/scenekit/KryRepRender.h"
 #include "platform/scenekit/primitives/KryGraphicPrimitive.h"
@@ -82,7 +83,7 @@ void Kry3DRep::OnContentsChanged() {
 // While a bag is being destroyed it is no longer a 3D rep, but may still have children.
 void Kry3DRep::InvalidateParents() {
     for (KryRep* parent : GetRepParents()) {
-        if (auto* const bag = dynamic_cast<Kry3DRep*>(parent))
+        if (auto* const bag = kryDowncast<Kry3DRep>(parent))
             bag->SetInvalid();
     }
 }
@@ -90,7 +91,7 @@ void Kry3DRep::InvalidateParents() {
 void Kry3DRep::ForgetExtent() {
     m_extent.reset();
     for (KryRep* parent : GetRepParents()) {
-        if (auto* const bag = dynamic_cast<Kry3DRep*>(parent))
+        if (auto* const bag = kryDowncast<Kry3DRep>(parent))
             bag->ForgetExtent();
     }
 }

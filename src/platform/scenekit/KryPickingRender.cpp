@@ -1,9 +1,9 @@
 #include "platform/scenekit/KryPickingRender.h"
 
-#include <algorithm>
-
 #include "platform/scenekit/Kry3DRep.h"
 #include "platform/scenekit/primitives/KryGraphicPrimitive.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr double kEdgeOverlap = 1e-9;
 
 /// The t at which origin + t * direction lies in the triangle.
-std::optional<double> intersect(const KryMathPoint& iOrigin, const KryMathVector& iDirection,
+std::optional<double> Intersect(const KryMathPoint& iOrigin, const KryMathVector& iDirection,
                                 const KryMathPoint& iCorner, const KryMathVector& iFirstEdge,
                                 const KryMathVector& iSecondEdge) {
     const KryMathVector normal = iFirstEdge.Cross(iSecondEdge);
@@ -80,7 +80,7 @@ std::optional<KryPickPath::Hit> KryPickingRender::NearestHit(const KryMesh& iMes
         const KryMathPoint corner = iMesh.vertices[triangle[0]];
         const KryMathVector firstEdge = KryMathPoint(iMesh.vertices[triangle[1]]) - corner;
         const KryMathVector secondEdge = KryMathPoint(iMesh.vertices[triangle[2]]) - corner;
-        const std::optional<double> distance = intersect(iLocalOrigin, iLocalDirection, corner, firstEdge, secondEdge);
+        const std::optional<double> distance = Intersect(iLocalOrigin, iLocalDirection, corner, firstEdge, secondEdge);
         if (!distance || *distance < m_ray.nearest || *distance > farthest)
             continue;
 

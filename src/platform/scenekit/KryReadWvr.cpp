@@ -1,23 +1,24 @@
 #include "platform/scenekit/KryReadWvr.h"
 
-#include <algorithm>
-#include <charconv>
-#include <fstream>
-#include <sstream>
-
 #include "platform/scenekit/Kry3DCustomRep.h"
 #include "platform/scenekit/primitives/Kry3DFaceGP.h"
 #include "platform/scenekit/primitives/Kry3DTubeGP.h"
+#include "platform/syskit/KryFiles.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
 
 namespace {
 
 constexpr double kFormatVersion = 1.0;
+constexpr std::size_t kMaxFileSize = std::size_t{16} << 20;
 /// A thousand kilometres: sums of such values still fit single precision.
 constexpr double kLargestValue = 1e9;
 
 using Values = std::vector<double>;
 
-std::optional<Values> readValues(std::istream& ioWords) {
+std::optional<Values> ReadValues(std::istream& ioWords) {
     Values values;
     for (std::string word; ioWords >> word;) {
         double value = 0.0;
@@ -30,7 +31,7 @@ std::optional<Values> readValues(std::istream& ioWords) {
     return values;
 }
 
-bool areWholeNumbers(const Values& iValues, double iLowest, double iHighest) {
+bool AreWholeNumbers(const Values& iValues, double iLowest, double iHighest) {
     return std::ranges::all_of(iValues, [&](double iValue) {
         return iValue >= iLowest && iValue <= iHighest && iValue == std::floor(iValue);
     });
@@ -66,7 +67,7 @@ public:
 
 private:
     bool SetColor(const Values& iValues) {
-        if (iValues.size() < 3 || iValues.size() > 4 || !areWholeNumbers(iValues, 0, KryColor::kFull))
+        if (iValues.size() < 3 || iValues.size() > 4 || !AreWholeNumbers(iValues, 0, KryColor::kFull))
             return false;
         FlushFaces();
         const auto component = [&](std::size_t iIndex) {
@@ -84,7 +85,7 @@ private:
     }
 
     bool AddFace(const Values& iValues) {
-        if (iValues.size() < 3 || !areWholeNumbers(iValues, 1, static_cast<double>(m_vertices.size())))
+        if (iValues.size() < 3 || !AreWholeNumbers(iValues, 1, static_cast<double>(m_vertices.size())))
             return false;
         std::vector<KryMathPoint> corners;
         for (const double number : iValues)
@@ -123,16 +124,16 @@ private:
 } // namespace
 
 Kry3DBagRep* KryReadWvr(const KryUnicodeString& iPath) {
-    std::ifstream file(iPath.Utf8());
+    std::istringstream file(KryReadFile(iPath, kMaxFileSize).value_or(""));
     WvrBuilder builder;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line.substr(0, line.find('#')));
         std::string keyword;
         if (!(words >> keyword))
             continue;
-        const std::optional<Values> values = readValues(words);
+        const std::optional<Values> values = ReadValues(words);
         if (!values || !builder.Accept(keyword, *values))
             return nullptr;
     }
-    return file.bad() ? nullptr : builder.Finish();
+    return builder.Finish();
 }

@@ -1,8 +1,8 @@
 #include "platform/scenekit/KryRep.h"
 
-#include <algorithm>
-
 #include "platform/scenekit/KryRepRender.h"
+
+#include <algorithm>
 
 KryRepWeakRef::KryRepWeakRef(const KryRep* iRep) : m_anchor(iRep ? iRep->m_anchor : nullptr) {}
 

@@ -1,35 +1,35 @@
 #include "platform/scenekit/KryShownPrimitive.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "platform/scenekit/Kry3DRep.h"
 #include "platform/scenekit/KryGraphicMaterial.h"
 #include "platform/scenekit/KryRepRender.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
-std::uint8_t scaled(std::uint8_t iAlpha, double iFactor) {
+std::uint8_t Scaled(std::uint8_t iAlpha, double iFactor) {
     return static_cast<std::uint8_t>(std::lround(iAlpha * std::clamp(iFactor, 0.0, 1.0)));
 }
 
-void applyMaterial(const KryGraphicMaterial& iMaterial, KryShownPrimitive& ioShown) {
+void ApplyMaterial(const KryGraphicMaterial& iMaterial, KryShownPrimitive& ioShown) {
     ioShown.texture = iMaterial.GetTextureImage();
     if (ioShown.texture && iMaterial.GetTextureFunction() == KryGraphicMaterial::TextureFunction::Replace) {
         ioShown.color = KryColor();
         ioShown.lit = false;
     } else if (iMaterial.AreMaterialPropertiesActive()) {
         const float transparency = iMaterial.GetCoefficient(KryGraphicMaterial::Coefficient::Transparency);
-        ioShown.color.alpha = scaled(ioShown.color.alpha, 1.0 - transparency);
+        ioShown.color.alpha = Scaled(ioShown.color.alpha, 1.0 - transparency);
     }
 }
 
-void inheritFrom(const KryRep& iRep, KryShownPrimitive& ioShown) {
+void InheritFrom(const KryRep& iRep, KryShownPrimitive& ioShown) {
     const KryGraphicAttributeSet& attributes = iRep.GetGraphicAttributeSet();
     if ((iRep.GetInheritanceMode() & KryRep::kInheritColor) != 0)
         ioShown.color = {attributes.color.red, attributes.color.green, attributes.color.blue, ioShown.color.alpha};
     if ((iRep.GetInheritanceMode() & KryRep::kInheritAlpha) != 0)
-        ioShown.color.alpha = scaled(ioShown.color.alpha, attributes.color.alpha / double{KryColor::kFull});
+        ioShown.color.alpha = Scaled(ioShown.color.alpha, attributes.color.alpha / double{KryColor::kFull});
     if (attributes.Has(KryGraphicAttributeSet::kUnlit))
         ioShown.lit = false;
 }
@@ -42,10 +42,10 @@ public:
         KryShownPrimitive shown{*Path().back(), iPrimitive, WorldFromLocal(), iAttributes.color,
                                 !iAttributes.Has(KryGraphicAttributeSet::kUnlit)};
         if (const KryGraphicMaterial* const material = NearestMaterial())
-            applyMaterial(*material, shown);
+            ApplyMaterial(*material, shown);
         // From the leaf up, so that the outermost colour wins.
         for (const KryRep* rep : Path() | std::views::reverse)
-            inheritFrom(*rep, shown);
+            InheritFrom(*rep, shown);
         m_visit(shown);
     }
 

@@ -1,8 +1,8 @@
 #include "platform/streamkit/KryBexCodedInputStream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <concepts>
 
 namespace {
@@ -12,9 +12,9 @@ bool ReadLowestByteFirst(KryBexArrayInputStream& ioStream, Word& oWord) {
     std::array<unsigned char, sizeof(Word)> bytes{};
     if (!ioStream.Read(bytes))
         return false;
-    oWord = 0;
-    for (std::size_t index = 0; index < bytes.size(); ++index)
-        oWord |= static_cast<Word>(Word{bytes[index]} << (index * CHAR_BIT));
+    if constexpr (std::endian::native == std::endian::big)
+        std::ranges::reverse(bytes);
+    oWord = std::bit_cast<Word>(bytes);
     return true;
 }
 

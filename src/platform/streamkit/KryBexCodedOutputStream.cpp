@@ -1,17 +1,17 @@
 #include "platform/streamkit/KryBexCodedOutputStream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <concepts>
 
 namespace {
 
 template <std::unsigned_integral Word>
 std::array<unsigned char, sizeof(Word)> LowestByteFirst(Word iWord) {
-    std::array<unsigned char, sizeof(Word)> bytes{};
-    for (std::size_t index = 0; index < bytes.size(); ++index)
-        bytes[index] = static_cast<unsigned char>(iWord >> (index * CHAR_BIT));
+    auto bytes = std::bit_cast<std::array<unsigned char, sizeof(Word)>>(iWord);
+    if constexpr (std::endian::native == std::endian::big)
+        std::ranges::reverse(bytes);
     return bytes;
 }
 

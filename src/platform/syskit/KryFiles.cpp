@@ -31,6 +31,11 @@ KryLibStatus KryFileAccess(const KryUnicodeString& iPath, KryAccessMode iMode) {
     return StatusOf(access(iPath.ConvertToChar(), iMode == KryAccessMode::Exists ? F_OK : R_OK | W_OK) == 0);
 }
 
+bool KryIsReadableFile(const KryUnicodeString& iPath) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(iPath.Utf8(), error) && access(iPath.ConvertToChar(), R_OK) == 0;
+}
+
 KryLibStatus KryCreateDirectory(const KryUnicodeString& iPath) {
     std::error_code error;
     std::filesystem::create_directories(iPath.Utf8(), error);

@@ -13,6 +13,9 @@ enum class KryAccessMode { Exists = 0, ReadWrite = 6 };
 
 KryLibStatus KryFileAccess(const KryUnicodeString& iPath, KryAccessMode iMode);
 
+/// Whether the path names a regular file that may be read.
+bool KryIsReadableFile(const KryUnicodeString& iPath);
+
 /// Creates a directory and its missing parents. One that exists already is a success.
 KryLibStatus KryCreateDirectory(const KryUnicodeString& iPath);
 

@@ -216,10 +216,13 @@ KryUnicodeString KryUnicodeString::Strip(StripMode iMode) const {
 KryUnicodeString KryUnicodeString::ReplaceAll(const KryUnicodeString& iPart, const KryUnicodeString& iBy) const {
     if (iPart.IsEmpty())
         return *this;
-    std::string text = m_text;
-    for (std::size_t at = text.find(iPart.m_text); at != std::string::npos;
-         at = text.find(iPart.m_text, at + iBy.m_text.size()))
-        text.replace(at, iPart.m_text.size(), iBy.m_text);
+    std::string text;
+    std::string_view rest = m_text;
+    for (std::size_t at = rest.find(iPart.m_text); at != std::string_view::npos; at = rest.find(iPart.m_text)) {
+        text.append(rest.substr(0, at)).append(iBy.m_text);
+        rest.remove_prefix(at + iPart.m_text.size());
+    }
+    text.append(rest);
     return text;
 }
 

@@ -28,7 +28,7 @@ private:
         m_source = iSource;
         m_CB = AddCallback(iSource, iEvent, [this](KryNotification*) {
             if (const QoUnknownPtr<Target> target = m_target.Lock())
-                (*target.*m_method)();
+                std::invoke(m_method, *target);
         });
         return QO_CHECK_AS(m_CB != kNoCallback, "m_CB>0");
     }

@@ -11,7 +11,8 @@ std::vector<VisMonitor> DefaultMonitors() {
 }
 
 std::vector<VisMonitor>& Monitors() {
-    static std::vector<VisMonitor> monitors = DefaultMonitors();
+    // Never destroyed: scenarios that are torn down at exit still leave full screen.
+    static auto& monitors = *new std::vector(DefaultMonitors());
     return monitors;
 }
 

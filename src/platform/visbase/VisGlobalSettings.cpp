@@ -9,42 +9,42 @@ struct Settings {
     bool allZBufferElementMode = false;
 };
 
-constinit Settings settings;
+constinit Settings gSettings;
 
 } // namespace
 
 VisHighlightMode KryGetHighlightMode() {
-    return settings.highlightMode;
+    return gSettings.highlightMode;
 }
 
 void KrySetHighlightMode(VisHighlightMode iMode) {
-    settings.highlightMode = iMode;
+    gSettings.highlightMode = iMode;
 }
 
 VisHighlightMode KryGetPreHighlightMode() {
-    return settings.preHighlightMode;
+    return gSettings.preHighlightMode;
 }
 
 void KrySetPreHighlightMode(VisHighlightMode iMode) {
-    settings.preHighlightMode = iMode;
+    gSettings.preHighlightMode = iMode;
 }
 
 bool KryGetHighlightActivation() {
-    return settings.highlightActivation;
+    return gSettings.highlightActivation;
 }
 
 void KrySetHighlightActivation(bool iOn) {
-    settings.highlightActivation = iOn;
+    gSettings.highlightActivation = iOn;
 }
 
 bool KryGetAllZBufferElementMode() {
-    return settings.allZBufferElementMode;
+    return gSettings.allZBufferElementMode;
 }
 
 void KrySetAllZBufferElementMode(bool iOn) {
-    settings.allZBufferElementMode = iOn;
+    gSettings.allZBufferElementMode = iOn;
 }
 
 void KryResetVisGlobalSettings() {
-    settings = {};
+    gSettings = {};
 }

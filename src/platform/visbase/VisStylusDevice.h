@@ -36,10 +36,8 @@ public:
 
     /// @{
     /// The picking ray, in the stylus's frame. It is cast into what the first display shows, or outside multipipe mode
-    /// into the main viewpoint.
-    const KryMathPoint& GetStylusPickingOrigin() const { return m_pickingOrigin; }
+    /// into the main viewpoint. At first it leaves the origin along -Z.
     void SetStylusPickingOrigin(const KryMathPoint& iOrigin) { m_pickingOrigin = iOrigin; }
-    const KryMathVector& GetStylusPickingDirection() const { return m_pickingDirection; }
     void SetStylusPickingDirection(const KryMathVector& iDirection) { m_pickingDirection = iDirection; }
     /// @}
 

@@ -9,14 +9,21 @@
 
 namespace {
 
+constexpr std::size_t kMaxExpandedBytes = std::size_t{16} << 20;
+
 /// The first error of one pass over a source. Those after it mostly follow from it.
 class FirstFault {
 public:
-    void Note(const xmlError& iError) {
-        if (iError.level < XML_ERR_ERROR || !m_reason.IsEmpty())
+    void Note(int iLine, const KryUnicodeString& iReason) {
+        if (!m_reason.IsEmpty())
             return;
-        m_line = iError.line;
-        m_reason = KryUnicodeString(iError.message).Strip(KryUnicodeString::StripMode::Both);
+        m_line = iLine;
+        m_reason = iReason.Strip(KryUnicodeString::StripMode::Both);
+    }
+
+    void Note(const xmlError& iError) {
+        if (iError.level >= XML_ERR_ERROR)
+            Note(iError.line, iError.message);
     }
 
     /// An error callback whose context is a FirstFault. The error's constness differs between versions of libxml2.
@@ -34,6 +41,26 @@ private:
     KryUnicodeString m_reason;
 };
 
+/// What the parser's callbacks share during one pass.
+struct Reading {
+    FirstFault fault;
+    std::size_t expandedBytes = 0;
+
+    static Reading& Of(void* iParser) { return *static_cast<Reading*>(static_cast<xmlParserCtxt*>(iParser)->_private); }
+};
+
+/// libxml2 limits what entities add to each value, but not to all the values together.
+xmlEntity* ExpandWithinLimit(void* iParser, const xmlChar* iName) {
+    xmlEntity* const entity = xmlSAX2GetEntity(iParser, iName);
+    Reading& reading = Reading::Of(iParser);
+    reading.expandedBytes += entity ? static_cast<std::size_t>(entity->length) : 0;
+    if (reading.expandedBytes <= kMaxExpandedBytes)
+        return entity;
+    reading.fault.Note(xmlSAX2GetLineNumber(iParser), "The entities expand too far");
+    static_cast<xmlParserCtxt*>(iParser)->wellFormed = 0;
+    return nullptr;
+}
+
 /// An entity that is never declared is never loaded.
 void DeclareInternalEntity(void* iParser, const xmlChar* iName, int iType, const xmlChar* iPublicId,
                            const xmlChar* iSystemId, xmlChar* iContent) {
@@ -46,11 +73,10 @@ HRESULT ReadTree(const KryISAXInputSource& iSource, bool iCheckNamespaces, KryXM
     if (!parser)
         return E_OUTOFMEMORY;
 
-    FirstFault fault;
-    parser->_private = &fault;
-    parser->sax->serror = [](void* iParser, auto iError) {
-        FirstFault::Callback()(static_cast<xmlParserCtxt*>(iParser)->_private, iError);
-    };
+    Reading reading;
+    parser->_private = &reading;
+    parser->sax->serror = [](void* iParser, auto iError) { Reading::Of(iParser).fault.Note(*iError); };
+    parser->sax->getEntity = ExpandWithinLimit;
     parser->sax->entityDecl = DeclareInternalEntity;
     parser->sax->externalSubset = nullptr;
 
@@ -58,7 +84,7 @@ HRESULT ReadTree(const KryISAXInputSource& iSource, bool iCheckNamespaces, KryXM
     oTree.reset(xmlCtxtReadMemory(parser.get(), content.data(), static_cast<int>(content.size()),
                                   iSource.GetPath().ConvertToChar(), nullptr, XML_PARSE_NOENT | XML_PARSE_NONET));
     if (!oTree || (iCheckNamespaces && !parser->nsWellFormed))
-        return fault.Fail(KryXMLError::kMalformed, iSource);
+        return reading.fault.Fail(KryXMLError::kMalformed, iSource);
     return S_OK;
 }
 

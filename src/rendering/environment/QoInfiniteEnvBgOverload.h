@@ -17,3 +17,6 @@ public:
 protected:
     QoInfiniteEnvBgOverload() = default;
 };
+
+/// Whether the image can be a background. One without width or height is a failed check.
+bool qoCheckHasPixels(const KryPixelImage& iImage);

@@ -8,18 +8,18 @@ namespace {
 
 constexpr KryColor kGroundShadow{0, 0, 0, 128};
 
-constexpr KryVisLightEnvExtendedData showroomLight(const KryMathVector& iDirection, float iIntensity) {
+constexpr KryVisLightEnvExtendedData ShowroomLight(const KryMathVector& iDirection, float iIntensity) {
     return {.direction = iDirection, .color = {254, 226, 193}, .intensity = iIntensity, .shadowColor = {0, 0, 0, 230}};
 }
 
-constexpr KryVisLightEnvExtendedData kSmallShowroomLight = showroomLight({0.830947, -0.105858, -0.546188}, 0.31F);
-constexpr KryVisLightEnvExtendedData kBigShowroomLight = showroomLight({0.182353, -0.741268, -0.645963}, 6.0F);
+constexpr KryVisLightEnvExtendedData kSmallShowroomLight = ShowroomLight({0.830947, -0.105858, -0.546188}, 0.31F);
+constexpr KryVisLightEnvExtendedData kBigShowroomLight = ShowroomLight({0.182353, -0.741268, -0.645963}, 6.0F);
 
-KryVisShaderBackgroundEnvData sky(KryVisShader iShader) {
+KryVisShaderBackgroundEnvData Sky(KryVisShader iShader) {
     return {.shader = std::move(iShader), .direction = kAxisX, .color = kOpaqueBlack};
 }
 
-KryVisPlaneEnvData ground(const KryColor& iColor, const KryColor& iHorizonColor) {
+KryVisPlaneEnvData Ground(const KryColor& iColor, const KryColor& iHorizonColor) {
     return {.shown = true,
             .normal = kAxisZ,
             .direction = kAxisX,
@@ -29,7 +29,7 @@ KryVisPlaneEnvData ground(const KryColor& iColor, const KryColor& iHorizonColor)
             .shadowColor = kGroundShadow};
 }
 
-KryVisPlaneShader showroomGroundShader() {
+KryVisPlaneShader ShowroomGroundShader() {
     KryVisShader shader{"Ambiance_Ground_NoisyPhysical_Tessellation",
                         {
                             {"u_CurveClippingIDs", 0},
@@ -49,7 +49,7 @@ KryVisPlaneShader showroomGroundShader() {
     return {.shader = std::move(shader), .subdivisions = 100};
 }
 
-void buildShowroom(KryVisInfiniteEnvironment& oEnvironment, const KryVisLightEnvExtendedData& iLight,
+void BuildShowroom(KryVisInfiniteEnvironment& oEnvironment, const KryVisLightEnvExtendedData& iLight,
                    const KryUnicodeString& iDiffuseMap, const KryUnicodeString& iSpecularMap,
                    const KryUnicodeString& iBackgroundImage) {
     oEnvironment.SetGlobalIllumination({.color = kOpaqueBlack});
@@ -57,18 +57,18 @@ void buildShowroom(KryVisInfiniteEnvironment& oEnvironment, const KryVisLightEnv
     oEnvironment.SetSkyLighting(KryVisMappedSkyLighting{
         .specularMap = iSpecularMap, .diffuseMap = iDiffuseMap, .specularIntensity = 1.0F, .diffuseIntensity = 1.5F});
     oEnvironment.AddLight(iLight);
-    oEnvironment.AddShaderBackground(sky({"Ambiance_Background_LatLong",
+    oEnvironment.AddShaderBackground(Sky({"Ambiance_Background_LatLong",
                                           {
                                               {"u_Intensity", 2.1F},
                                               {"u_Offset", 0.006003F},
                                               {"s_SkyMap", iBackgroundImage},
                                               {"Color", KryVisShader::Rgba{0.0F, 0.0F, 0.0F, 1.0F}},
                                           }}));
-    oEnvironment.SetPlane(ground({237, 221, 212}, {218, 187, 167}));
-    oEnvironment.SetPlaneShader(showroomGroundShader());
+    oEnvironment.SetPlane(Ground({237, 221, 212}, {218, 187, 167}));
+    oEnvironment.SetPlaneShader(ShowroomGroundShader());
 }
 
-void buildHangar(KryVisInfiniteEnvironment& oEnvironment, const KryUnicodeString& iBackgroundImage,
+void BuildHangar(KryVisInfiniteEnvironment& oEnvironment, const KryUnicodeString& iBackgroundImage,
                  const KryUnicodeString& iReflectionMap) {
     constexpr KryVisProceduralSkyLighting::Sampling kSampling{
         .width = 512,
@@ -82,7 +82,7 @@ void buildHangar(KryVisInfiniteEnvironment& oEnvironment, const KryUnicodeString
 
     oEnvironment.SetSkyLighting(KryVisProceduralSkyLighting{
         .reflectionMap = iReflectionMap, .sampling = kSampling, .specularIntensity = 0.09F, .diffuseIntensity = 1.0F});
-    oEnvironment.AddShaderBackground(sky({"Ambiance_Background_Dome_LatLong",
+    oEnvironment.AddShaderBackground(Sky({"Ambiance_Background_Dome_LatLong",
                                           {
                                               {"u_Intensity", 1.0F},
                                               {"u_GroundScale", 1.0F},
@@ -90,7 +90,7 @@ void buildHangar(KryVisInfiniteEnvironment& oEnvironment, const KryUnicodeString
                                               {"u_SceneHeight", 0.2F},
                                               {"s_SkyMap", iBackgroundImage},
                                           }}));
-    oEnvironment.SetPlane(ground(kWhite, kWhite));
+    oEnvironment.SetPlane(Ground(kWhite, kWhite));
 }
 
 } // namespace
@@ -105,13 +105,13 @@ std::unique_ptr<QoInfiniteEnvDomeBg> QoInfiniteEnvDomeBg::Create(Kind iKind, con
     KryVisInfiniteEnvironment& environment = *dome->m_pInfiniteEnv;
     switch (iKind) {
     case Kind::SmallShowroom:
-        buildShowroom(environment, kSmallShowroomLight, iDiffuseMap, iSpecularMap, iBackgroundImage);
+        BuildShowroom(environment, kSmallShowroomLight, iDiffuseMap, iSpecularMap, iBackgroundImage);
         break;
     case Kind::BigShowroom:
-        buildShowroom(environment, kBigShowroomLight, iDiffuseMap, iSpecularMap, iBackgroundImage);
+        BuildShowroom(environment, kBigShowroomLight, iDiffuseMap, iSpecularMap, iBackgroundImage);
         break;
     case Kind::Hangar:
-        buildHangar(environment, iBackgroundImage, iReflectionMap);
+        BuildHangar(environment, iBackgroundImage, iReflectionMap);
         break;
     }
     return dome;

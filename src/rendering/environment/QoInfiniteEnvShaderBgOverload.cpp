@@ -5,19 +5,12 @@
 
 namespace {
 
-bool checkHasPixels(const KryPixelImage& iImage) {
-    int xPix = 0;
-    int yPix = 0;
-    iImage.GetSize(xPix, yPix);
-    return QO_CHECK((xPix > 0) && (yPix > 0));
-}
-
-bool haveSameLayout(const KryPixelImage& iFirst, const KryPixelImage& iSecond) {
+bool HaveSameLayout(const KryPixelImage& iFirst, const KryPixelImage& iSecond) {
     return iFirst.GetWidth() == iSecond.GetWidth() && iFirst.GetHeight() == iSecond.GetHeight() &&
            iFirst.GetFormat() == iSecond.GetFormat();
 }
 
-KryVisShader::Pair pairOf(int iFirst, int iSecond) {
+KryVisShader::Pair PairOf(int iFirst, int iSecond) {
     return {static_cast<float>(iFirst), static_cast<float>(iSecond)};
 }
 
@@ -42,10 +35,10 @@ void QoInfiniteEnvShaderBgOverload::Overload(KryVisInfiniteEnvironmentExtendedDa
 }
 
 void QoInfiniteEnvShaderBgOverload::UpdateTexture(const KryPixelImage* ipFreshTexture, int iFlipYAxis, int iFlipXAxis) {
-    if (!QO_CHECK(ipFreshTexture) || !QO_CHECK_AS(m_pBgImage, "pBGTex") || !checkHasPixels(*ipFreshTexture))
+    if (!QO_CHECK(ipFreshTexture) || !QO_CHECK_AS(m_pBgImage, "pBGTex") || !qoCheckHasPixels(*ipFreshTexture))
         return;
 
-    if (!haveSameLayout(*ipFreshTexture, *m_pBgImage)) {
+    if (!HaveSameLayout(*ipFreshTexture, *m_pBgImage)) {
         ReleaseImage();
         if (!Initialize(ipFreshTexture, iFlipYAxis, iFlipXAxis))
             return;
@@ -58,15 +51,15 @@ void QoInfiniteEnvShaderBgOverload::UpdateTexture(const KryPixelImage* ipFreshTe
 }
 
 bool QoInfiniteEnvShaderBgOverload::Initialize(const KryPixelImage* ipBGTexture, int iFlipYAxis, int iFlipXAxis) {
-    if (!QO_CHECK_AS(!m_pBgImage, "m_pBgImage == NULL") ||
-        !QO_CHECK(ipBGTexture) || !QO_CHECK((iFlipYAxis == 0) || (iFlipYAxis == 1)) ||
-                                             !QO_CHECK((iFlipXAxis == 0) || (iFlipXAxis == 1)))
+    if (!QO_CHECK(ipBGTexture))
+        return false;
+    if (!QO_CHECK((iFlipYAxis == 0) || (iFlipYAxis == 1)) || !QO_CHECK((iFlipXAxis == 0) || (iFlipXAxis == 1)))
         return false;
 
     m_shaderData.shader.name = "QoAR_Background_2DTexture";
     m_shaderData.shader.parameters["s_BackgroundTexture"] = KryUnicodeString(kImageName);
     SetOrientation(iFlipYAxis, iFlipXAxis);
-    if (!checkHasPixels(*ipBGTexture))
+    if (!qoCheckHasPixels(*ipBGTexture))
         return false;
 
     SetTextureSize(*ipBGTexture);
@@ -76,12 +69,12 @@ bool QoInfiniteEnvShaderBgOverload::Initialize(const KryPixelImage* ipBGTexture,
 }
 
 void QoInfiniteEnvShaderBgOverload::SetOrientation(int iFlipYAxis, int iFlipXAxis) {
-    m_shaderData.shader.parameters["u_Flip"] = pairOf(iFlipXAxis, iFlipYAxis);
+    m_shaderData.shader.parameters["u_Flip"] = PairOf(iFlipXAxis, iFlipYAxis);
     m_shaderData.shader.parameters["u_TextureFit"] = KryVisShader::Pair{0.0F, 1.0F};
 }
 
 void QoInfiniteEnvShaderBgOverload::SetTextureSize(const KryPixelImage& iTexture) {
-    m_shaderData.shader.parameters["u_TextureSize"] = pairOf(iTexture.GetWidth(), iTexture.GetHeight());
+    m_shaderData.shader.parameters["u_TextureSize"] = PairOf(iTexture.GetWidth(), iTexture.GetHeight());
 }
 
 void QoInfiniteEnvShaderBgOverload::ReleaseImage() {

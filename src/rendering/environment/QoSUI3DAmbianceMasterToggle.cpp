@@ -13,7 +13,7 @@ namespace {
 constexpr int kTurntableIndex = 1;
 constexpr double kUnscaled = 1.0;
 
-void moveChildren(Kry3DBagRep& ioFrom, Kry3DBagRep& ioTo) {
+void MoveChildren(Kry3DBagRep& ioFrom, Kry3DBagRep& ioTo) {
     for (Kry3DRep* child : ioFrom.GetChildren())
         ioTo.AddChild(child);
     ioFrom.Empty();
@@ -70,7 +70,7 @@ HRESULT QoSUI3DAmbianceMasterToggle::AttachToMainBagRep() {
         return S_OK;
 
     if (m_modelGroupRep)
-        moveChildren(*mainBag, *m_modelGroupRep);
+        MoveChildren(*mainBag, *m_modelGroupRep);
     mainBag->AddChild(m_modelGroupRep.Get());
     mainBag->AddChild(m_p3DAmbianceBagRep.Get());
     return S_OK;
@@ -119,6 +119,6 @@ void QoSUI3DAmbianceMasterToggle::CarryNewBagsIntoModelFrame(Kry3DBagRep& ioMain
 void QoSUI3DAmbianceMasterToggle::DissolveModelGroup() {
     auto* const mainBag = m_pMainBagRep.As<Kry3DBagRep>();
     if (mainBag && m_modelGroupRep)
-        moveChildren(*m_modelGroupRep, *mainBag);
+        MoveChildren(*m_modelGroupRep, *mainBag);
     m_modelGroupRep.Reset();
 }

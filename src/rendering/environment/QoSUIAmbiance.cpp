@@ -11,17 +11,17 @@ namespace {
 constexpr const char* kNoNaturalAmbianceVariable = "QO_NO_NATURAL_AMBIANCE";
 constexpr std::string_view kBareTurntableFile = "Showroom_Big_Turntable_For_Test.wvr";
 
-Kry3DBagRep* loadMesh(std::string_view iFileName) {
+Kry3DBagRep* LoadMesh(std::string_view iFileName) {
     return iFileName.empty() ? nullptr : Qo3DRepHelpers::qoCreate3DRepFromWVR(KryUnicodeString(iFileName));
 }
 
-KryUnicodeString findImage(std::string_view iFileName) {
+KryUnicodeString FindImage(std::string_view iFileName) {
     if (iFileName.empty())
         return {};
     return KryFindInstalledFile("resources\\graphic\\ambiences\\" + KryUnicodeString(iFileName));
 }
 
-KryMathTransformation tiltOnto(const KryMathVector& iGroundAxis) {
+KryMathTransformation TiltOnto(const KryMathVector& iGroundAxis) {
     if (iGroundAxis.IsParallel(kAxisZ))
         return {};
     return KryMathTransformation::Rotation(kAxisZ.GetAngleTo(iGroundAxis), kAxisZ.Cross(iGroundAxis));
@@ -62,7 +62,7 @@ KryMathTransformation QoSUIAmbiance::ModelPose(const Kry3DViewpoint& iDesktopVie
 
     // The foot alone decides the translation, so the centres of the tilt and of the scaling do not matter.
     KryMathTransformation roomFromModel =
-        roomFromView * sceneFromView.Inverse() * tiltOnto(iGroundAxis) * KryMathTransformation::Scaling(iModelScale);
+        roomFromView * sceneFromView.Inverse() * TiltOnto(iGroundAxis) * KryMathTransformation::Scaling(iModelScale);
     roomFromModel.SetVector({});
     roomFromModel.SetVector(KryMathPoint(0.0, 0.0, TurntableHeight()) - roomFromModel * iFoot);
     return roomFromModel;
@@ -70,13 +70,13 @@ KryMathTransformation QoSUIAmbiance::ModelPose(const Kry3DViewpoint& iDesktopVie
 
 bool QoSUIAmbiance::LoadMeshes() {
     const bool bare = KryGetEnv(kNoNaturalAmbianceVariable) != nullptr;
-    m_room.Reset(bare ? Kry3DBagRep::CreateRep() : loadMesh(m_definition.ambianceFile));
-    m_turntable.Reset(loadMesh(bare ? kBareTurntableFile : m_definition.turntableFile));
+    m_room.Reset(bare ? Kry3DBagRep::CreateRep() : LoadMesh(m_definition.ambianceFile));
+    m_turntable.Reset(LoadMesh(bare ? kBareTurntableFile : m_definition.turntableFile));
     return m_room && (m_turntable || m_definition.turntableFile.empty());
 }
 
 void QoSUIAmbiance::CreateBackground() {
     m_background = QoInfiniteEnvDomeBg::Create(
-        m_definition.backgroundKind, findImage(m_definition.diffuseMap), findImage(m_definition.specularMap),
-        findImage(m_definition.backgroundImage), findImage(m_definition.reflectionMap));
+        m_definition.backgroundKind, FindImage(m_definition.diffuseMap), FindImage(m_definition.specularMap),
+        FindImage(m_definition.backgroundImage), FindImage(m_definition.reflectionMap));
 }

@@ -66,7 +66,7 @@ constexpr QoSUIAmbianceDefinition kAmbiances[] = {
 };
 
 /// Bounds that do not form a range leave one side open.
-bool suits(const QoSUIAmbianceDefinition& iAmbiance, double iModelSize) {
+bool Suits(const QoSUIAmbianceDefinition& iAmbiance, double iModelSize) {
     const double minimum = iAmbiance.minimumSize;
     const double maximum = iAmbiance.maximumSize;
     if (0.0 <= minimum && minimum < maximum)
@@ -80,7 +80,7 @@ bool suits(const QoSUIAmbianceDefinition& iAmbiance, double iModelSize) {
 
 const QoSUIAmbianceDefinition* QoSUIAmbianceDefinition::Find(double iModelSize) {
     for (const QoSUIAmbianceDefinition& ambiance : kAmbiances) {
-        if (suits(ambiance, iModelSize))
+        if (Suits(ambiance, iModelSize))
             return &ambiance;
     }
     return nullptr;

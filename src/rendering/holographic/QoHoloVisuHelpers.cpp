@@ -1,12 +1,12 @@
 #include "rendering/holographic/QoHoloVisuHelpers.h"
 
 #include "platform/holoremote/QoHoloRemoteEngine.h"
+#include "platform/mathcore/KryMathUnits.h"
 
 namespace QoHoloVisuHelpers {
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kScreenDistance = 10000.0;
 
 int EyeIndex(QoStereoSide iSide) {

@@ -10,7 +10,7 @@ class QoSUIScenario;
 /// Composes holographic scenarios. Each gets a device handle, a model and behaviours of its own, none of which the
 /// factory keeps.
 ///
-/// When QO_AIRGRAB_ENABLE_ZOOM is set as the library loads, a grab with both hands also zooms.
+/// When QO_AIRGRAB_ENABLE_ZOOM is set as the library loads, the air grab is told to zoom with both hands.
 class PELORN_EXPORT QoSUIHololensScenarioFactory final : public QoISUIHololensScenarioFactory {
     QO_DECLARE_CLASS(QoSUIHololensScenarioFactory, QoISUIHololensScenarioFactory)
 

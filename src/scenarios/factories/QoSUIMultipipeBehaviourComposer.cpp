@@ -213,7 +213,7 @@ void QoSUIMultipipeBehaviourComposer::AddInteractions() {
 
 void QoSUIMultipipeBehaviourComposer::AddDebugBehaviours() {
     for (const auto& behaviour : qoCreateHMDDebugBehaviours(m_parts.ic, m_parts.bundle, m_avatar, m_parts.devices))
-        m_behaviours.push_back(behaviour);
+        Add(behaviour);
 }
 
 void QoSUIMultipipeBehaviourComposer::AddCapture() {

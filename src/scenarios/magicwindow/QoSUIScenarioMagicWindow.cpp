@@ -14,6 +14,13 @@ bool IsFocalLengthFixed() {
     return isFixed;
 }
 
+/// Tells the viewpoint's listeners, and has the viewer draw it: there may be no video background to ask for that.
+void Refresh(Kry3DViewpoint& ioViewpoint) {
+    ioViewpoint.Modify();
+    if (KryVuzViewer* const viewer = ioViewpoint.GetViewer())
+        viewer->Redraw();
+}
+
 template <class Impl, class Interface = QoISUIScenarioMagicWindow>
 class QoISUIScenarioMagicWindowTie : public QoISUIScenarioTie<Impl, Interface> {
     HRESULT RegisterConfigurationParameters() override { return this->Target().RegisterConfigurationParameters(); }
@@ -165,20 +172,20 @@ HRESULT QoSUIScenarioMagicWindow::CallDirector() {
     const QoUnknownPtr<Kry3DViewpoint> viewpoint = qoRetain(m_pMain3DViewpoint);
     if (m_isCalibrating) {
         Calibrate();
-        viewpoint->Modify();
+        Refresh(*viewpoint);
         return S_OK;
     }
 
     if (!QO_CHECK(m_hMarker))
         return E_UNEXPECTED;
     if (!IsMarkerTracked(m_hMarker)) {
-        viewpoint->Modify();
+        Refresh(*viewpoint);
         return E_FAIL;
     }
     if (const HRESULT hr = PlaceMarkerOrViewpoint(); FAILED(hr))
         return hr;
     if (!IsFocalLengthFixed())
         UpdateViewpointAngle();
-    viewpoint->Modify();
+    Refresh(*viewpoint);
     return S_OK;
 }

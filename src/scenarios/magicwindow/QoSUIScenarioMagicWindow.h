@@ -90,8 +90,11 @@ private:
     void PublishAvailableCameras();
     int GetCameraCalibrationMode() const;
     void SetCameraCalibrationMode(bool iIsCalibrating);
+    void SetMarkerSize(int iSize);
     void SetMarkerName(const KryUnicodeString& iName);
     double GetVirtualModelScale() const;
+    /// The type, then the name.
+    KryListOfKryUnicodeString GetImageSourceProperties() const;
     KryUnicodeString GetImageSourceType() const;
     KryUnicodeString GetImageSourceName() const;
     void SetInformationMessage(const KryUnicodeString& iText, const KryUnicodeString& iKind);
@@ -106,6 +109,7 @@ private:
     void DestroyBGRepresentation();
     void RestoreViewer();
     void Resize();
+    void OnResize(KryNotification* iNotification);
     HRESULT UpdateViewpointAngle();
 
     // Markers
@@ -138,8 +142,8 @@ private:
     QoIARDevice_var m_hARDevice;
     QoIImageDevice_var m_hImageDevice;       ///< the AR device's own; the two come and go together
     KryListOfKryUnicodeString m_cameraNames; ///< as last seen through an image device
-    QoUnknownPtr<QoInfiniteEnvShaderBgOverload>
-        m_pBgOverload; ///< while it is pushed on the viewer, which needs the devices
+    /// Held while it is pushed on the viewer, which is only while the devices are open.
+    QoUnknownPtr<QoInfiniteEnvShaderBgOverload> m_pBgOverload;
     KryCallbackId m_resizeCallback = kNoCallback;
 
     QoISUIMarker_var m_hMarker; ///< the tracked one

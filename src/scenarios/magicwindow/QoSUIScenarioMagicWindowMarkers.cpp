@@ -4,6 +4,7 @@
 #include "core/entities/QoSUIMarker.h"
 #include "core/entities/QoSUIPhysicalEnvironment.h"
 #include "platform/mathcore/KryMathSinglePrecision.h"
+#include "platform/mathcore/KryMathUnits.h"
 #include "platform/runcore/QoSysTools.h"
 #include "platform/syskit/KryFiles.h"
 #include "platform/visbase/Kry3DViewpoint.h"
@@ -16,7 +17,6 @@ using namespace QoMagicWindowSetting;
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kUnknownEfficiency = -1.0;
 
 /// The camera looks along +Z with Y down, the room along -Z with Y up.
@@ -143,7 +143,7 @@ void QoSUIScenarioMagicWindow::SetMarkerSize(const QoISUIMarker_var& iMarker, do
     if (!QO_CHECK(prevMarkerSize > 0) || markerSize == prevMarkerSize)
         return;
     // The reaction to this write makes the marker square, so its true size comes last.
-    Write(kMarkerSize, markerSize);
+    SetMarkerSize(markerSize);
     marker->SetSize(iWidth, iHeight);
 }
 

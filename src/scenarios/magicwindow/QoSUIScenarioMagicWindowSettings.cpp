@@ -183,6 +183,11 @@ void QoSUIScenarioMagicWindow::SetCameraCalibrationMode(bool iIsCalibrating) {
     Write(kCameraCalibrationMode, iIsCalibrating ? 1 : 0);
 }
 
+void QoSUIScenarioMagicWindow::SetMarkerSize(int iSize) {
+    if (QO_CHECK(iSize > 0))
+        Write(kMarkerSize, iSize);
+}
+
 void QoSUIScenarioMagicWindow::SetMarkerName(const KryUnicodeString& iName) {
     if (QO_CHECK(iName.GetLengthInChar() > 0))
         Write(kMarkerName, iName);
@@ -192,12 +197,16 @@ double QoSUIScenarioMagicWindow::GetVirtualModelScale() const {
     return Read(kModelScale, 1.0);
 }
 
+KryListOfKryUnicodeString QoSUIScenarioMagicWindow::GetImageSourceProperties() const {
+    return Read(kImageSource, {"", ""});
+}
+
 KryUnicodeString QoSUIScenarioMagicWindow::GetImageSourceType() const {
-    return ImageSourcePart(Read(kImageSource, {"", ""}), 1);
+    return ImageSourcePart(GetImageSourceProperties(), 1);
 }
 
 KryUnicodeString QoSUIScenarioMagicWindow::GetImageSourceName() const {
-    return ImageSourcePart(Read(kImageSource, {"", ""}), 2);
+    return ImageSourcePart(GetImageSourceProperties(), 2);
 }
 
 void QoSUIScenarioMagicWindow::SetInformationMessage(const KryUnicodeString& iText, const KryUnicodeString& iKind) {

@@ -23,13 +23,6 @@ bool IsGpuMode() {
     return isGpuMode;
 }
 
-bool CheckHasPixels(const KryPixelImage& iImage) {
-    int xPix = 0;
-    int yPix = 0;
-    iImage.GetSize(xPix, yPix);
-    return QO_CHECK((xPix > 0) && (yPix > 0));
-}
-
 } // namespace
 
 QoARDeviceConfiguration QoSUIScenarioMagicWindow::DeviceConfiguration() const {
@@ -64,10 +57,10 @@ KryListOfKryUnicodeString QoSUIScenarioMagicWindow::GetAvailableCameras() {
 }
 
 HRESULT QoSUIScenarioMagicWindow::SetImageSource(const KryUnicodeString& iType, const KryUnicodeString& iName) {
-    if (!QO_CHECK(_hConfigParameters))
-        return E_UNEXPECTED;
     if (iType == GetImageSourceType() && iName == GetImageSourceName())
         return S_FALSE;
+    if (!QO_CHECK(_hConfigParameters))
+        return E_UNEXPECTED;
     Write(QoMagicWindowSetting::kImageSource, {iType, iName});
     return S_OK;
 }
@@ -80,14 +73,14 @@ void QoSUIScenarioMagicWindow::CreateBGRepresentation() {
     if (!QO_CHECK(m_pMain3DViewpoint) || !QO_CHECK(m_hARDevice))
         return;
     const QoUnknownPtr<KryPixelImage> image = m_hImageDevice->GetImage();
-    if (!image || !CheckHasPixels(*image))
+    if (!image || !qoCheckHasPixels(*image))
         return;
 
     m_pBgOverload =
         QoInfiniteEnvShaderBgOverload::Create(image.Get(), m_hImageDevice->GetFlipY(), m_hImageDevice->GetFlipX());
     _pVuzViewer->PushOverloadInfiniteEnvironment(m_pBgOverload.Get());
     m_resizeCallback = AddCallback(this, _pVuzViewer->GetSupport(), KryGraphicWindow::GRAPHICWINDOW_RESIZE,
-                                   [this](KryNotification*) { Resize(); });
+                                   [this](KryNotification* iNotification) { OnResize(iNotification); });
 }
 
 void QoSUIScenarioMagicWindow::UpdateBGRepresentation() {
@@ -98,8 +91,12 @@ void QoSUIScenarioMagicWindow::UpdateBGRepresentation() {
 
 void QoSUIScenarioMagicWindow::Resize() {
     const QoUnknownPtr<KryPixelImage> image = m_hImageDevice->GetImage();
-    if (image && CheckHasPixels(*image))
+    if (image && qoCheckHasPixels(*image))
         _pVuzViewer->Redraw();
+}
+
+void QoSUIScenarioMagicWindow::OnResize(KryNotification* /*iNotification*/) {
+    Resize();
 }
 
 void QoSUIScenarioMagicWindow::DestroyBGRepresentation() {

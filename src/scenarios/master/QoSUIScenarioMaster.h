@@ -2,6 +2,7 @@
 
 #include "core/QoSUIScenario.h"
 #include "platform/mathcore/KryMathVector.h"
+#include "platform/objkit/QoOpt.h"
 #include "platform/scenekit/KryRepWeakRef.h"
 
 class QoAvatarEvtArgs;
@@ -49,6 +50,8 @@ private:
     void ShowAmbiance();
     void RestoreViewer();
 
+    static QoUnknownPtr<QoSessionServer> CreateCollabSessionServer();
+    QoUnknownPtr<QoRemoteAvatarContainer> CreateRemoteAvatarContainer() const;
     HRESULT CreateBehaviours();
     /// Activates a behaviour and adds it, even when that fails.
     bool StartBehaviour(const QoUnknownPtr<QoSUIBehaviour>& iBehaviour);

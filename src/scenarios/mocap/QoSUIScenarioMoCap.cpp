@@ -65,10 +65,11 @@ QoAtomicID __GetVRPNId(const KryUnicodeString& iName) {
 
 HRESULT __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const QoIDeviceHandle& iDevice, const Joint& iJoint) {
     QoSUIPositionedElement* const* const ppSkelElt = iSkeleton.Get(iJoint.name);
+    if (!QO_CHECK(ppSkelElt) || !QO_CHECK_AS(*ppSkelElt, "pSkelElt"))
+        return E_FAIL;
     KryMathTransformation pose;
-    if (!QO_CHECK(ppSkelElt) || !QO_CHECK_AS(*ppSkelElt, "pSkelElt") ||
-                  !QO_CHECK_AS(SUCCEEDED(iDevice.GetTrackerPose(iJoint.sensor, pose)),
-                               "SUCCEEDED(iDevice->GetTrackerPose(__GetVRPNId(iTrackerName), trackerPhysicalTransfo))"))
+    if (!QO_CHECK_AS(SUCCEEDED(iDevice.GetTrackerPose(iJoint.sensor, pose)),
+                     "SUCCEEDED(iDevice->GetTrackerPose(__GetVRPNId(iTrackerName), trackerPhysicalTransfo))"))
         return E_FAIL;
     if (iJoint.parent) {
         QoSUIPositionedElement* const* const ppParentSkelElt = iSkeleton.Get(iJoint.parent);
@@ -138,7 +139,7 @@ QoSUIScenarioMoCap::~QoSUIScenarioMoCap() {
 }
 
 HRESULT QoSUIScenarioMoCap::Activate(KryVuzViewer* iViewer) {
-    if (!QO_CHECK(iViewer))
+    if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_INVALIDARG;
     if (m_isActive)
         return S_OK;
@@ -176,15 +177,12 @@ HRESULT QoSUIScenarioMoCap::CreateSUIModel() {
         return E_FAIL;
     _pSUIInteractionContext = qoMake<QoSUIInteractionContext>();
     m_User = qoMake<QoSUIUser>();
-    const auto succeeded = [](HRESULT hrUser, const char* iFailure) {
-        QO_CHECK_AS(SUCCEEDED(hrUser), iFailure);
-        return QO_CHECK(SUCCEEDED(hrUser));
-    };
-    if (!succeeded(_pSUIInteractionContext->AddUser(m_User.Get()), "Unable to add the user") ||
-        !succeeded(QoSUIBuilder().BuildUserSkeleton(m_User.Get(), &m_SkeletonMap),
-                   "Unable to create a sui user skeleton"))
-        return E_FAIL;
-    return S_OK;
+    HRESULT hrUser = _pSUIInteractionContext->AddUser(m_User.Get());
+    if (QO_CHECK_AS(SUCCEEDED(hrUser), "Unable to add the user")) {
+        hrUser = QoSUIBuilder().BuildUserSkeleton(m_User.Get(), &m_SkeletonMap);
+        QO_CHECK_AS(SUCCEEDED(hrUser), "Unable to create a sui user skeleton");
+    }
+    return QO_CHECK(SUCCEEDED(hrUser)) ? S_OK : E_FAIL;
 }
 
 void QoSUIScenarioMoCap::DeleteSUIModel() {

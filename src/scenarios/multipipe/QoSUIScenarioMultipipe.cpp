@@ -85,10 +85,12 @@ QoSUIScenarioMultipipe::~QoSUIScenarioMultipipe() {
 }
 
 HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
-    if (!QO_CHECK(iViewer))
+    if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_FAIL;
     if (m_isActive)
         return S_OK;
+    if (!QO_CHECK(!m_isDeactivating))
+        return E_FAIL;
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
     if (!QO_CHECK(pErrorHandler))
         return E_FAIL;
@@ -188,6 +190,7 @@ HRESULT QoSUIScenarioMultipipe::Deactivate() {
     // The listeners hear of it first, while the model still stands, and may let go of the scenario.
     const auto keepAlive = qoRetain(this);
     m_isActive = 0;
+    m_isDeactivating = true;
     DispatchScenarioChanged(QoScenarioEvtArgs::Deactivated);
     StopScheduler();
     SetVuzViewer(nullptr);
@@ -199,6 +202,7 @@ HRESULT QoSUIScenarioMultipipe::Deactivate() {
     if (m_renderBundle)
         m_renderBundle->Deactivate();
     ReleaseComposition();
+    m_isDeactivating = false;
     return S_OK;
 }
 
@@ -272,7 +276,7 @@ unsigned int QoSUIScenarioMultipipe::GetViewpointsCount() const {
 KryViewpoint* QoSUIScenarioMultipipe::GetViewpoint(unsigned int iIndex) const {
     if (!QO_CHECK(m_renderBundle.Get()))
         return nullptr;
-    const std::vector<QoVRDisplay> displays = m_renderBundle->VRDisplays();
+    const std::vector<QoVRDisplay>& displays = m_renderBundle->VRDisplays();
     return iIndex < displays.size() ? displays[iIndex].Viewpoint().Get() : nullptr;
 }
 

@@ -88,5 +88,6 @@ private:
     QoUnknownPtr<QoSessionServer> m_sessionServer;
     QoUnknownPtr<QoTrackerSentinel> m_trackerSentinel;
     bool m_navigationNext = false;
+    bool m_isDeactivating = false; ///< keeps a listener from starting what is about to be taken apart
     QoTicks m_lastTicks = 0;
 };

@@ -8,6 +8,9 @@
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kScreenWidth = 234.0;
@@ -155,6 +158,7 @@ void QoSUIScenarioWindowBox::CreateBox() {
     const auto [width, height] = _pSUITabletScreen->PhysicalSize();
     m_visibleSize = static_cast<float>(isLandscape ? width : height);
     m_halfDepth = static_cast<float>(height / 2.0);
+    // The box is as wide as the screen is high, whatever the orientation.
     m_box = QoBoxRepresentation::Create(_pVuzViewer, _pSUITabletScreen->GetVirtualGlobalMatrix(),
                                         static_cast<float>(height), static_cast<float>(width), m_halfDepth);
 }
@@ -180,8 +184,6 @@ void QoSUIScenarioWindowBox::SetUpViewpoint() {
 }
 
 void QoSUIScenarioWindowBox::RestoreViewer() {
-    if (!QO_CHECK(_pVuzViewer) || !QO_CHECK(_pScenarioEventSubscriber))
-        return;
     Kry3DViewpoint& viewpoint = *_pMain3DViewpoint;
     RemoveCallback(&viewpoint, m_viewpointCallback);
     _pScenarioEventSubscriber.Reset();
@@ -197,7 +199,7 @@ void QoSUIScenarioWindowBox::RestoreViewer() {
 }
 
 HRESULT QoSUIScenarioWindowBox::UpdateSUIModel() {
-    if (FAILED(TurnScreen()) || !QO_CHECK(_pSUIHead))
+    if (FAILED(TurnScreen()))
         return E_FAIL;
     // The screen keeps its place in the scene; it is the head that swings round it.
     const KryMathTransformation screenFromRoom =
@@ -247,6 +249,7 @@ HRESULT QoSUIScenarioWindowBox::CallDirector() {
     const KryMathTransformation sceneFromScreen = _pSUITabletScreen->GetVirtualGlobalMatrix();
     const KryMathPoint eye = sceneFromScreen * head;
 
+    _pVuzViewer->Redraw();
     viewpoint.BeginModification();
     viewpoint.SetExplicitNearFar(m_focusRatio * headDistance,
                                  (2.0F * m_halfDepth + headDistance) * m_focusRatio * kFarPlaneSlack);
@@ -263,13 +266,7 @@ HRESULT QoSUIScenarioWindowBox::CallDirector() {
 HRESULT QoSUIScenarioWindowBox::ViewpointModified() {
     if (m_guard == Guard::Ignore)
         return S_OK;
-    if (!QO_CHECK(_pSUIInteractionContext) || !QO_CHECK(_pSUITabletScreen) ||
-                                                        !QO_CHECK(_pSUIHead) || !QO_CHECK(_pVuzViewer) ||
-                                                                                          !QO_CHECK(_pMain3DViewpoint))
-        return E_UNEXPECTED;
     _pSUIInteractionContext->SetMatrix(SceneFromRoom());
-    if (!m_box)
-        return S_FALSE;
     m_box->UpdateBoxTransfo(_pSUITabletScreen->GetVirtualGlobalMatrix());
     return S_OK;
 }

@@ -36,12 +36,14 @@ public:
 
 private:
     /// Whether a change of the main viewpoint places the room.
-    enum class Guard { FirstFrame = -1, Ignore = 0, Follow = 1 };
+    enum class Guard { FirstFrame, Ignore, Follow };
 
+    /// Called only while the model and the box stand.
     HRESULT ViewpointModified() override;
 
     void CreateSUIModel();
     HRESULT CreateMotionDevice();
+    /// Also takes the measures of the screen that the view is computed from.
     void CreateBox();
     void SetUpViewpoint();
     void RestoreViewer();
@@ -62,8 +64,8 @@ private:
     Kry3DViewpoint* _pMain3DViewpoint = nullptr; ///< the viewer's, while active
     QoUnknownPtr<QoSUIScreen> _pSUITabletScreen;
     QoUnknownPtr<QoSUIHead> _pSUIHead;
-    float m_halfDepth = 0.0F;
-    float m_visibleSize = 0.0F;
+    float m_halfDepth = 0.0F;   ///< half of how far the view reaches behind the screen, in millimetres
+    float m_visibleSize = 0.0F; ///< the side of the screen that the view angle spans, in millimetres
     std::unique_ptr<QoBoxRepresentation> m_box;
     VisBackgroundColor m_savedBackgroundColor;
     QoSavedGravityMode m_gravityMode;

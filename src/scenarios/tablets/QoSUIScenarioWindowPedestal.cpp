@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kFullScreenMode = 1;
 constexpr unsigned int kImportSamplingPeriod = 16;
 constexpr float kWeakestSquaredGravity = 0.1F;
 constexpr QoTicks kUprightingDuration = 200;
@@ -69,7 +68,7 @@ HRESULT QoSUIScenarioWindowPedestal::Activate(KryVuzViewer* iViewer) {
     CreateMotionDevice();
     QoDlgDeviceOrientation_LockOrientation();
     m_gravityMode.Suspend(*pVpt);
-    QoSUIScreenServices::EnterFullScreen(iViewer, "", kFullScreenMode);
+    QoSUIScreenServices::EnterFullScreen(iViewer, "", QoSUIScreenServices::kDefaultMode);
     m_isActive = 1;
     return S_OK;
 }
@@ -136,34 +135,36 @@ HRESULT QoSUIScenarioWindowPedestal::UpdateSUIModel() {
 }
 
 HRESULT QoSUIScenarioWindowPedestal::CallDirector() {
-    const KryVuzViewer* const pUsedViewer = GetVuzViewer();
+    KryVuzViewer* const pUsedViewer = GetVuzViewer();
     if (!QO_CHECK(m_hMotionDevice) || !QO_CHECK(_pSUIInteractionContext) || !QO_CHECK(pUsedViewer))
         return E_UNEXPECTED;
     Kry3DViewpoint* const mainViewpoint = pUsedViewer->GetMain3DViewpoint();
     Kry3DViewpointEditor* const viewPointEditor = pUsedViewer->Get3DViewpointEditor();
+    if (!QO_CHECK(mainViewpoint) || !QO_CHECK(viewPointEditor))
+        return E_UNEXPECTED;
     const QoUnknownPtr<QoSUIPhysicalEnvironment> hPhysicalEnv = _pSUIInteractionContext->PhysicalEnvironment();
-    if (!QO_CHECK(mainViewpoint) || !QO_CHECK(viewPointEditor) ||
-                                              !QO_CHECK(hPhysicalEnv) ||
-                                                        !QO_CHECK_AS(hPhysicalEnv->Screen(0), "hTabletScreen"))
+    if (!QO_CHECK(hPhysicalEnv) || !QO_CHECK_AS(hPhysicalEnv->Screen(0), "hTabletScreen"))
         return E_UNEXPECTED;
 
     viewPointEditor->RotateAroundRotationCenter(
         KryMathQuaternion::RotMatrixToQuaternion(m_currentOrientation.GetMatrix()) /
         KryMathQuaternion::RotMatrixToQuaternion(m_previousOrientation.GetMatrix()));
-    ApplyGravity(*mainViewpoint, *viewPointEditor);
+    ApplyGravity(*pUsedViewer);
+    pUsedViewer->Redraw();
     return S_OK;
 }
 
-void QoSUIScenarioWindowPedestal::ApplyGravity(Kry3DViewpoint& ioViewpoint, Kry3DViewpointEditor& ioEditor) {
+void QoSUIScenarioWindowPedestal::ApplyGravity(KryVuzViewer& ioViewer) {
     const KryMathVector gravity = InPicture(m_gravity);
     if (!(gravity.SquareNorm() > kWeakestSquaredGravity))
         return;
+    Kry3DViewpointEditor& editor = *ioViewer.Get3DViewpointEditor();
     if (!m_isGravityApplied) {
-        const auto upright = qoMake<Kry3DViewpoint>(ioViewpoint);
-        ioEditor.ApplyPhysicalGravity(gravity, upright.Get());
-        _pVuzViewer->AnimateViewpoint(*upright, kUprightingDuration);
+        const auto upright = qoMake<Kry3DViewpoint>(*ioViewer.GetMain3DViewpoint());
+        editor.ApplyPhysicalGravity(gravity, upright.Get());
+        ioViewer.AnimateViewpoint(*upright, kUprightingDuration);
         m_isGravityApplied = true;
     } else if (m_gravityLock) {
-        ioEditor.ApplyPhysicalGravity(gravity);
+        editor.ApplyPhysicalGravity(gravity);
     }
 }

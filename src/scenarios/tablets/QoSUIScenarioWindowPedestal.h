@@ -23,7 +23,7 @@ public:
 private:
     void CreateSUIModel();
     void CreateMotionDevice();
-    void ApplyGravity(Kry3DViewpoint& ioViewpoint, Kry3DViewpointEditor& ioEditor);
+    void ApplyGravity(KryVuzViewer& ioViewer);
 
     KryMathVector m_gravity; ///< in the tablet's frame
     QoSavedGravityMode m_gravityMode;

@@ -14,6 +14,8 @@
 #include "rendering/stereo/desk/QoStereoViewpoint.h"
 #include "selection/stylus/QoSUI3DPointer.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float kScreenWidth = 525.0F;
@@ -21,11 +23,13 @@ constexpr float kScreenHeight = 297.0F;
 constexpr float kViewboxDepth = 200.0F;
 constexpr double kTiltAngle = KryPI / 6.0;
 constexpr const char* kMonitorName = "IFZ";
-constexpr int kFullScreenMode = 1;
+constexpr const char* kTrackerService = "Tracker0";
+/// From the screen's centre to the origin of the tracking system, along that system's axes.
+constexpr KryMathVector kTrackingOrigin{0.0, 345.0, 222.0};
 
 const KryMathTransformation kRoomFromScreen = KryMathTransformation::Rotation(kTiltAngle, kAxisX);
 const KryMathTransformation kScreenFromTracking = KryMathTransformation::Rotation(KryPI / 2.0 - kTiltAngle, kAxisX) *
-                                                  KryMathTransformation::Translation({0.0, 345.0, 222.0});
+                                                  KryMathTransformation::Translation(kTrackingOrigin);
 
 QoDeviceDefinition DeviceLayout() {
     return QoDeviceDefinition()
@@ -101,7 +105,7 @@ void QoSUIScenarioZSpace::CreateSUIModel() {
 }
 
 void QoSUIScenarioZSpace::InitializeDevices() {
-    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), {.service = "Tracker0"});
+    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), {.service = kTrackerService});
     if (!QO_CHECK(_zSpaceDevice.Get()))
         return;
     _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);
@@ -164,8 +168,10 @@ void QoSUIScenarioZSpace::Dismantle() {
 HRESULT QoSUIScenarioZSpace::UpdateSUIModel() {
     if (!m_isActive)
         return S_OK;
+    if (!QO_CHECK(_zHead) || !QO_CHECK(_zSpaceDevice.Get()))
+        return E_FAIL;
     KryMathTransformation headPose;
-    if (!QO_CHECK(_zHead) || !QO_CHECK(_zSpaceDevice.Get()) || !QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose))))
+    if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose))))
         return E_FAIL;
     _zHead->SetPhysicalLocalMatrix(kRoomFromScreen * kScreenFromTracking * headPose);
     return S_OK;
@@ -198,10 +204,9 @@ HRESULT QoSUIScenarioZSpace::SwapEyes() {
 }
 
 HRESULT QoSUIScenarioZSpace::ToggleViewbox(unsigned int) {
-    if (!QO_CHECK(_StereoVp) ||
-                  !QO_CHECK(SUCCEEDED(_StereoVp->ToggleViewboxRepresentation(QoStereoViewpoint::VIEWBOX_NEXT))))
+    if (!QO_CHECK(_StereoVp))
         return E_FAIL;
-    return S_OK;
+    return QO_CHECK(SUCCEEDED(_StereoVp->ToggleViewboxRepresentation(QoStereoViewpoint::VIEWBOX_NEXT))) ? S_OK : E_FAIL;
 }
 
 HRESULT QoSUIScenarioZSpace::ResetViewpoint() {
@@ -215,8 +220,8 @@ HRESULT QoSUIScenarioZSpace::ToggleFullscreen(ScreenMode iMode) {
     if (iMode == ScreenMode::FullScreen) {
         if (const QoOpt<QoMonitorDRECT> frame = QoScreenServices::GetTopLevelFrameRect(_pVuzViewer); QO_CHECK(frame))
             m_windowedFrame = *frame;
-        if (FAILED(QoSUIScreenServices::EnterFullScreen(_pVuzViewer, kMonitorName, kFullScreenMode)))
-            QoSUIScreenServices::EnterFullScreen(_pVuzViewer, "", kFullScreenMode);
+        if (FAILED(QoSUIScreenServices::EnterFullScreen(_pVuzViewer, kMonitorName, QoSUIScreenServices::kDefaultMode)))
+            QoSUIScreenServices::EnterFullScreen(_pVuzViewer, "", QoSUIScreenServices::kDefaultMode);
         m_screenMode = iMode;
     } else if (iMode == ScreenMode::Windowed) {
         QO_CHECK(SUCCEEDED(QoSUIScreenServices::ExitFullScreen(_pVuzViewer)));
@@ -227,12 +232,13 @@ HRESULT QoSUIScenarioZSpace::ToggleFullscreen(ScreenMode iMode) {
 }
 
 HRESULT QoSUIScenarioZSpace::GetZSpaceStylusState(QoSUI3DPointerState& oState) const {
-    const bool isRead =
-        QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Middle, oState.P_MIDDLE))) &&
-                           QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Left, oState.P_LEFT))) &&
-                                              QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Right, oState.P_RIGHT))) &&
-                                                                 QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE)));
-    return isRead ? S_OK : E_FAIL;
+    if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Middle, oState.P_MIDDLE))))
+        return E_FAIL;
+    if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Left, oState.P_LEFT))))
+        return E_FAIL;
+    if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Right, oState.P_RIGHT))))
+        return E_FAIL;
+    return QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE))) ? S_OK : E_FAIL;
 }
 
 void QoSUIScenarioZSpace::NavigationInteractions() {

@@ -50,9 +50,12 @@ private:
 
     HRESULT GetZSpaceStylusState(QoSUI3DPointerState& oState) const;
     void NavigationInteractions();
+    /// @{
+    /// The stylus is posed in the screen's frame. An answer is the mode for the next device event.
     InteractionMode BeginInteraction(const QoSUI3DPointerState& iStylus);
     InteractionMode ContinueInteraction(const QoSUI3DPointerState& iStylus);
     void Point(QoSUI3DPointerState iStylus);
+    /// @}
     HRESULT PlaceContext();
 
     KryBexSubscription m_deviceChanged;

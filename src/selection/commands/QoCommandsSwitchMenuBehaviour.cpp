@@ -4,14 +4,13 @@
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoHeadsetIDs.h"
-#include "platform/ifacekit/QoIHMDServices.h"
+#include "platform/devcore/avatar/QoAvatarTypes.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/syskit/KryEnvironment.h"
-#include "platform/syskit/KryMsgCatalog.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "selection/stylus/QoSUISelectionBehaviour.h"
 #include "widgets/manipulators/QoManipulatorEventArgs.h"
-#include "widgets/menu/QoViewpointMenu.h"
+#include "widgets/menu/QoHandMenu.h"
 
 #include <algorithm>
 #include <array>
@@ -36,17 +35,10 @@ constexpr auto kCommandItems = std::to_array<CommandItem>({
 
 constexpr QoTicks kSwitchDelay = 100;
 
-/// Beside the left controller's menu button, in millimetres.
-constexpr KryMathVector kMenuOffset{60.0, 0.0, 0.0};
-
 constexpr double kIconSize = 0.03;
 constexpr int kIconSlot = 0;
 
 constexpr const char* kSelectVariable = "QO_SELECT_BEHAVIOR";
-
-KryUnicodeString MenuText(const char* iKey) {
-    return KryMsgCatalog::BuildMessage(kViewpointsMenuCatalog, iKey);
-}
 
 } // namespace
 
@@ -101,42 +93,25 @@ QoViewpointMenu& QoCommandsSwitchMenuBehaviour::GetMenu() {
     if (m_menu)
         return *m_menu;
     // Stored first, since filling it comes back here.
-    m_menu = qoMake<QoViewpointMenu>("QoViewpointMenu", m_viewer.Get(), KryCommandMode::Undefined);
-    m_menu->SetTitle(MenuText("SwitchMenu.Title.Name"));
-    m_menu->AddHandler(QoViewpointMenu::ItemActivatedEvent(),
-                       qoMethodHandler(this, &QoCommandsSwitchMenuBehaviour::OnItemActivatedInMenuEvent).Get(),
-                       QoManipulator::kWidgetHandlerOption);
-    m_menu->Sleep(QoManipulator::kPlainMode, true);
-    m_menu->Desactivate(QoManipulator::kInteractiveMode, true);
+    m_menu = qoCreateHandMenu(m_viewer.Get(), "SwitchMenu.Title.Name",
+                              qoMethodHandler(this, &QoCommandsSwitchMenuBehaviour::OnItemActivatedInMenuEvent));
     InitializeVRMenu();
     return *m_menu;
 }
 
 void QoCommandsSwitchMenuBehaviour::InitializeVRMenu() {
-    const KryMathTransformation handFromMenu = HandFromMenu();
+    const KryMathTransformation handFromMenu = qoHandFromMenu(m_device);
     for (const auto& [type, behaviour] : m_commands)
         AddCommandInMenu(type);
     GetMenu().SetOffsetTransfoInLocalRef(handFromMenu);
     SetUI("Display Menu", "I_QO_CommandsMenu_Open");
 }
 
-KryMathTransformation QoCommandsSwitchMenuBehaviour::HandFromMenu() const {
-    KryMathTransformation handFromButton;
-    if (const QoIHMDServices* const services = m_device ? QoIHMDServices::GetInstance() : nullptr) {
-        QoISUIPositionedElement_var element;
-        float width = 0.0F;
-        float height = 0.0F;
-        services->GetComponentPosition(m_device.Get(), QoAtomicType::BUTTON, QoHeadsetIDs::kLeft.menuButton,
-                                       handFromButton, element, width, height);
-    }
-    return KryMathTransformation::Translation(kMenuOffset) * handFromButton;
-}
-
 void QoCommandsSwitchMenuBehaviour::AddCommandInMenu(QoCommandType iType) {
     QoViewpointMenu& menu = GetMenu();
     // The menu makes one button for a name, however often it is added.
     if (const auto item = std::ranges::find(kCommandItems, iType, &CommandItem::type); item != kCommandItems.end())
-        menu.AddVP(MenuText(item->messageKey).Utf8(), item->icon);
+        menu.AddVP(qoMenuText(item->messageKey).Utf8(), item->icon);
 }
 
 void QoCommandsSwitchMenuBehaviour::DisplayMenu() {
@@ -175,7 +150,7 @@ void QoCommandsSwitchMenuBehaviour::OnButtonEvent(const QoButtonEvtArgs& iArgs) 
 void QoCommandsSwitchMenuBehaviour::OnItemActivatedInMenuEvent(const QoManipulatorEventArgs& iArgs) {
     m_chosenType = QoCommandType::None;
     for (const CommandItem& item : kCommandItems) {
-        if (MenuText(item.messageKey) == iArgs.Name())
+        if (qoMenuText(item.messageKey) == iArgs.Name())
             m_savedType = item.type;
     }
     HideMenu();

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <map>
 
-class KryMathTransformation;
 class KryVuzViewer;
 class QoButtonEvtArgs;
 class QoManipulatorEventArgs;
@@ -63,7 +62,6 @@ private:
     /// Creates it, hidden, on first use.
     QoViewpointMenu& GetMenu();
     void InitializeVRMenu();
-    KryMathTransformation HandFromMenu() const;
     void AddCommandInMenu(QoCommandType iType);
     void DisplayMenu();
     void HideMenu();

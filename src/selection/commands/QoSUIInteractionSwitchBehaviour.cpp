@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr const char* kSwitchMappingType = "SwitchInteractionMode";
-constexpr const char* kSelectInteractionType = "Select";
+constexpr const char* kSwitchInteractionType = "SwitchInteractionMode";
 constexpr const char* kAlwaysSwitchVariable = "QO_TST_Interaction_Switch_Behaviour";
 
 using Behaviours = QoSUIInteractionSwitchBehaviour::Behaviours;
@@ -25,12 +24,13 @@ void RecordUnknownButton(const KryUnicodeString& iButton) {
         return;
     constexpr const char* kElementPath = "DeviceMapping/ButtonMapping";
     pErrorHandler->RecordError(QoSUIErrorKey::kInvalidElement, KryErrorType::Critical, 2, 4, "button", kElementPath,
-                               kElementPath, iButton + "(" + kSwitchMappingType + ", )", iButton, "device or button");
+                               kElementPath, iButton + "(" + kSwitchInteractionType + ", )", iButton,
+                               "device or button");
 }
 
 bool WantsSelection(const QoDeviceHandles& iDevices, const QoSUIInteractionModes& iInteractions) {
     return !iDevices.empty() && !iInteractions.empty() &&
-           QoSUIBehaviourHelpers::FindInteractionByType(kSelectInteractionType, iInteractions);
+           QoSUIBehaviourHelpers::FindInteractionByType(QoSUISelectionBehaviour::kInteractionType, iInteractions);
 }
 
 /// Null when there is nothing to choose between.
@@ -158,7 +158,7 @@ bool QoSUIInteractionSwitchBehaviour::ResolveSwitchButton() {
     if (m_devices.empty())
         return true;
     for (const ButtonMapping& mapping : m_mappings->GetButtonMappings()) {
-        if (mapping.type != kSwitchMappingType)
+        if (mapping.type != kSwitchInteractionType)
             continue;
         m_button = QoSUIBehaviourHelpers::FindDeviceComponent(m_devices, QoAtomicType::BUTTON, mapping.button);
         if (!m_button) {

@@ -1,6 +1,7 @@
 #include "selection/examine/QoSUISelectExamineBehaviour.h"
 
 #include "avatars/QoAvatarRenderModel.h"
+#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIPositionedElement.h"
@@ -93,7 +94,7 @@ HRESULT QoSUISelectExamineBehaviour::Activate() {
 HRESULT QoSUISelectExamineBehaviour::Deactivate() {
     if (!m_activated)
         return S_OK;
-    ChangeState(State::Idle);
+    ChangeState(State::IDLE);
     m_model.reset();
     m_renderTarget->RemoveRep(m_laser.Get());
     m_laser.Reset();
@@ -110,7 +111,7 @@ void QoSUISelectExamineBehaviour::Step(double /*iDeltaTime*/) {
         return;
     m_trigger.Step();
     const bool isTracked = m_avatar && m_avatar.Get()->TrackedPose(m_role);
-    ChangeState(isTracked ? StateStep() : State::Idle);
+    ChangeState(isTracked ? StateStep() : State::IDLE);
     DispatchPointer();
     QoModelTurntableStream(ClassName(), Stage()).PublishOrFollow();
 }
@@ -133,15 +134,15 @@ QoTurntableStage QoSUISelectExamineBehaviour::Stage() const {
 // The states' steps
 
 QoSUISelectExamineBehaviour::State QoSUISelectExamineBehaviour::StateStep() {
-    if (m_state == State::Idle)
-        return m_trigger.IsTouched() ? State::Aim : State::Idle;
+    if (m_state == State::IDLE)
+        return m_trigger.IsTouched() ? State::AIM : State::IDLE;
     const QoOpt<KryMathTransformation> sceneFromAim = AimPose();
     if (!sceneFromAim)
-        return State::Idle;
+        return State::IDLE;
     m_laser->SetPose(*sceneFromAim);
-    if (m_state == State::Aim)
+    if (m_state == State::AIM)
         return StepAim(*sceneFromAim);
-    return m_state == State::GrabModel ? StepGrabModel(*sceneFromAim) : StepTurnTurntable(*sceneFromAim);
+    return m_state == State::GRAB_MODEL ? StepGrabModel(*sceneFromAim) : StepTurnTurntable(*sceneFromAim);
 }
 
 QoSUISelectExamineBehaviour::State QoSUISelectExamineBehaviour::StepAim(const KryMathTransformation& iSceneFromAim) {
@@ -153,13 +154,13 @@ QoSUISelectExamineBehaviour::State QoSUISelectExamineBehaviour::StepAim(const Kr
     if (mayMoveThings)
         PutModelBackOnClick();
     if (!m_trigger.IsTouched())
-        return State::Idle;
+        return State::IDLE;
     if (!mayMoveThings || !m_trigger.WasJustPressed())
-        return State::Aim;
+        return State::AIM;
     const QoSelectExamineHit hit = Pick(iSceneFromAim);
     if (!hit)
-        return State::Aim;
-    return hit.kind == QoSelectExamineHit::Kind::Model ? State::GrabModel : State::TurnTurntable;
+        return State::AIM;
+    return hit.kind == QoSelectExamineHit::Kind::Model ? State::GRAB_MODEL : State::TURN_TURNTABLE;
 }
 
 void QoSUISelectExamineBehaviour::PutModelBackOnClick() {
@@ -172,14 +173,14 @@ void QoSUISelectExamineBehaviour::PutModelBackOnClick() {
 
 QoSUISelectExamineBehaviour::State
 QoSUISelectExamineBehaviour::StepGrabModel(const KryMathTransformation& iSceneFromAim) {
-    qoPose(Stage().model, iSceneFromAim * m_aimFromModel);
-    return m_trigger.WasJustReleased() ? State::Aim : State::GrabModel;
+    qoPose(Stage().model, iSceneFromAim * m_grabAimInverse * m_grabModelPose);
+    return m_trigger.WasJustReleased() ? State::AIM : State::GRAB_MODEL;
 }
 
 QoSUISelectExamineBehaviour::State
 QoSUISelectExamineBehaviour::StepTurnTurntable(const KryMathTransformation& iSceneFromAim) {
     Stage().Turn(m_turntableGrab, PickTurntablePlane(iSceneFromAim));
-    return m_trigger.WasJustReleased() ? State::Aim : State::TurnTurntable;
+    return m_trigger.WasJustReleased() ? State::AIM : State::TURN_TURNTABLE;
 }
 
 // Changes of state
@@ -195,7 +196,7 @@ void QoSUISelectExamineBehaviour::ChangeState(State iNextState) {
 void QoSUISelectExamineBehaviour::StateLeave() {
     m_laser->Update();
     m_laser->Hide();
-    if (m_state != State::Aim)
+    if (m_state != State::AIM)
         return;
     SetAmbiancePickMode(KryRep::kUnpickable);
     m_lastPickAim = {};
@@ -203,15 +204,15 @@ void QoSUISelectExamineBehaviour::StateLeave() {
 }
 
 void QoSUISelectExamineBehaviour::StateEnter() {
-    if (m_state == State::Idle)
+    if (m_state == State::IDLE)
         return;
-    if (m_state == State::Aim) {
+    if (m_state == State::AIM) {
         m_laser->Show();
         // The turntable is a child of the ambiance.
         SetAmbiancePickMode(KryRep::kPickable);
     } else if (const QoOpt<KryMathTransformation> sceneFromAim = AimPose()) {
         m_laser->Show();
-        if (m_state == State::GrabModel)
+        if (m_state == State::GRAB_MODEL)
             BeginGrab(*sceneFromAim);
         else
             BeginTurn(*sceneFromAim);
@@ -220,7 +221,8 @@ void QoSUISelectExamineBehaviour::StateEnter() {
 
 void QoSUISelectExamineBehaviour::BeginGrab(const KryMathTransformation& iSceneFromAim) {
     UpdateLaser(iSceneFromAim, Pick(iSceneFromAim));
-    m_aimFromModel = iSceneFromAim.Inverse() * qoPose(Stage().model);
+    m_grabAimInverse = iSceneFromAim.Inverse();
+    m_grabModelPose = qoPose(Stage().model);
 }
 
 void QoSUISelectExamineBehaviour::BeginTurn(const KryMathTransformation& iSceneFromAim) {

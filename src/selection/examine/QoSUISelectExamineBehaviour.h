@@ -64,7 +64,7 @@ public:
     KryUnicodeString GetName() const override { return "SelectExamine"; }
 
 private:
-    enum class State { Idle, Aim, GrabModel, TurnTurntable };
+    enum class State { IDLE = 0, AIM = 1, GRAB_MODEL = 2, TURN_TURNTABLE = 3 };
 
     QoSUISelectExamineBehaviour(const QoUnknownPtr<QoAvatarRenderModel>& iAvatar,
                                 const QoUnknownPtr<QoSUIInteractionContext>& iIC,
@@ -106,7 +106,7 @@ private:
     const QoAvatar::Role m_role;
     const KryMathVector m_laserDirection; ///< in the aim's frame
     QoTriggerInput m_trigger;
-    State m_state = State::Idle;
+    State m_state = State::IDLE;
 
     QoOpt<KryRepWeakRef> m_model;             ///< taken by the first step of an activation that finds one
     KryMathTransformation m_modelStartPose;   ///< when it was taken
@@ -117,6 +117,7 @@ private:
     KryMathTransformation m_lastPickAim;
     QoTicks m_pressTicks = 0;
 
-    KryMathTransformation m_aimFromModel; ///< stays the same while the model is carried
+    KryMathTransformation m_grabAimInverse; ///< of the aim's pose when the model was grabbed
+    KryMathTransformation m_grabModelPose;  ///< then
     QoTurntableGrab m_turntableGrab;
 };

@@ -51,13 +51,13 @@ HRESULT QoSUISelectExamineMouseBehaviour::Activate() {
 HRESULT QoSUISelectExamineMouseBehaviour::Deactivate() {
     if (!m_activated)
         return S_OK;
-    ChangeState(State::Idle);
+    ChangeState(State::IDLE);
     qoPose(Stage().model, m_modelStartPose);
     HideHelpText();
     m_overlay.reset();
     // A press left in these would start a drag at the next activation, its release having gone unheard.
-    m_mouseCode = MouseCode::None;
-    m_prevMouseCode = MouseCode::None;
+    m_mouseCode = MouseCode::MOUSE_NONE;
+    m_prevMouseCode = MouseCode::MOUSE_NONE;
     m_activated = false;
     return S_OK;
 }
@@ -76,15 +76,15 @@ int QoSUISelectExamineMouseBehaviour::OnMouseNotification(KryNotification* iNoti
     m_prevMouseCode = m_mouseCode;
     if (const auto* const press = qoCast<KryPressEvent>(iNotification)) {
         if (press->GetButton() == KryMouseButton::Left)
-            m_mouseCode = MouseCode::Press;
+            m_mouseCode = MouseCode::MOUSE_PRESS;
     } else if (qoCast<KryReleaseEvent>(iNotification)) {
-        m_mouseCode = MouseCode::Release;
+        m_mouseCode = MouseCode::MOUSE_RELEASE;
     } else if (qoCast<KryDoubleClick>(iNotification)) {
-        m_mouseCode = MouseCode::DoubleClick;
+        m_mouseCode = MouseCode::MOUSE_DOUBLE_CLICK;
     } else {
         if (const auto* const motion = qoCast<KryMotionEvent>(iNotification))
             m_mousePosition = motion->GetPosition();
-        m_mouseCode = MouseCode::None;
+        m_mouseCode = MouseCode::MOUSE_NONE;
     }
     return QoMouseListener::kHandled;
 }
@@ -99,13 +99,13 @@ QoTurntableStage QoSUISelectExamineMouseBehaviour::Stage() const {
 // States
 
 QoSUISelectExamineMouseBehaviour::State QoSUISelectExamineMouseBehaviour::StateStep() {
-    if (m_state == State::Idle)
+    if (m_state == State::IDLE)
         return StepIdle();
-    if (m_state == State::DragModel)
+    if (m_state == State::DRAG_MODEL)
         DragModel();
     else
         Stage().Turn(m_turntableGrab, PickTurntablePlane());
-    return m_prevMouseCode == MouseCode::Release ? State::Idle : m_state;
+    return m_prevMouseCode == MouseCode::MOUSE_RELEASE ? State::IDLE : m_state;
 }
 
 QoSUISelectExamineMouseBehaviour::State QoSUISelectExamineMouseBehaviour::StepIdle() {
@@ -117,11 +117,11 @@ QoSUISelectExamineMouseBehaviour::State QoSUISelectExamineMouseBehaviour::StepId
     else if (m_hoverTicks == 0)
         m_hoverTicks = now;
 
-    if (m_prevMouseCode == MouseCode::Press) {
+    if (m_prevMouseCode == MouseCode::MOUSE_PRESS) {
         HideHelpText();
         if (hit && !QoModelTurntableStream::SiteFollows())
-            return isOnTurntable ? State::DragTurntable : State::DragModel;
-    } else if (m_prevMouseCode == MouseCode::DoubleClick) {
+            return isOnTurntable ? State::DRAG_TURNTABLE : State::DRAG_MODEL;
+    } else if (m_prevMouseCode == MouseCode::MOUSE_DOUBLE_CLICK) {
         HideHelpText();
         if (isOnTurntable && !QoModelTurntableStream::SiteFollows())
             Stage().PutModelBack(m_turntableInverse * m_modelStartPose);
@@ -131,29 +131,31 @@ QoSUISelectExamineMouseBehaviour::State QoSUISelectExamineMouseBehaviour::StepId
         else if (now - m_hoverTicks > kHelpDelay)
             ShowHelpText();
     }
-    return State::Idle;
+    return State::IDLE;
 }
 
 void QoSUISelectExamineMouseBehaviour::ChangeState(State iNextState) {
     if (std::exchange(m_state, iNextState) == iNextState)
         return;
-    if (m_state == State::DragModel)
+    if (m_state == State::DRAG_MODEL)
         BeginModelDrag();
-    else if (m_state == State::DragTurntable)
+    else if (m_state == State::DRAG_TURNTABLE)
         m_turntableGrab = Stage().Grab(PickTurntablePlane());
 }
 
 void QoSUISelectExamineMouseBehaviour::BeginModelDrag() {
     const KryMathPoint grabPoint = PointUnderMouse();
     m_dragDistance = ComputeMouseRay().origin.DistanceTo(grabPoint);
-    m_grabPointFromModel = KryMathTransformation::Translation(-grabPoint.AsVector()) * qoPose(Stage().model);
+    m_grabOffsetInverse = KryMathTransformation::Translation(-grabPoint.AsVector());
+    m_grabModelPose = qoPose(Stage().model);
 }
 
 void QoSUISelectExamineMouseBehaviour::DragModel() const {
     // In a parallel projection it is the ray's origin that follows the mouse, and not its direction.
     const MouseRay ray = ComputeMouseRay();
     const KryMathPoint grabPoint = ray.origin + ray.direction * m_dragDistance;
-    qoPose(Stage().model, KryMathTransformation::Translation(grabPoint.AsVector()) * m_grabPointFromModel);
+    qoPose(Stage().model,
+           KryMathTransformation::Translation(grabPoint.AsVector()) * m_grabOffsetInverse * m_grabModelPose);
 }
 
 // The pointer
@@ -192,6 +194,6 @@ void QoSUISelectExamineMouseBehaviour::ShowHelpText() {
 void QoSUISelectExamineMouseBehaviour::DispatchPointer() {
     const QoPointerInfo pointer{.origin = m_pVuzViewer.Get()->GetMain3DViewpoint()->GetEyePosition(),
                                 .end = PointUnderMouse(),
-                                .shown = m_state != State::Idle};
+                                .shown = m_state != State::IDLE};
     DispatchEvent(qoMake<QoPointerEvtArgs>(pointer).Get());
 }

@@ -33,8 +33,8 @@ public:
     int OnMouseNotification(KryNotification* iNotification) override;
 
 private:
-    enum class State { Idle, DragModel, DragTurntable };
-    enum class MouseCode { None, DoubleClick, Press, Release };
+    enum class State { IDLE = 0, DRAG_MODEL = 1, DRAG_TURNTABLE = 2 };
+    enum class MouseCode { MOUSE_NONE = 0, MOUSE_DOUBLE_CLICK = 1, MOUSE_PRESS = 2, MOUSE_RELEASE = 3 };
 
     struct MouseRay {
         KryMathPoint origin;
@@ -68,13 +68,14 @@ private:
     const KryRepWeakRef m_ambianceRep;
     const KryRepWeakRef m_turntableRep;
     const KryRepWeakRef m_modelRep;
-    State m_state = State::Idle;
+    State m_state = State::IDLE;
 
     KryMathTransformation m_modelStartPose;   ///< at the activation
     KryMathTransformation m_turntableInverse; ///< of the turntable's pose then
 
-    double m_dragDistance = 0.0;                ///< from the ray's origin to the grabbed point
-    KryMathTransformation m_grabPointFromModel; ///< the model's pose, relative to that point
+    double m_dragDistance = 0.0;               ///< from the ray's origin to the grabbed point
+    KryMathTransformation m_grabOffsetInverse; ///< takes that point to the scene's origin
+    KryMathTransformation m_grabModelPose;     ///< when the drag started
     QoTurntableGrab m_turntableGrab;
 
     QoOpt<QoMouseOverlay> m_overlay; ///< while active
@@ -82,6 +83,7 @@ private:
     QoTicks m_hoverTicks = 0; ///< when the mouse came over the model or the turntable; 0 while it is over neither
 
     KryMathPoint2D m_mousePosition; ///< pixels
-    MouseCode m_mouseCode = MouseCode::None;
-    MouseCode m_prevMouseCode = MouseCode::None; ///< of the notification before the latest, which the states act on
+    MouseCode m_mouseCode = MouseCode::MOUSE_NONE;
+    MouseCode m_prevMouseCode =
+        MouseCode::MOUSE_NONE; ///< of the notification before the latest, which the states act on
 };

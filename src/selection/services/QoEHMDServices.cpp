@@ -238,9 +238,10 @@ void QoEHMDServices::SetControllerMesh(const KryUnicodeString& iMeshPath, const 
         SetControllersMesh(*scenario, iSystem, iComponent, iMeshPath);
         return;
     }
-    if (!m_activationHandler) {
-        m_activationHandler = qoMethodHandler(this, &QoEHMDServices::OnScenarioActivated);
-        scenario->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(), m_activationHandler.Get());
+    if (!m_awaitedScenario) {
+        m_awaitedScenario = scenario;
+        m_activationHandler = KryBexSubscription(scenario, QoScenarioEvents::QoScenarioChanged(),
+                                                 qoMethodHandler(this, &QoEHMDServices::OnScenarioActivated));
     }
     m_pendingMeshes[{iSystem, iComponent}] = iMeshPath;
 }
@@ -251,7 +252,7 @@ void QoEHMDServices::OnScenarioActivated(KryBaseUnknown* iSender, QoScenarioEvtA
         return;
     for (const auto& [key, meshPath] : m_pendingMeshes)
         SetControllersMesh(*scenario, key.first, key.second, meshPath);
-    scenario->RemoveScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(), m_activationHandler.Get());
+    m_awaitedScenario.Reset();
     m_activationHandler.Reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/Export.h"
 #include "platform/ifacekit/QoIHMDServices.h"
-#include "platform/uitools/KryBexEventHandlersSupport.h"
+#include "platform/uitools/KryBexSubscription.h"
 
 #include <map>
 #include <utility>
@@ -11,7 +11,7 @@ class QoScenarioEvtArgs;
 class QoSUIScenario;
 class QoTrackerEvtArgs;
 
-/// The library's QoIHMDServices. It holds neither scenarios nor devices, and looks them up at each call.
+/// The library's QoIHMDServices. It keeps neither scenarios nor devices alive, and looks them up at each call.
 class PELORN_EXPORT QoEHMDServices final : public QoIHMDServices {
     QO_DECLARE_CLASS(QoEHMDServices, QoIHMDServices)
 
@@ -42,7 +42,9 @@ private:
 
     QoUnknownPtr<KryBexEventHandler> m_trackerHandler; ///< null until the first listener, and after the last
     std::map<QoDeviceComponentType, KryBexEventHandlersSupport> m_listeners;
-    QoUnknownPtr<KryBexEventHandler> m_activationHandler; ///< null unless an activation is awaited
+
+    QoWeakPtr<QoSUIScenario> m_awaitedScenario; ///< whose activation the meshes wait for; the wait ends if it dies
+    KryBexSubscription m_activationHandler;
     /// They stay once applied, and are applied again with those of a later wait.
     std::map<std::pair<QoDeviceSystemType, QoDeviceComponentType>, KryUnicodeString> m_pendingMeshes;
 };

@@ -9,20 +9,24 @@
 #include "selection/QoLaserHelpers.h"
 #include "selection/stylus/QoSUIStylusDeviceLaserSelectionEditor.h"
 
+#include <map>
+
 using namespace QoSUIBehaviourHelpers;
 
 namespace {
 
-/// The first mapping of that type and target that resolves.
-QoDeviceComponent FindTracker(const QoDeviceHandles& iDevices, const QoSUIDeviceMappings& iMappings,
-                              const KryUnicodeString& iType, const KryUnicodeString& iTarget) {
+/// For each target, the tracker of the first mapping of that type that resolves.
+std::map<KryUnicodeString, QoDeviceComponent> TrackerComponentsByTarget(const QoDeviceHandles& iDevices,
+                                                                        const KryUnicodeString& iType,
+                                                                        const QoSUIDeviceMappings& iMappings) {
+    std::map<KryUnicodeString, QoDeviceComponent> trackers;
     for (const TrackerMapping& mapping : iMappings.GetTrackerMappings()) {
-        if (mapping.type != iType || mapping.target != iTarget)
+        if (mapping.type != iType)
             continue;
-        if (QoDeviceComponent tracker = FindDeviceComponent(iDevices, QoAtomicType::TRACKER, mapping.tracker))
-            return tracker;
+        if (const QoDeviceComponent tracker = FindDeviceComponent(iDevices, QoAtomicType::TRACKER, mapping.tracker))
+            trackers.try_emplace(mapping.target, tracker);
     }
-    return {};
+    return trackers;
 }
 
 } // namespace
@@ -31,16 +35,16 @@ QoOpt<QoSelectionConfiguration>
 QoSUISelectionBehaviour::ReadConfiguration(const QoSUIInteractionModes& iInteractions, const QoDeviceHandles& iDevices,
                                            const QoUnknownPtr<QoSUIDeviceMappings>& iMappings) {
     const auto interaction =
-        QoLaserHelpers::qoReadLaserInteraction("Select", ClassName(), iInteractions, iDevices, iMappings);
+        QoLaserHelpers::qoReadLaserInteraction(kInteractionType, ClassName(), iInteractions, iDevices, iMappings);
     if (!interaction)
         return {};
-    const QoDeviceComponent tracker =
-        FindTracker(iDevices, *iMappings, kTrackMappingType, interaction->aimElement->GetName());
-    if (!tracker)
+    const auto trackers = TrackerComponentsByTarget(iDevices, kTrackMappingType, *iMappings);
+    const auto aimTracker = trackers.find(interaction->aimElement->GetName());
+    if (aimTracker == trackers.end())
         return {};
     return QoSelectionConfiguration{.button = interaction->button,
                                     .analog = interaction->analog,
-                                    .tracker = tracker,
+                                    .tracker = aimTracker->second,
                                     .aimElement = interaction->aimElement,
                                     .laserDirection = interaction->laserDirection};
 }
@@ -83,8 +87,7 @@ QoSUISelectionBehaviour::~QoSUISelectionBehaviour() {
 HRESULT QoSUISelectionBehaviour::Activate() {
     if (m_activated)
         return S_OK;
-    Attach();
-    if (!m_editor)
+    if (!Attach())
         return E_FAIL;
     m_activated = true;
     return S_OK;
@@ -118,10 +121,10 @@ void QoSUISelectionBehaviour::ToggleSelectionLaser(bool iShow) {
         m_editor->ToggleSelectionLaser(iShow);
 }
 
-void QoSUISelectionBehaviour::Attach() {
+bool QoSUISelectionBehaviour::Attach() {
     const KryVuzViewer* const vuzViewer = m_renderTarget->Viewer();
     if (!QO_CHECK(vuzViewer))
-        return;
+        return false;
     VisStylusDevice& stylus = *vuzViewer->GetStylusDevice();
     m_editor = QoSUIStylusDeviceLaserSelectionEditor::Create(this, stylus, m_IC, m_renderTarget,
                                                              m_configuration.tracker, m_configuration.laserDirection);
@@ -130,6 +133,7 @@ void QoSUISelectionBehaviour::Attach() {
     m_editor->AddDragGestureRecognizer(m_configuration.aimElement, m_configuration.button.id);
     m_editor->AddAnalogGestureRecognizer(m_configuration.analog.id);
     m_editor->CreateLaser();
+    return true;
 }
 
 void QoSUISelectionBehaviour::Detach() {

@@ -28,7 +28,9 @@ class QoSUISelectionBehaviour final : public QoSUIBehaviour {
     QO_DECLARE_CLASS(QoSUISelectionBehaviour, QoSUIBehaviour)
 
 public:
-    /// From the interaction of type "Select"; null when there is none, or it does not resolve.
+    static constexpr const char* kInteractionType = "Select";
+
+    /// From the interaction of that type; null when there is none, or it does not resolve.
     static QoUnknownPtr<QoSUISelectionBehaviour> Create(const QoUnknownPtr<QoSUIInteractionContext>& iIC,
                                                         const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
                                                         const QoDeviceHandles& iDevices,
@@ -68,7 +70,9 @@ private:
                             const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
                             QoSelectionConfiguration iConfiguration);
 
-    void Attach();
+    /// False without a viewer.
+    bool Attach();
+    /// Without a viewer the editor stays, with nothing left to send it events.
     void Detach();
 
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderTarget;

@@ -1,6 +1,7 @@
 #include "selection/stylus/QoSUIStylusDeviceLaserSelectionEditor.h"
 
 #include "avatars/QoAvatarRenderModel.h"
+#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/visbase/KryGraphicWindow.h"

@@ -3,6 +3,8 @@
 #include "platform/mathcore/KryMathConstants.h"
 #include "platform/scenekit/primitives/Kry3DTubeGP.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::size_t kRingCount = 50;

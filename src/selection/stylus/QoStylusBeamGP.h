@@ -3,6 +3,8 @@
 #include "platform/objkit/QoOpt.h"
 #include "platform/scenekit/primitives/KryGraphicPrimitive.h"
 
+#include <vector>
+
 /// The beam of a stylus: a tube that leaves the origin along a direction, and bends to the snapping point if there is
 /// one. Setting a value only stores it; the tube is made when it is drawn.
 class QoStylusBeamGP final : public KryDynamicGP {

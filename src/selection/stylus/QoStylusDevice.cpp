@@ -1,9 +1,12 @@
 #include "selection/stylus/QoStylusDevice.h"
 
 #include "platform/ifacekit/stylus/QoGestureRecognizer.h"
+#include "platform/objkit/KryDowncast.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "selection/stylus/QoStylusDeviceEditorManager.h"
+
+#include <algorithm>
 
 QO_BIND_BOA(QoIStylusDevice, QoStylusDevice);
 
@@ -27,7 +30,7 @@ void QoStylusDevice::ForEachActiveRecognizer(Visit iVisit) {
 template <class Event, class Args>
 void QoStylusDevice::FeedRecognizers(const KryNotification* iEvent,
                                      void (QoGestureRecognizer::*iHandler)(KryBaseUnknown*, const Args&)) {
-    if (const auto* const event = dynamic_cast<const Event*>(iEvent)) {
+    if (const auto* const event = kryDowncast<const Event>(iEvent)) {
         ForEachActiveRecognizer(
             [&](QoGestureRecognizer& ioRecognizer) { (ioRecognizer.*iHandler)(event->GetSender(), event->GetArgs()); });
     }

@@ -15,7 +15,7 @@ constexpr const char* kContentTypeProperty = "GraphicalContentTypeForState_";
 constexpr const char* kContentPathProperty = "GraphicalContentPathForState_";
 constexpr const char* kContentViewModeProperty = "GraphicalContentViewModeForState_";
 
-QoAbstractButton::ContentType qoKnownOrNone(QoAbstractButton::ContentType iType) {
+QoAbstractButton::ContentType KnownOrNone(QoAbstractButton::ContentType iType) {
     using Type = QoAbstractButton::ContentType;
     return iType >= Type::Shape && iType <= Type::Image ? iType : Type::None;
 }
@@ -160,7 +160,7 @@ void QoAbstractButton::ApplyGraphicalContentStyle(QoIconWithLabel& ioContent) {
         GraphicalContentType(ControlState(), type);
         GraphicalContentPath(ControlState(), path);
         GraphicalContentViewMode(ControlState(), viewMode);
-        ioContent.SetGraphicalContent(qoKnownOrNone(type), path);
+        ioContent.SetGraphicalContent(KnownOrNone(type), path);
         ioContent.SetGraphicalContentViewMode(viewMode);
 
         if (QoRepColor color; FindColorNow(kGraphicalContent, color))
@@ -193,9 +193,10 @@ QoIconWithLabel* QoAbstractButton::Content(bool iCreate) {
 HRESULT QoAbstractButton::UpdateGeometricalAreaToTakeIntoAccountChildrenGeomArea() {
     QoIconWithLabel* const content = Content(false);
     const QoNRGeometricalArea* const contentArea = content ? content->GeometricalArea(false) : nullptr;
-    if (!contentArea)
+    QoNRGeometricalArea* const area = contentArea ? GeometricalArea(true) : nullptr;
+    if (!area)
         return E_FAIL;
-    GeometricalArea(true)->SetBox(contentArea->Box());
+    area->SetBox(contentArea->Box());
     return S_OK;
 }
 

@@ -29,25 +29,25 @@ constexpr Layer kBackgroundLayer{-7.0, 2.0};
 /// In front of the widget, from where the pointer comes.
 constexpr Layer kAreaLayer{5.0, 10.0};
 
-bool qoIsShown(const QoManipulator* iChild) {
+bool IsShown(const QoManipulator* iChild) {
     return iChild && iChild->IsVisible();
 }
 
 /// The width and height that a child takes in the layout.
-KryMathVector qoShownSize(QoManipulator* iChild) {
-    return qoIsShown(iChild) ? KryMathVector(iChild->LayoutWidth(), iChild->LayoutHeight(), 0.0) : KryMathVector();
+KryMathVector ShownSize(QoManipulator* iChild) {
+    return IsShown(iChild) ? KryMathVector(iChild->LayoutWidth(), iChild->LayoutHeight(), 0.0) : KryMathVector();
 }
 
-void qoPlaceIfShown(QoManipulator* ioChild, const KryMathVector& iPosition) {
-    if (qoIsShown(ioChild))
+void PlaceIfShown(QoManipulator* ioChild, const KryMathVector& iPosition) {
+    if (IsShown(ioChild))
         ioChild->SetPositionInFatherRef(KryMathTransformation::Translation(iPosition), true);
 }
 
-HRESULT qoSetVisible(QoManipulator& ioChild, bool iVisible) {
+HRESULT DisplayOrHide(QoManipulator& ioChild, bool iVisible) {
     return iVisible ? ioChild.Display(QoManipulator::kPlainMode) : ioChild.Hide(QoManipulator::kPlainMode);
 }
 
-HRESULT qoUnpack(const QoRepColor& iColor, int& oRed, int& oGreen, int& oBlue, int& oAlpha) {
+HRESULT Unpack(const QoRepColor& iColor, int& oRed, int& oGreen, int& oBlue, int& oAlpha) {
     oRed = iColor.red;
     oGreen = iColor.green;
     oBlue = iColor.blue;
@@ -55,7 +55,7 @@ HRESULT qoUnpack(const QoRepColor& iColor, int& oRed, int& oGreen, int& oBlue, i
     return S_OK;
 }
 
-QoSUIBoxRep* qoBoxRepOf(QoNRRepManipulator* iBackground) {
+QoSUIBoxRep* BoxRepOf(QoNRRepManipulator* iBackground) {
     return iBackground ? dynamic_cast<QoSUIBoxRep*>(iBackground->Rep(kBackgroundKey)) : nullptr;
 }
 
@@ -103,8 +103,8 @@ HRESULT QoIconWithLabel::UpdateLayoutForHorizontalStyle() {
     QoManipulator* const content = GraphicalContentManip(true, false);
     const QoManipulator* const background = BackgroundManip(true, false);
 
-    const KryMathVector titleSize = qoShownSize(title);
-    const KryMathVector contentSize = qoShownSize(content);
+    const KryMathVector titleSize = ShownSize(title);
+    const KryMathVector contentSize = ShownSize(content);
     const double titleIndent = kSideMargin + contentSize.x + kImageToTitleGap;
     const double width = std::max(titleIndent + titleSize.x + kSideMargin, m_minWidth);
     const double height = std::max(std::max(titleSize.y, contentSize.y) + kVerticalMargins, m_minHeight);
@@ -113,27 +113,28 @@ HRESULT QoIconWithLabel::UpdateLayoutForHorizontalStyle() {
     const double left = centered ? -width / 2.0 : 0.0;
     const double middle = centered ? 0.0 : -height / 2.0;
     // The image is centred on its origin, whereas the title hangs from its own.
-    qoPlaceIfShown(content, {left + kSideMargin + contentSize.x / 2.0, middle, 0.0});
-    qoPlaceIfShown(title, {left + titleIndent, middle + titleSize.y / 2.0, 0.0});
+    PlaceIfShown(content, {left + kSideMargin + contentSize.x / 2.0, middle, 0.0});
+    PlaceIfShown(title, {left + titleIndent, middle + titleSize.y / 2.0, 0.0});
 
     const auto boxIn = [&](const Layer& iLayer) {
         return QoNRBox({left, middle - height / 2.0, iLayer.back}, kAxisX * width, kAxisY * height,
                        kAxisZ * iLayer.depth);
     };
-    if (qoIsShown(background))
+    if (IsShown(background))
         UpdateBackgroundBox(boxIn(kBackgroundLayer));
-    GeometricalArea(true)->SetBox(boxIn(kAreaLayer));
+    if (QoNRGeometricalArea* const area = GeometricalArea(true))
+        area->SetBox(boxIn(kAreaLayer));
     return S_OK;
 }
 
 // Title
 
 HRESULT QoIconWithLabel::GetTitleColor(int& oRed, int& oGreen, int& oBlue, int& oAlpha) const {
-    return qoUnpack(m_titleColor, oRed, oGreen, oBlue, oAlpha);
+    return Unpack(m_titleColor, oRed, oGreen, oBlue, oAlpha);
 }
 
 bool QoIconWithLabel::TitleVisibility() const {
-    return qoIsShown(Manip(kTitleKey));
+    return IsShown(Manip(kTitleKey));
 }
 
 void QoIconWithLabel::SetTitle(const KryUnicodeString& iTitle) {
@@ -163,7 +164,7 @@ HRESULT QoIconWithLabel::SetTitleColor(int iRed, int iGreen, int iBlue, int iAlp
 
 HRESULT QoIconWithLabel::SetTitleVisibility(bool iVisible) {
     QoManipulator* const title = TitleManip(true, false);
-    const HRESULT result = title ? qoSetVisible(*title, iVisible) : E_FAIL;
+    const HRESULT result = title ? DisplayOrHide(*title, iVisible) : E_FAIL;
     UpdateLayout();
     return result;
 }
@@ -190,11 +191,11 @@ QoNRLabel* QoIconWithLabel::TitleManip(bool iApply, bool iCreate) {
 // Background
 
 HRESULT QoIconWithLabel::GetBackgroundColor(int& oRed, int& oGreen, int& oBlue, int& oAlpha) const {
-    return qoUnpack(m_backgroundColor, oRed, oGreen, oBlue, oAlpha);
+    return Unpack(m_backgroundColor, oRed, oGreen, oBlue, oAlpha);
 }
 
 bool QoIconWithLabel::BackgroundVisibility() const {
-    return qoIsShown(Manip(kBackgroundKey));
+    return IsShown(Manip(kBackgroundKey));
 }
 
 HRESULT QoIconWithLabel::SetBackgroundColor(int iRed, int iGreen, int iBlue, int iAlpha) {
@@ -211,7 +212,7 @@ HRESULT QoIconWithLabel::SetBackgroundVisibility(bool iVisible) {
 
 HRESULT QoIconWithLabel::UpdateBackgroundBox(const QoNRBox& iBox) {
     QoNRRepManipulator* const background = BackgroundManip(false, false);
-    QoSUIBoxRep* const rep = qoBoxRepOf(background);
+    QoSUIBoxRep* const rep = BoxRepOf(background);
     if (!rep)
         return E_FAIL;
     rep->SetBox(iBox, true);
@@ -224,7 +225,7 @@ QoNRRepManipulator* QoIconWithLabel::BackgroundManip(bool iApply, bool iCreate) 
     const bool creating = !background && iCreate;
     if (creating)
         background = AddRepChild(kBackgroundKey, kryMakeRep<QoSUIBoxRep>(QoNRBox()));
-    if (QoSUIBoxRep* const rep = qoBoxRepOf(background); rep && (creating || iApply)) {
+    if (QoSUIBoxRep* const rep = BoxRepOf(background); rep && (creating || iApply)) {
         const QoRepColor& color = m_backgroundColor;
         rep->SetColor(color.red, color.green, color.blue, color.alpha, true);
     }
@@ -247,7 +248,7 @@ HRESULT QoIconWithLabel::GetDefaultGraphicalContentDim(int& oWidth, int& oHeight
 }
 
 bool QoIconWithLabel::GraphicalContentVisibility() const {
-    return qoIsShown(Manip(kContentKey));
+    return IsShown(Manip(kContentKey));
 }
 
 HRESULT QoIconWithLabel::SetGraphicalContent(GraphicalContentType iType, const KryUnicodeString& iPath) {
@@ -325,7 +326,7 @@ void QoIconWithLabel::ListenToAreaOf(QoManipulator& ioChild, void (QoIconWithLab
 HRESULT QoIconWithLabel::ChangeVisibilityOf(QoManipulator* ioChild, bool iVisible) {
     if (!ioChild || ioChild->IsVisible() == iVisible)
         return E_FAIL;
-    const HRESULT result = qoSetVisible(*ioChild, iVisible);
+    const HRESULT result = DisplayOrHide(*ioChild, iVisible);
     UpdateLayout();
     return result;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scenekit/Kry3DFilterBagRep.h"
 #include "widgets/controls/QoNRLabel.h"
 #include "widgets/reps/QoRepColor.h"
 
-class Kry3DBagRep;
 class QoNRRepManipulator;
 
 /// The face of a button: an image with a title to its right, before a coloured background.
@@ -20,7 +20,7 @@ public:
     enum class GraphicalContentType { None = 0, Shape = 1, Model = 2, Image = 3 };
 
     /// With materials, whatever the viewer's view mode.
-    static constexpr int kDefaultViewMode = 8;
+    static constexpr int kDefaultViewMode = KryVisRepViewModeFilter::kMaterialViewMode;
 
     QoIconWithLabel(QoRepDisplayer* iParent, UIStyle iStyle, const KryUnicodeString& iName, KryCommandMode iMode);
 

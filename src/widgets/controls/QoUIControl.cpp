@@ -11,17 +11,17 @@ constexpr const char* kColorSuffix = "_COLOR";
 constexpr const char* kSizeSuffix = "_SIZE";
 constexpr const char* kVisibilitySuffix = "_VISIBILITY";
 
-constexpr bool qoHasAll(QoUIControlState iState, QoUIControlState iBits) {
+constexpr bool HasAll(QoUIControlState iState, QoUIControlState iBits) {
     return (iState & iBits) == iBits;
 }
 
-constexpr QoUIControlState qoSwapBit(QoUIControlState iState, QoUIControlState iCleared, QoUIControlState iSet) {
+constexpr QoUIControlState SwapBit(QoUIControlState iState, QoUIControlState iCleared, QoUIControlState iSet) {
     return (iState & ~iCleared) | iSet;
 }
 
 /// Reads the elements of an array into separate variables.
 template <class... Ints>
-HRESULT qoReadInts(const QoUIControlStyleTable& iTable, const KryUnicodeString& iKey, Ints&... oValues) {
+HRESULT ReadInts(const QoUIControlStyleTable& iTable, const KryUnicodeString& iKey, Ints&... oValues) {
     std::array<int, sizeof...(Ints)> values{};
     int count = 0;
     if (FAILED(iTable.GetIntArray(iKey, count, values)))
@@ -52,8 +52,8 @@ HRESULT QoUIControl::SetControlState(QoUIControlState iState, bool& ioNotify) {
 }
 
 HRESULT QoUIControl::SetSelected(bool iSelected, bool& ioNotify) {
-    return SetControlState(iSelected ? qoSwapBit(m_controlState, kControlNormal, kControlSelected)
-                                     : qoSwapBit(m_controlState, kControlSelected, kControlNormal),
+    return SetControlState(iSelected ? SwapBit(m_controlState, kControlNormal, kControlSelected)
+                                     : SwapBit(m_controlState, kControlSelected, kControlNormal),
                            ioNotify);
 }
 
@@ -65,23 +65,23 @@ HRESULT QoUIControl::SetHighlighted(bool iHighlighted, bool& ioNotify) {
 HRESULT QoUIControl::RunStateHandler(QoUIControlState iOld, QoUIControlState iNew, bool& ioNotify) {
     const bool onlyLostFocus = iOld == (iNew | kControlFocused);
     const auto enters = [&](QoUIControlState iBit) {
-        return qoHasAll(iNew, iBit) && (!qoHasAll(iOld, iBit) || onlyLostFocus);
+        return HasAll(iNew, iBit) && (!HasAll(iOld, iBit) || onlyLostFocus);
     };
     if (enters(kControlNormal))
         return ControlNormal(ioNotify);
     if (enters(kControlSelected))
         return ControlSelected(ioNotify);
-    if (qoHasAll(iNew, kControlDisabled))
+    if (HasAll(iNew, kControlDisabled))
         return ControlDisabled(ioNotify);
-    if (qoHasAll(iNew, kControlNormal | kControlHighlighted))
+    if (HasAll(iNew, kControlNormal | kControlHighlighted))
         return ControlNormalHighlighted(ioNotify);
     return S_OK;
 }
 
 void QoUIControl::RunFocusHandler(QoUIControlState iNew, bool& ioNotify) {
-    if (qoHasAll(iNew, kControlNormal | kControlFocused))
+    if (HasAll(iNew, kControlNormal | kControlFocused))
         ControlNormalFocused(ioNotify);
-    else if (qoHasAll(iNew, kControlSelected | kControlFocused))
+    else if (HasAll(iNew, kControlSelected | kControlFocused))
         ControlSelectedFocus(ioNotify);
 }
 
@@ -178,12 +178,12 @@ QoUIControlStyleTable* QoUIControl::StyleTable() {
 }
 
 QoUIControlState QoUIControl::FallbackControlState(QoUIControlState iState) {
-    if (qoHasAll(iState, kControlHighlighted))
-        return qoSwapBit(iState, kControlHighlighted, kControlFocused);
-    if (qoHasAll(iState, kControlFocused))
+    if (HasAll(iState, kControlHighlighted))
+        return SwapBit(iState, kControlHighlighted, kControlFocused);
+    if (HasAll(iState, kControlFocused))
         return iState & ~kControlFocused;
-    if (qoHasAll(iState, kControlSelected))
-        return qoSwapBit(iState, kControlSelected, kControlNormal);
+    if (HasAll(iState, kControlSelected))
+        return SwapBit(iState, kControlSelected, kControlNormal);
     return kNoControlState;
 }
 
@@ -200,7 +200,7 @@ HRESULT QoUIControl::SetColor(const KryUnicodeString& iComponent, QoUIControlSta
 HRESULT QoUIControl::GetColor(const KryUnicodeString& iComponent, QoUIControlState iState, int& oRed, int& oGreen,
                               int& oBlue, int& oAlpha) {
     return ReadStyle(iComponent + kColorSuffix, iState, [&](const KryUnicodeString& iKey) {
-        return qoReadInts(*StyleTable(), iKey, oRed, oGreen, oBlue, oAlpha);
+        return ReadInts(*StyleTable(), iKey, oRed, oGreen, oBlue, oAlpha);
     });
 }
 
@@ -212,7 +212,7 @@ HRESULT QoUIControl::SetSize(const KryUnicodeString& iComponent, QoUIControlStat
 HRESULT QoUIControl::GetSize(const KryUnicodeString& iComponent, QoUIControlState iState, int& oWidth, int& oHeight,
                              int& oDepth) {
     return ReadStyle(iComponent + kSizeSuffix, iState, [&](const KryUnicodeString& iKey) {
-        return qoReadInts(*StyleTable(), iKey, oWidth, oHeight, oDepth);
+        return ReadInts(*StyleTable(), iKey, oWidth, oHeight, oDepth);
     });
 }
 

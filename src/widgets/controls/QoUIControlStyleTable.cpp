@@ -6,11 +6,11 @@
 
 namespace {
 
-KryUnicodeString qoCountKey(const KryUnicodeString& iArrayKey) {
+KryUnicodeString CountKey(const KryUnicodeString& iArrayKey) {
     return iArrayKey + "size";
 }
 
-int qoTruncate(double iValue) {
+int Truncate(double iValue) {
     using Limits = std::numeric_limits<int>;
     const double whole = std::trunc(iValue);
     const bool fits = whole >= Limits::min() && whole <= Limits::max();
@@ -57,12 +57,12 @@ HRESULT QoUIControlStyleTable::GetInt(const KryUnicodeString& iKey, int& oValue)
     const auto entry = m_scalars.find(iKey);
     if (entry == m_scalars.end())
         return E_FAIL;
-    oValue = qoTruncate(entry->second);
+    oValue = Truncate(entry->second);
     return S_OK;
 }
 
 HRESULT QoUIControlStyleTable::SetIntArray(const KryUnicodeString& iKey, std::span<const int> iValues) {
-    SetInt(qoCountKey(iKey), static_cast<int>(iValues.size()));
+    SetInt(CountKey(iKey), static_cast<int>(iValues.size()));
     std::vector<int>& block = m_arrays[iKey];
     block.resize(std::max(block.size(), iValues.size()));
     std::ranges::copy(iValues, block.begin());
@@ -70,7 +70,7 @@ HRESULT QoUIControlStyleTable::SetIntArray(const KryUnicodeString& iKey, std::sp
 }
 
 HRESULT QoUIControlStyleTable::GetIntArray(const KryUnicodeString& iKey, int& oCount, std::span<int> oValues) const {
-    if (FAILED(GetInt(qoCountKey(iKey), oCount)))
+    if (FAILED(GetInt(CountKey(iKey), oCount)))
         return E_FAIL;
     const auto entry = m_arrays.find(iKey);
     if (entry == m_arrays.end())

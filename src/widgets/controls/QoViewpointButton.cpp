@@ -34,7 +34,7 @@ constexpr std::array kMenuItemStatesWithTitle{kControlNormal, kControlNormal | k
                                               kControlNormal | kControlHighlighted, kControlSelected};
 constexpr std::array kMenuItemStatesWithImage{kControlNormal, kControlSelected};
 
-QoIconWithLabel::UIStyle qoContentStyleOf(QoViewpointButton::Kind iKind) {
+QoIconWithLabel::UIStyle ContentStyleOf(QoViewpointButton::Kind iKind) {
     switch (iKind) {
     case QoViewpointButton::Kind::Vertical:
     case QoViewpointButton::Kind::VerticalMenuItem:
@@ -102,7 +102,7 @@ void QoViewpointButton::SetDefaultStyles() {
 
 QoUnknownPtr<QoIconWithLabel> QoViewpointButton::CreateContent(const KryUnicodeString& iName) {
     using Alignment = QoIconWithLabel::UIAlignment;
-    auto content = qoMake<QoIconWithLabel>(RepDisplayer(), qoContentStyleOf(m_kind), iName, KryCommandMode::Undefined);
+    auto content = qoMake<QoIconWithLabel>(RepDisplayer(), ContentStyleOf(m_kind), iName, KryCommandMode::Undefined);
     content->SetAlignment(m_alignment == Alignment::Center ? Alignment::Center : Alignment::UpperLeft, true);
     return content;
 }

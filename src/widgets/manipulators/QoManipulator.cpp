@@ -1,7 +1,10 @@
 #include "widgets/manipulators/QoManipulator.h"
 
+#include "platform/ifacekit/QoIStylusDeviceEditor.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 #include "platform/visbase/KryVuzViewer.h"
+#include "platform/visbase/VisStylusDevice.h"
+#include "widgets/QoWidgetSurroundings.h"
 #include "widgets/manipulators/QoManipulatorLayout.h"
 #include "widgets/manipulators/QoNRGeometricalArea.h"
 #include "widgets/manipulators/QoTransformationHelpers.h"
@@ -13,7 +16,7 @@ namespace {
 constexpr const char* kAreaNameSuffix = "_GeomArea";
 
 template <class Notification>
-Notification* qoNotificationIn(QoUnknownPtr<Notification>& ioSlot, const KryUnicodeString& iName) {
+Notification* NotificationIn(QoUnknownPtr<Notification>& ioSlot, const KryUnicodeString& iName) {
     if (!ioSlot)
         ioSlot = qoMake<Notification>(iName);
     return ioSlot.Get();
@@ -21,7 +24,7 @@ Notification* qoNotificationIn(QoUnknownPtr<Notification>& ioSlot, const KryUnic
 
 /// Lets an area or a layout die after the frame: it may be the one whose notification is being handled.
 template <class Companion>
-void qoDismiss(QoUnknownPtr<Companion>& ioCompanion) {
+void Dismiss(QoUnknownPtr<Companion>& ioCompanion) {
     if (Companion* const companion = ioCompanion.Detach())
         companion->RequestDelayedDestruction();
 }
@@ -141,19 +144,19 @@ void QoManipulator::DesactivateOnAllChids(int iMode, bool iNotify) {
 }
 
 QoManipulatorActivatedNotification* QoManipulator::ActivatedNotification() {
-    return qoNotificationIn(m_activatedNotification, m_name);
+    return NotificationIn(m_activatedNotification, m_name);
 }
 
 QoManipulatorPreactivatedNotification* QoManipulator::PreActivatedNotification() {
-    return qoNotificationIn(m_preactivatedNotification, m_name);
+    return NotificationIn(m_preactivatedNotification, m_name);
 }
 
 QoManipulatorSleepingNotification* QoManipulator::SleepingNotification() {
-    return qoNotificationIn(m_sleepingNotification, m_name);
+    return NotificationIn(m_sleepingNotification, m_name);
 }
 
 QoManipulatorDeactivatedNotification* QoManipulator::DeactivatedNotification() {
-    return qoNotificationIn(m_deactivatedNotification, m_name);
+    return NotificationIn(m_deactivatedNotification, m_name);
 }
 
 // Visibility
@@ -343,7 +346,7 @@ HRESULT QoManipulator::SetGeometricalArea(QoNRGeometricalArea* iArea) {
 
 HRESULT QoManipulator::RemoveGeometricalArea() {
     RemoveAnalyseNotificationCB(std::exchange(m_areaCallback, kNoCallback));
-    qoDismiss(m_area);
+    Dismiss(m_area);
     return S_OK;
 }
 
@@ -437,7 +440,7 @@ HRESULT QoManipulator::SetManipulatorLayout(QoManipulatorLayout* iLayout) {
 
 HRESULT QoManipulator::RemoveManipulatorLayout() {
     RemoveAnalyseNotificationCB(std::exchange(m_layoutCallback, kNoCallback));
-    qoDismiss(m_layout);
+    Dismiss(m_layout);
     return S_OK;
 }
 
@@ -508,5 +511,7 @@ void QoManipulator::DestroyRepDisplayer() {
 }
 
 void QoManipulator::ReleaseStylusDeviceEditor() {
+    if (VisStylusDevice* const stylus = qoStylusOf(m_viewer.Get()); stylus && m_stylusEditor)
+        stylus->RemoveDeviceEditor(m_stylusEditor.Get());
     m_stylusEditor.Reset();
 }

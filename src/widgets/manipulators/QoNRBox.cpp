@@ -7,20 +7,20 @@
 
 namespace {
 
-bool qoMatches(double iValue, double iOther) {
+bool Matches(double iValue, double iOther) {
     constexpr KryTolerance kTolerance = KryGetDefaultTolerance();
     return std::abs(iValue - iOther) <
            (std::abs(iValue) + kTolerance.EpsilonForAbsoluteTest()) * kTolerance.EpsilonForRelativeTest();
 }
 
-bool qoMatches(const KryMathVector& iVector, const KryMathVector& iOther) {
-    return qoMatches(iVector.x, iOther.x) && qoMatches(iVector.y, iOther.y) && qoMatches(iVector.z, iOther.z);
+bool Matches(const KryMathVector& iVector, const KryMathVector& iOther) {
+    return Matches(iVector.x, iOther.x) && Matches(iVector.y, iOther.y) && Matches(iVector.z, iOther.z);
 }
 
 /// The unit vector that completes two others, either of which may be zero, to a right-handed frame. Where they leave a
 /// choice, it is the one nearest to `iPreferred`.
-KryMathVector qoCompletingDirection(const KryMathVector& iNext, const KryMathVector& iLast,
-                                    const KryMathVector& iPreferred) {
+KryMathVector CompletingDirection(const KryMathVector& iNext, const KryMathVector& iLast,
+                                  const KryMathVector& iPreferred) {
     if (!iNext.IsParallel(iLast))
         return iNext.Cross(iLast).Normalized();
     const KryMathVector& known = iNext == KryMathVector() ? iLast : iNext;
@@ -39,8 +39,8 @@ QoNRBox::QoNRBox(const KryMathPoint& iCenter, double iHalfEdge)
               kAxisY * (2.0 * iHalfEdge), kAxisZ * (2.0 * iHalfEdge)) {}
 
 bool QoNRBox::operator==(const QoNRBox& iOther) const {
-    return qoMatches(m_origin.AsVector(), iOther.m_origin.AsVector()) && qoMatches(U(), iOther.U()) &&
-           qoMatches(V(), iOther.V()) && qoMatches(W(), iOther.W());
+    return Matches(m_origin.AsVector(), iOther.m_origin.AsVector()) && Matches(U(), iOther.U()) &&
+           Matches(V(), iOther.V()) && Matches(W(), iOther.W());
 }
 
 HRESULT QoNRBox::GetOriginAndVectors(KryMathPoint& oOrigin, KryMathVector& oU, KryMathVector& oV,
@@ -134,8 +134,8 @@ QoNRBox::Edges QoNRBox::Directions() const {
     Edges directions{U().Normalized(), V().Normalized(), W().Normalized()};
     for (int axis = 0; axis < kEdgeCount; ++axis) {
         if (directions[axis] == KryMathVector()) {
-            directions[axis] = qoCompletingDirection(directions[(axis + 1) % kEdgeCount],
-                                                     directions[(axis + 2) % kEdgeCount], kAxes[axis]);
+            directions[axis] = CompletingDirection(directions[(axis + 1) % kEdgeCount],
+                                                   directions[(axis + 2) % kEdgeCount], kAxes[axis]);
         }
     }
     return directions;

@@ -18,12 +18,12 @@ constexpr float kLaserEndRadius = 2.0F;
 constexpr QoRepColor kLaserBeamColor{.alpha = 10};
 constexpr float kLaserBeamRadius = 1.0F;
 
-bool qoIsActive(const QoManipulator* iManipulator) {
+bool IsActive(const QoManipulator* iManipulator) {
     return iManipulator && (iManipulator->State() == QoManipulatorState::Activated ||
                             iManipulator->State() == QoManipulatorState::Preactivated);
 }
 
-void qoApproach(QoManipulator& ioServed, const KryMathTransformation& iPointer) {
+void Approach(QoManipulator& ioServed, const KryMathTransformation& iPointer) {
     const QoNRGeometricalArea* const area = ioServed.GeometricalArea(false);
     if (!area)
         return;
@@ -36,7 +36,7 @@ void qoApproach(QoManipulator& ioServed, const KryMathTransformation& iPointer) 
         ioServed.Sleep(QoManipulator::kInteractiveMode, true);
 }
 
-void qoStyleLaser(QoSUIElasticRep& ioLaser) {
+void StyleLaser(QoSUIElasticRep& ioLaser) {
     const QoRepColor& end = kLaserEndColor;
     const QoRepColor& beam = kLaserBeamColor;
     ioLaser.SetFirstSphereColor(end.red, end.green, end.blue, end.alpha, false);
@@ -98,10 +98,10 @@ int KryNRStylusDeviceSmartMenuEditor::OnMoveOver(KryNotification* /*iEvent*/, Kr
 
     const KryMathTransformation sceneFromPointer = sceneFromTracker * m_trackerFromPointer;
     // The approach does without the menu's offset: the served area is scaled far beyond it.
-    if (qoIsActive(served.Get()))
+    if (IsActive(served.Get()))
         SelectNearestTarget(*served, sceneFromPointer, sceneFromCarrier * m_carrierFromMenu);
     else
-        qoApproach(*served, sceneFromCarrier.Inverse() * sceneFromPointer);
+        Approach(*served, sceneFromCarrier.Inverse() * sceneFromPointer);
     return kContinueActions;
 }
 
@@ -135,7 +135,7 @@ int KryNRStylusDeviceSmartMenuEditor::OnButtonEnded(KryNotification* /*iEvent*/,
 
 QoUnknownPtr<QoViewpointMenuButton> KryNRStylusDeviceSmartMenuEditor::ItemFor(QoPressState iState) const {
     const QoButtonGesture* const gesture = CurrentButtonGesture();
-    if (!qoIsActive(m_served.Get()) || !gesture || gesture->State() != iState)
+    if (!IsActive(m_served.Get()) || !gesture || gesture->State() != iState)
         return {};
     return qoRetain(dynamic_cast<QoViewpointMenuButton*>(m_currentTarget));
 }
@@ -147,7 +147,7 @@ void KryNRStylusDeviceSmartMenuEditor::DrawLaser(const KryMathPoint& iStart, con
     qoSetBagRepMatrix(laser, KryMathTransformation());
     laser->SetFirstPoint(iStart, false);
     laser->SetSecondPoint(iEnd, false);
-    qoStyleLaser(*laser);
+    StyleLaser(*laser);
     laser->Rebuild();
     m_laserDisplayer->SetRepVisibility(kLaserKey, true);
 }

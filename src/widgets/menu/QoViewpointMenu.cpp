@@ -1,6 +1,5 @@
 #include "widgets/menu/QoViewpointMenu.h"
 
-#include "platform/ifacekit/QoIHMDServices.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "widgets/QoWidgetSurroundings.h"
@@ -35,32 +34,15 @@ constexpr const char* kGripLabelName = "TextHey";
 constexpr double kRightGripLabelX = -10.0;
 constexpr double kLeftGripLabelX = -110.0;
 
-void qoMakeWhite(QoSUI2DTextRep& ioText) {
+void MakeWhite(QoSUI2DTextRep& ioText) {
     const QoRepColor white;
     ioText.SetColor(white.red, white.green, white.blue, white.alpha, true);
 }
 
-double qoGripLabelX(unsigned int iGrip) {
+double GripLabelX(unsigned int iGrip) {
     if (iGrip == QoHeadsetIDs::kRight.gripButton)
         return kRightGripLabelX;
     return iGrip == QoHeadsetIDs::kLeft.gripButton ? kLeftGripLabelX : 0.0;
-}
-
-/// The controller's origin when nobody can tell.
-KryMathVector qoGripInController(unsigned int iGrip, const QoIDeviceHandle_var& iDevice) {
-    KryMathTransformation controllerFromGrip;
-    if (const QoIHMDServices* const services = iDevice ? QoIHMDServices::GetInstance() : nullptr) {
-        QoISUIPositionedElement_var element;
-        float firstExtent = 0.0F;
-        float secondExtent = 0.0F;
-        services->GetComponentPosition(iDevice.Get(), QoAtomicType::BUTTON, iGrip, controllerFromGrip, element,
-                                       firstExtent, secondExtent);
-    }
-    return controllerFromGrip.GetVector();
-}
-
-VisStylusDevice* qoStylusOf(const KryVuzViewer* iViewer) {
-    return iViewer ? iViewer->GetStylusDevice() : nullptr;
 }
 
 } // namespace
@@ -185,7 +167,7 @@ QoNRRepManipulator* QoViewpointMenu::Header() {
 
 QoNRRepManipulator* QoViewpointMenu::CreateHeader() {
     KryRepOwner<QoSUI2DTextRep> text = qoMakeTitleRep(m_title, kTitleHeight);
-    qoMakeWhite(*text);
+    MakeWhite(*text);
 
     const auto header = qoMake<QoNRRepManipulator>(RepDisplayer(), kHeaderKey, KryCommandMode::Undefined);
     header->SetFather(this);
@@ -282,11 +264,11 @@ HRESULT QoViewpointMenu::DisplayGripName(unsigned int iGrip, const KryUnicodeStr
                                          const QoIDeviceHandle_var& iDevice) {
     const bool leftAnchored = iGrip == QoHeadsetIDs::kLeft.gripButton;
     auto owner = kryMakeRep<QoSUI2DTextRep>(KryUnicodeString(), KryUnicodeString(), leftAnchored);
-    qoApplyTransformationToBagRep(owner.Get(), KryMathTransformation::Translation(kAxisX * qoGripLabelX(iGrip)));
+    qoApplyTransformationToBagRep(owner.Get(), KryMathTransformation::Translation(kAxisX * GripLabelX(iGrip)));
     if (FAILED(AddGripRep(iGrip, owner.Get(), kGripLabelName, iDevice)))
         return E_FAIL;
     QoSUI2DTextRep* const label = owner.Release();
-    qoMakeWhite(*label);
+    MakeWhite(*label);
     label->SetText(iName.ReplaceAll("\\n", "\n"), true);
     return S_OK;
 }
@@ -302,7 +284,8 @@ HRESULT QoViewpointMenu::AddGripRep(unsigned int iGrip, Kry3DBagRep* ioRep, cons
     displayer.RemoveAndDestroyRep(key);
 
     qoApplyTransformationToBagRep(ioRep, KryMathTransformation::Rotation(KryPI / 2.0, kAxisX));
-    qoApplyTransformationToBagRep(ioRep, KryMathTransformation::Translation(qoGripInController(iGrip, iDevice)));
+    const KryMathVector gripInController = qoControllerFromButton(iDevice, iGrip).GetVector();
+    qoApplyTransformationToBagRep(ioRep, KryMathTransformation::Translation(gripInController));
     const HRESULT result = displayer.AddRep(key, ioRep);
     displayer.SetRepVisibility(key, true);
     return result;

@@ -68,6 +68,16 @@ public:
     HRESULT UpdateLayout();
     /// @}
 
+    /// @name The editor, which is there while the menu is shown
+    /// @{
+    /// Does nothing when there is one already, or no viewer.
+    void AddSmartMenuEditor(QoManipulator* iServed);
+    void RemoveSmartMenuEditor();
+    /// Lets the editor, if there is one, point at an item.
+    void AddInternalToSmartMenuEditor(QoManipulator* iItem);
+    void RemoveInternalToSmartMenuEditor(QoManipulator* iItem);
+    /// @}
+
     /// @name Labels on the controllers
     /// @{
     /// Replaces the label beside a grip.
@@ -93,10 +103,6 @@ private:
     void OnButtonSelectedEvent(KryBaseUnknown* iSender, QoManipulatorEventArgs* iArgs);
 
     KryNRStylusDeviceSmartMenuEditor* SmartMenuEditor() const;
-    void AddSmartMenuEditor(QoManipulator* iServed);
-    void RemoveSmartMenuEditor();
-    void AddInternalToSmartMenuEditor(QoManipulator* iItem);
-    void RemoveInternalToSmartMenuEditor(QoManipulator* iItem);
 
     KryUnicodeString m_title;
     KryListValKryString m_names;

@@ -17,14 +17,14 @@ constexpr double kTopCornerHeight = 1.0 / 1.5;
 /// Of 0 to 90 degrees, in steps of 15; read backwards they are the sines.
 constexpr std::array kCosines{1.0, 0.97, 0.87, 0.71, 0.5, 0.26, 0.0};
 
-QoUnknownPtr<Kry3DPlanarFaceGP> qoRectangle(double iLeft, double iRight, double iBottom, double iTop, double iZ) {
+QoUnknownPtr<Kry3DPlanarFaceGP> Rectangle(double iLeft, double iRight, double iBottom, double iTop, double iZ) {
     return Kry3DPlanarFaceGP::Create(
         Kry3DPlanarFaceGP::Topology::Strip,
         {{iLeft, iBottom, iZ}, {iRight, iBottom, iZ}, {iLeft, iTop, iZ}, {iRight, iTop, iZ}}, kAxisZ);
 }
 
 /// A quarter of an ellipse, from the end of its vertical radius to that of its horizontal one. The radii are signed.
-QoUnknownPtr<Kry3DPlanarFaceGP> qoQuarterFan(const KryMathPoint& iCenter, double iRadiusX, double iRadiusY) {
+QoUnknownPtr<Kry3DPlanarFaceGP> QuarterFan(const KryMathPoint& iCenter, double iRadiusX, double iRadiusY) {
     std::vector<KryMathPoint> vertices{iCenter};
     auto sine = kCosines.rbegin();
     for (const double cosine : kCosines)
@@ -45,14 +45,14 @@ std::vector<QoUnknownPtr<Kry3DPlanarFaceGP>> qoBuildPanelFaces(const KryMathPoin
     const double top = centerY + halfHeight * kMiddleAboveCenter;
     const double z = corner.z;
     return {
-        qoRectangle(left, right, bottom, top, z),
-        qoRectangle(left, right, bottom - kBottomBorder, bottom, z),
-        qoRectangle(left, right, top, centerY + halfHeight * kTopBorderAboveCenter, z),
-        qoRectangle(left - kLeftBorder, left, bottom, top, z),
-        qoRectangle(right, right + kRightBorder, bottom, top, z),
-        qoQuarterFan({left, bottom, z}, -kLeftBorder, -kBottomBorder),
-        qoQuarterFan({right, bottom, z}, kRightBorder, -kBottomBorder),
-        qoQuarterFan({left, top, z}, -kLeftBorder, halfHeight * kTopCornerHeight),
-        qoQuarterFan({right, top, z}, kRightBorder, halfHeight * kTopCornerHeight),
+        Rectangle(left, right, bottom, top, z),
+        Rectangle(left, right, bottom - kBottomBorder, bottom, z),
+        Rectangle(left, right, top, centerY + halfHeight * kTopBorderAboveCenter, z),
+        Rectangle(left - kLeftBorder, left, bottom, top, z),
+        Rectangle(right, right + kRightBorder, bottom, top, z),
+        QuarterFan({left, bottom, z}, -kLeftBorder, -kBottomBorder),
+        QuarterFan({right, bottom, z}, kRightBorder, -kBottomBorder),
+        QuarterFan({left, top, z}, -kLeftBorder, halfHeight * kTopCornerHeight),
+        QuarterFan({right, top, z}, kRightBorder, halfHeight * kTopCornerHeight),
     };
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kLocalBagName = "LocalBagRep";
 
-QoRepAttachMode qoAttachModeOf(QoRepAttachId iId) {
+QoRepAttachMode AttachModeOf(QoRepAttachId iId) {
     switch (iId) {
     case QoRepAttachId::Head:
         return QoRepAttachMode::Head;
@@ -20,13 +20,13 @@ QoRepAttachMode qoAttachModeOf(QoRepAttachId iId) {
     }
 }
 
-QoRepAttachModeData qoAttachDataOf(QoRepAttachId iId) {
+QoRepAttachModeData AttachDataOf(QoRepAttachId iId) {
     if (iId == QoRepAttachId::None)
         return {};
-    return {true, qoAttachModeOf(iId), qoGetMultipipeInteractionContext()};
+    return {true, AttachModeOf(iId), qoGetMultipipeInteractionContext()};
 }
 
-HRESULT qoSetVisibility(KryRep* ioRep, bool iVisible) {
+HRESULT ShowOrHide(KryRep* ioRep, bool iVisible) {
     if (!ioRep)
         return E_FAIL;
     ioRep->SetShowMode(iVisible ? KryRep::kShown : KryRep::kHidden);
@@ -113,11 +113,11 @@ HRESULT QoRepDisplayer::RemoveAndDestroyAllReps() {
 }
 
 HRESULT QoRepDisplayer::SetAllRepsVisibility(bool iVisible, bool /*iUpdate*/) {
-    return qoSetVisibility(RootBag(), iVisible);
+    return ShowOrHide(RootBag(), iVisible);
 }
 
 HRESULT QoRepDisplayer::SetRepVisibility(const KryUnicodeString& iName, bool iVisible, bool /*iUpdate*/) {
-    return qoSetVisibility(Rep(iName), iVisible);
+    return ShowOrHide(Rep(iName), iVisible);
 }
 
 HRESULT QoRepDisplayer::SetViewMode(int iViewMode) {
@@ -142,7 +142,7 @@ void QoRepDisplayer::InitVisu() {
     if (!services)
         return;
 
-    const QoRepProperties properties{.attachData = qoAttachDataOf(m_attachId),
+    const QoRepProperties properties{.attachData = AttachDataOf(m_attachId),
                                      .viewModeData = {true, KryVisRepViewModeFilter::kMaterialViewMode, viewer},
                                      .uncut = true,
                                      .boundingBox = true};

@@ -6,8 +6,8 @@
 namespace {
 
 /// Meridian after meridian, each from the pole on +Y to the other.
-void qoAddSphereVertices(KryMesh& ioMesh, const KryMathPoint& iCenter, double iRadius, int iSubdivisions,
-                         QoSpherePart iPart) {
+void AddSphereVertices(KryMesh& ioMesh, const KryMathPoint& iCenter, double iRadius, int iSubdivisions,
+                       QoSpherePart iPart) {
     const double sweep = iPart == QoSpherePart::Whole ? 2.0 * KryPI : KryPI;
     const double start = iPart == QoSpherePart::SecondHalf ? KryPI : 0.0;
     for (int meridian = 0; meridian <= iSubdivisions; ++meridian) {
@@ -22,7 +22,7 @@ void qoAddSphereVertices(KryMesh& ioMesh, const KryMathPoint& iCenter, double iR
 }
 
 /// One strip from pole to pole between each two meridians.
-void qoAddSphereStrips(KryMesh& ioMesh, KryMesh::Index iSubdivisions) {
+void AddSphereStrips(KryMesh& ioMesh, KryMesh::Index iSubdivisions) {
     const KryMesh::Index verticesPerMeridian = iSubdivisions + 1;
     std::vector<KryMesh::Index> strip;
     for (KryMesh::Index meridian = 0; meridian < iSubdivisions; ++meridian) {
@@ -54,8 +54,8 @@ QoUnknownPtr<Kry3DFaceGP> qoBuildSphereGeometry(const KryMathPoint& iCenter, flo
     if (iSubdivisions < 1)
         return {};
     KryMesh mesh;
-    qoAddSphereVertices(mesh, iCenter, iRadius, iSubdivisions, iPart);
-    qoAddSphereStrips(mesh, static_cast<KryMesh::Index>(iSubdivisions));
+    AddSphereVertices(mesh, iCenter, iRadius, iSubdivisions, iPart);
+    AddSphereStrips(mesh, static_cast<KryMesh::Index>(iSubdivisions));
     return Kry3DFaceGP::Create(std::move(mesh));
 }
 

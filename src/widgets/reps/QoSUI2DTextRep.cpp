@@ -14,7 +14,7 @@ constexpr double kPanelDepth = -1.0;
 constexpr KryColor kPanelColor{0, 0, 0, 127};
 
 /// A text primitive holds one line only.
-std::vector<KryUnicodeString> qoLinesOf(const KryUnicodeString& iText) {
+std::vector<KryUnicodeString> LinesOf(const KryUnicodeString& iText) {
     std::vector<KryUnicodeString> lines;
     int start = 0;
     for (int end = iText.SearchSubString("\n"); end != KryUnicodeString::kNotFound;
@@ -26,7 +26,7 @@ std::vector<KryUnicodeString> qoLinesOf(const KryUnicodeString& iText) {
     return lines;
 }
 
-double qoWidestOf(const std::vector<KryUnicodeString>& iLines, double iLineHeight) {
+double WidestOf(const std::vector<KryUnicodeString>& iLines, double iLineHeight) {
     double width = 0.0;
     for (const KryUnicodeString& line : iLines)
         width = std::max(width, Kry2DGeometricTextGP::Create(line, {}, iLineHeight)->GetWidth());
@@ -71,10 +71,10 @@ HRESULT QoSUI2DTextRep::Build() {
     m_textRep.Reset();
     m_panelRep.Reset();
 
-    const std::vector<KryUnicodeString> lines = qoLinesOf(m_text);
-    const double textWidth = qoWidestOf(lines, m_textHeight);
+    const std::vector<KryUnicodeString> lines = LinesOf(m_text);
+    const double textWidth = WidestOf(lines, m_textHeight);
     const double textHeight = static_cast<double>(lines.size()) * m_textHeight;
-    const double margin = m_displayBackground ? qoWidestOf({kMarginLetter}, m_textHeight) : 0.0;
+    const double margin = m_displayBackground ? WidestOf({kMarginLetter}, m_textHeight) : 0.0;
     const double sideMargin = kLettersPerSideMargin * margin;
 
     const double width = textWidth + 2.0 * sideMargin;

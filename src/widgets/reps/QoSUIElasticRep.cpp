@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSphereSubdivisions = 13;
 
-constexpr KryGraphicAttributeSet qoUnpickable(const QoRepColor& iColor) {
+constexpr KryGraphicAttributeSet Unpickable(const QoRepColor& iColor) {
     return {KryGraphicAttributeSet::kNoPick, iColor.Drawn()};
 }
 
@@ -79,7 +79,7 @@ HRESULT QoSUIElasticRep::Build() {
 void QoSUIElasticRep::BuildCylinder() {
     const KryMathVector axis = m_second.point - m_first.point;
     m_cylinder = kryMakeRep<Kry3DCustomRep>();
-    m_cylinder->AddGP(Kry3DCylinderGP::Create(m_first.point, axis, m_cylinderRadius), qoUnpickable(m_cylinderColor));
+    m_cylinder->AddGP(Kry3DCylinderGP::Create(m_first.point, axis, m_cylinderRadius), Unpickable(m_cylinderColor));
     m_cylinder->SetBoundingElement({qoMidpoint(m_first.point, m_second.point), axis.Norm() / 2.0});
     AddChild(m_cylinder.Get());
 }
@@ -89,7 +89,7 @@ void QoSUIElasticRep::BuildSpheres() {
     Kry3DBoundingSphere bounds;
     for (const End& end : {m_first, m_second}) {
         m_spheres->AddGP(qoBuildSphereGeometry(end.point, end.radius, kSphereSubdivisions, QoSpherePart::Whole),
-                         qoUnpickable(end.color));
+                         Unpickable(end.color));
         bounds += Kry3DBoundingSphere(end.point, end.radius);
     }
     m_spheres->SetBoundingElement(bounds);

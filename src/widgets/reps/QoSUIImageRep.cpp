@@ -20,7 +20,7 @@ constexpr std::array kImageFolders{R"(resources\graphic\icons\)", R"(resources\g
 constexpr KryGraphicAttributeSet kQuadAttributes{
     KryGraphicAttributeSet::kTransparent | KryGraphicAttributeSet::kTypeSurface, {.alpha = 179}};
 
-KryUnicodeString qoFindImageFile(const KryUnicodeString& iName) {
+KryUnicodeString FindImageFile(const KryUnicodeString& iName) {
     for (const char* const folder : kImageFolders) {
         KryUnicodeString path = KryFindInstalledFile(folder + iName);
         if (!path.IsEmpty())
@@ -29,16 +29,16 @@ KryUnicodeString qoFindImageFile(const KryUnicodeString& iName) {
     return {};
 }
 
-bool qoIsPngFile(const KryUnicodeString& iPath) {
+bool IsPngFile(const KryUnicodeString& iPath) {
     const KryUnicodeString extension = iPath.SubString(iPath.SearchLastSubString(".") + 1);
     return std::ranges::equal(extension.Utf8(), std::string_view("png"), {},
                               [](unsigned char iLetter) { return std::tolower(iLetter); });
 }
 
-QoUnknownPtr<KryGraphicMaterial> qoImageMaterial(const KryUnicodeString& iImageName, float iTransparency) {
+QoUnknownPtr<KryGraphicMaterial> ImageMaterial(const KryUnicodeString& iImageName, float iTransparency) {
     using Material = KryGraphicMaterial;
     QoUnknownPtr<Material> material = Material::Create();
-    if (const KryUnicodeString path = qoFindImageFile(iImageName); qoIsPngFile(path))
+    if (const KryUnicodeString path = FindImageFile(iImageName); IsPngFile(path))
         material->SetTextureImage(KryTexturePixelImage::GetImage(path));
     material->SetTextureWrapping(Material::TextureDirection::S, Material::Wrapping::Clamp);
     material->SetTextureWrapping(Material::TextureDirection::T, Material::Wrapping::Clamp);
@@ -81,7 +81,7 @@ HRESULT QoSUIImageRep::SetTransparency(float iTransparency) {
 HRESULT QoSUIImageRep::Build() {
     m_quad = kryMakeRep<KrySurfacicRep>();
     m_quad->AddGP(qoBuildTexturedQuad(KryMathPlane(), m_width, m_height, true), kQuadAttributes);
-    m_quad->SetGraphicMaterial(qoImageMaterial(m_imageName, m_transparency).Get());
+    m_quad->SetGraphicMaterial(ImageMaterial(m_imageName, m_transparency).Get());
     m_quad->SetMaterialInheritance(kMaterialOnSubtree);
 
     // Only whole units count, so the sphere may cut the corners.

@@ -46,7 +46,9 @@ TEST(DocumentLoading, HoldsACurrentFileToTheSchema) {
                  {"float3(0, 1700, 0)", "float3(0, 1700)", false},
                  {"int2(0, 0)", "int2(0.5, 0)", false},
                  {"speed=\"1.5\"", "speed=\"1,5\"", false},
+                 {"mainScreen=\"true\"", "passiveStereoscopy=\" left\"", false},
                  {"</SUI>", "", false},
+                 {"</Navigation>", "</Navigation><Navigation/><DeviceMapping/><RenderingOptions/>", true},
                  {"float3(0, 1700, 0)", " float3( .5,1.7e3 , -0. )", true},
                  {"type=\"Translate\"", "type=\"Examine\"", true},
                  {"type=\"LimitScale\"", "type=\"\"", true}};

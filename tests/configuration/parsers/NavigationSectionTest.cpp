@@ -99,9 +99,10 @@ TEST_F(NavigationSection, BuildsEachKindOfConstraintAndSkipsTheOthers) {
         <Constraint name="Size" type="LimitScale" minValue="3" maxValue="3"/>
         <Constraint name="Up" type="AlignWith" minAngle="0.1" maxAngle="0.2" axis="float3(0, 2, 0)"
                     referenceAxis="float3(0, 0, 1)"/>
+        <Constraint name="Open" type="LimitPositionOffset" coordinate="X" minValue="-inf" maxValue="inf"/>
         <Constraint name="Wall" type="Collide"/>)x"),
               S_OK);
-    EXPECT_EQ(m_modes.at("Walk")->GetConstraints().size(), 4U);
+    EXPECT_EQ(m_modes.at("Walk")->GetConstraints().size(), 5U);
 
     const auto& height = Constraint<QoSUILimitPositionConstraint>("Height");
     EXPECT_EQ(height.GetCoordinate(), QoSUILimitPositionConstraint::Coordinate::Z);
@@ -153,6 +154,7 @@ TEST_F(NavigationSection, RecordsAndDropsAFaultyEntry) {
         {"<Constraint type='LimitOrientation' angle='x' minValue='0' maxValue='1'", {"not a valid angle"}},
         {"<Constraint type='LimitScale' maxValue='big'",
          {"not a valid minValue", "\"big\", which is not a valid maxValue"}},
+        {"<Constraint type='LimitScale' minValue='inf' maxValue='inf'", {"not a valid minValue"}},
         {"<Constraint type='LimitScale' minValue='2' maxValue='1'", {"Walk.Bad(LimitScale, 2, 1) is ignored"}},
         {"<Constraint type='AlignWith' minAngle='nan' maxAngle='1' axis='float3(0,,1)'",
          {"Walk.Bad(AlignWith, nan, 1, float3(0,,1), ) refers to \"nan\"", "not a valid axis",
@@ -163,9 +165,12 @@ TEST_F(NavigationSection, RecordsAndDropsAFaultyEntry) {
         EXPECT_THAT(m_modes.at("Walk")->GetTransforms(), ElementsAre(Key("Good")));
         EXPECT_THAT(m_modes.at("Walk")->GetConstraints(), IsEmpty());
         ASSERT_EQ(RecordedErrors().size(), records.size());
-        for (std::size_t index = 0; index < records.size(); ++index)
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            EXPECT_EQ(RecordedErrors()[index].type, KryErrorType::Critical);
             EXPECT_THAT(RecordedErrors()[index].diagnostic, HasSubstr(records[index]));
+        }
     }
+    EXPECT_THAT(RecordedErrors().front().request, HasSubstr("minAngle in Navigation/NavigationMode/Constraint"));
 }
 
 TEST_F(NavigationSection, KeepsTheRestOfTheExampleWhenOneRangeIsCrossed) {

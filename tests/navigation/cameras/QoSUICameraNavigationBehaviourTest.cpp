@@ -196,6 +196,24 @@ TEST_F(CameraNavigation, AViewpointIsRecordedInTheModelsFrameUnderANameThatIsFre
     EXPECT_TRUE(IsNear(camera.up, kAxisX)) << "hosts store the head's right axis there";
 }
 
+TEST_F(CameraNavigation, ANewViewpointAlsoAvoidsTheNamesOfCamerasThatAreNotOffered) {
+    host->CreateCamera("I_FlyingVP", kFirst, Camera(kFirst));
+    Start(false);
+    Choose(kCreate);
+    EXPECT_EQ(MenuTexts(), (Texts{"Desktop viewpoints", kCreate, kDelete, kSecond}));
+}
+
+TEST_F(CameraNavigation, TheDeleteModeDoesNotOutlastItsActivation) {
+    host->CreateCamera("I_FlyingVP", kFirst, Camera(kFirst));
+    Start(true);
+    Choose(kDelete);
+    cameras->Deactivate();
+    cameras->Activate();
+    Choose(kFirst);
+    Frame();
+    EXPECT_EQ(Recorded().Size(), 1);
+}
+
 TEST_F(CameraNavigation, ARingFacesTheUserInTheModelsFrameAndLeavesWhenItsTimeIsUp) {
     host->AddDesktopCamera(RingCamera("Timed", true));
     host->AddDesktopCamera(RingCamera("Lasting", false));

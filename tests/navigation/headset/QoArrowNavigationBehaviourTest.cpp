@@ -53,6 +53,25 @@ TEST_F(ArrowNavigation, FliesBackwardsOnlyWhenTheLeftTriggerCameFirst) {
     EXPECT_TRUE(IsNear(Position(), {0, 200, 0}));
 }
 
+TEST_F(ArrowNavigation, TheArrowheadPointsBackOnlyDuringABackwardFlight) {
+    const auto pointing = [this] {
+        const std::vector<Shown> shown = ShownUnder(Display());
+        const auto arrowhead = std::ranges::find(shown, kLevelArrow, &Shown::color);
+        return arrowhead == shown.end() ? KryMathVector() : arrowhead->worldFromLocal * -kAxisZ;
+    };
+    headset->SetAnalog(kLeft.triggerValue, 1.0);
+    Pull(1.0);
+    EXPECT_TRUE(IsNear(pointing(), -kAxisY));
+    Pull(0.0);
+    EXPECT_TRUE(IsNear(pointing(), kAxisY));
+
+    Pull(1.0);
+    arrow->Deactivate();
+    Pull(0.0);
+    Start(arrow);
+    EXPECT_TRUE(IsNear(pointing(), kAxisY));
+}
+
 TEST_F(ArrowNavigation, TheControllersSlopeChoosesALevelAFreeOrAVerticalFlight) {
     const auto cosine = [](double iDegrees) { return std::cos(iDegrees * KryDegreeToRadian); };
     const struct {

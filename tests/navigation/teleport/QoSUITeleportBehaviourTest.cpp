@@ -219,14 +219,16 @@ TEST_F(Teleport, PicksAgainOnlyAfterTheAimHasMovedOrTurnedEnough) {
     }
 }
 
-TEST_F(Teleport, KeepsItsTargetAfterThePreviewUntilItIsDeactivated) {
+TEST_F(Teleport, KeepsItsTargetAfterThePreviewAndTheJumpUntilItIsDeactivated) {
     Start();
     Push();
     Push(0.0);
-    Click();
-    EXPECT_TRUE(IsNear(Head().GetOrigin(), {200, 1500, 1700}));
+    for (int jump = 0; jump < 2; ++jump) {
+        Click();
+        EXPECT_TRUE(IsNear(Head().GetOrigin(), {200, 1500, 1700})) << jump;
+        ic->SetMatrix(UprightRoom());
+    }
 
-    ic->SetMatrix(UprightRoom());
     EXPECT_EQ(teleport->Activate(), E_FAIL);
     EXPECT_EQ(teleport->Deactivate(), S_OK);
     EXPECT_EQ(teleport->Deactivate(), E_FAIL);

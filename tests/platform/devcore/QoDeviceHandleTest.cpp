@@ -220,6 +220,10 @@ TEST(Headset, AHololensIsFoundByItsAddressAndToldWhereToFocus) {
     EXPECT_EQ(handle->GetHMDSystemProperties().displayKind, QoHMDDisplayKind::SeeThrough);
     EXPECT_EQ(hardware->SamplingPeriod(), 7U);
     EXPECT_EQ(hardware->FocusPoints(), (std::vector<KryMathPoint>{{1, 2, 3}}));
+
+    for (std::size_t frame = 0; frame < QoSimulatedDevice::kHistoryLength; ++frame)
+        handle->Focus({});
+    EXPECT_EQ(hardware->FocusPoints(), std::vector<KryMathPoint>(QoSimulatedDevice::kHistoryLength));
 }
 
 TEST(TrackerSentinel, IsDoneOnceTheTrackerHasLainStillForThePeriod) {

@@ -61,8 +61,9 @@ TEST(BinaryStream, APoseReachesAnotherSiteExactlyAndATruncatedOneIsRefused) {
     EXPECT_EQ(received, pose);
 }
 
-TEST(BinaryStream, RefusesAPoseThatIsNotFinite) {
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+TEST(BinaryStream, RefusesAPoseThatIsNotFiniteOrAbsurdlyLarge) {
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(), -1e16}) {
         KryMathTransformation received;
         EXPECT_FALSE(Decode(*Encode(PoseAt(1, 2, bad)), received));
         EXPECT_EQ(received, KryMathTransformation());

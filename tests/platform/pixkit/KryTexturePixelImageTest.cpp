@@ -1,5 +1,6 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 
+#include "support/Mutations.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,22 @@ TEST(TextureImage, IsReadOnceInRgbaWithTheBottomRowFirst) {
 TEST(TextureImage, IsNullForAMissingOrBrokenFile) {
     EXPECT_FALSE(KryTexturePixelImage::GetImage(""));
     EXPECT_FALSE(KryTexturePixelImage::GetImage(WriteTestFile("cut.png", std::string(kPng, sizeof kPng / 2)).string()));
+}
+
+TEST(TextureImage, ThatIsDamagedTakesNeitherEndlessTimeNorMemory) {
+    const auto read = [](const std::string& iContent) {
+        return KryTexturePixelImage::ReadImage(WriteTestFile("picture", iContent).string());
+    };
+    const std::filesystem::path ambiances = SourceDirectory() / "resources/graphic/ambiences";
+    const std::pair<std::string, int> samples[] = {
+        {std::string(kPng, sizeof kPng - 1), 200},
+        {ReadWholeFile(ambiances / "hangar_refl_HDR.hdr"), 100},
+        {ReadWholeFile(ambiances / "LA_Downtown_Afternoon_Fishing_B_8k.jpg"), 30}};
+    for (const auto& [sound, count] : samples) {
+        ASSERT_TRUE(read(sound));
+        ForEachDamagedCopy(sound, count, read);
+    }
+    EXPECT_FALSE(read("P5 9000 9000 255\n"));
 }
 
 } // namespace

@@ -91,6 +91,14 @@ TEST_F(Scheduler, FinishesAFrameThatStopsItAndOnlyThenDestroysCommands) {
     EXPECT_FALSE(m_scheduler.IsRunning());
 }
 
+TEST_F(Scheduler, GoesOnAfterAFrameThatThrew) {
+    m_launcher.StartScheduler(nullptr);
+    m_manager.task = []() -> HRESULT { throw std::runtime_error("A behaviour of the host's"); };
+    EXPECT_THROW(m_scheduler.RunFrame(), std::runtime_error);
+    m_manager.task = [] { return S_OK; };
+    EXPECT_EQ(m_scheduler.RunFrame(), S_OK);
+}
+
 TEST(Clock, NeverReadsZero) {
     QoClock::Set(0);
     EXPECT_EQ(QoClock::Now(), 1U);

@@ -1,3 +1,4 @@
+#include "platform/devcore/render/QoLaserRenderRep.h"
 #include "platform/scenekit/primitives/Kry3DLineGP.h"
 #include "platform/scenekit/primitives/Kry3DTubeGP.h"
 #include "support/Scene.h"
@@ -67,6 +68,15 @@ TEST_F(Picking, PassesThroughWhatIsHiddenUnpickableFlattenedOrOutOfRange) {
     bag->SetPickMode(KryRep::kPickable);
     bag->SetMatrix(KryMathTransformation::Scaling(0));
     EXPECT_EQ(hits(), 0);
+}
+
+TEST_F(Picking, PassesThroughABeam) {
+    const auto bag = kryMakeRep<Kry3DBagRep>();
+    const auto laser = QoLaserRenderRep::Create(*bag);
+    laser->Span({-100, 0, 0}, {100, 0, 0}, 10);
+    ASSERT_EQ(ShownUnder(*bag).size(), 1U);
+    EXPECT_TRUE(IsNear(ShownUnder(*bag)[0].worldBox.GetMax(), {100, 10, 10}, kTolerance));
+    EXPECT_EQ(PickAlong(*bag, {0, 0, 500}, -kAxisZ).GetPathCount(), 0);
 }
 
 TEST_F(Picking, FollowsAMovedBagAndIgnoresASphereThatIsTooSmall) {

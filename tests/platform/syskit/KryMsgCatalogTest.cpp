@@ -1,5 +1,6 @@
 #include "platform/syskit/KryMsgCatalog.h"
 #include "platform/syskit/KryError.h"
+#include "support/Mutations.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,15 @@ TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
 
     SetTestEnvironment("KryInstallPath", nullptr);
     EXPECT_EQ(error->GetNLSRequest(), "Lost [room] [screen]");
+}
+
+TEST_F(MessageCatalog, ThatIsDamagedGivesTheDefaultOrSomethingThatItHolds) {
+    const std::string path = "resources/msgcatalog/Demo.txt";
+    ForEachDamagedCopy(ReadWholeFile(TestDirectory() / path), 200, [&](const std::string& iContent) {
+        WriteTestFile(path, iContent);
+        const KryUnicodeString text = KryMsgCatalog::BuildMessage("Demo", "Lost.Diagnostic", {"{1}"}, "Try");
+        EXPECT_TRUE(text == "Try" || KryUnicodeString(iContent).ReplaceAll("\\n", "\n").Contains(text)) << text;
+    });
 }
 
 TEST(LastError, ExplainsAFailureUntilItIsCleaned) {

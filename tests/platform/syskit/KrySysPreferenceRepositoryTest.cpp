@@ -1,11 +1,12 @@
 #include "platform/syskit/KrySysPreferenceRepository.h"
 #include "platform/syskit/KrySysSettingRepository.h"
+#include "support/Mutations.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
+#include <locale>
 
 namespace {
 
@@ -71,15 +72,26 @@ TEST_F(Preferences, InADamagedFileAreAllDropped) {
 }
 
 TEST_F(Preferences, ThatAMutatedFileStillYieldsCanBeSavedAndReadAgain) {
-    const std::string whole = SavedFile();
-    std::mt19937 random(1);
-    for (int round = 0; round < 100; ++round) {
-        std::string mutated = whole;
-        mutated[random() % mutated.size()] = static_cast<char>(random());
-        const bool isLoaded = LoadsFrom(mutated);
+    ForEachDamagedCopy(SavedFile(), 50, [this](const std::string& iContent) {
+        LoadsFrom(iContent);
         ASSERT_EQ(m_repository.SaveRepository(), S_OK);
-        EXPECT_EQ(LoadsFrom(SavedFile()), isLoaded) << mutated;
-    }
+        const std::string saved = SavedFile();
+        LoadsFrom(saved);
+        ASSERT_EQ(m_repository.SaveRepository(), S_OK);
+        EXPECT_EQ(SavedFile(), saved);
+    });
+}
+
+TEST_F(Preferences, AreWrittenAndReadAlikeInEveryLocale) {
+    struct DecimalComma final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::string classic = SavedFile();
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    EXPECT_TRUE(LoadsFrom(classic));
+    EXPECT_EQ(m_repository.SaveRepository(), S_OK);
+    std::locale::global(previous);
+    EXPECT_EQ(SavedFile(), classic);
 }
 
 TEST_F(Preferences, StayInsideTheirDirectoryAndReportAFailedSave) {

@@ -5,6 +5,7 @@
 #include "platform/scenekit/environment/KryVisInfiniteEnvironment.h"
 #include "platform/uitools/KryEventSubscriber.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
+#include "platform/visbase/VisStylusDevice.h"
 #include "platform/visbase/input/KryVisuEventListener2Adapter.h"
 #include "support/Scene.h"
 
@@ -172,6 +173,23 @@ TEST_F(Viewer, MergesMouseMotionsAndPicksUnderThePointer) {
     viewer.Mouse().Press();
     EXPECT_EQ(log, (Log{"KryMotionEvent", "KryMotionEvent", "KryPressEvent"}));
     EXPECT_EQ(viewer.Mouse().GetViewerEvent()->GetPickPathUnder()->Size(), 0);
+}
+
+TEST_F(Viewer, PicksAlongTheStylusOnlyForTheCodesThatAskForIt) {
+    const Kry3DRep* const cube = AddCube(viewer.Scene(), {0, 0, -500}, 100);
+    const auto isOnCubeAfter = [&](const KryMathTransformation& iPose, VisStylusButtonStatus iCode) {
+        viewer.Window().HandleStylusEvent(iPose, iCode);
+        return viewer->GetStylusDevice()->GetViewerEvent()->GetPickPathUnder()->Contains(cube);
+    };
+    const KryMathTransformation beside = PoseAt(200, 0, 0);
+    EXPECT_FALSE(isOnCubeAfter({}, QO_MOVE_WITHOUTPICK));
+    EXPECT_TRUE(isOnCubeAfter({}, QO_MOVE));
+    EXPECT_TRUE(isOnCubeAfter(beside, QO_MOVE_WITHOUTPICK));
+    EXPECT_FALSE(isOnCubeAfter(beside, QO_MOVE));
+
+    viewer->GetStylusDevice()->SetStylusPickingDirection({-200, 0, -500});
+    EXPECT_TRUE(isOnCubeAfter(beside, QO_PRESS));
+    EXPECT_FALSE(isOnCubeAfter(beside, QO_LEAVE));
 }
 
 TEST_F(Viewer, CallsListenersByPositionAndSkipsThoseThatLeftMeanwhile) {

@@ -127,6 +127,14 @@ TEST_F(XMLBuilder, RefusesWhatIsNotWellFormedAndSaysWhere) {
     EXPECT_FALSE(source);
 }
 
+TEST_F(XMLBuilder, RefusesEntitiesThatSwellASmallFileBeyondTheLargestOne) {
+    std::string text = "<!DOCTYPE Room [<!ENTITY e '" + std::string(100'000, 'x') + "'>]><Room>";
+    for (int wall = 0; wall < 200; ++wall)
+        text += "<Wall id='&e;'/>";
+    EXPECT_FALSE(Parse(text + "</Room>"));
+    EXPECT_THAT(LastDiagnostic(), HasSubstr("expand too far"));
+}
+
 TEST_F(XMLBuilder, ValidatesFromThePreloadUntilTheCacheIsCleared) {
     const std::string invalid = "\n<Room walls='four'/>";
     EXPECT_TRUE(Parse(invalid));

@@ -100,14 +100,14 @@ TEST_F(Auditorium, LeavesTheRoomAloneForACameraWithoutAngleOrFocus) {
     AddScreen();
     Start(ScaleMode::Automatic, false);
     for (const auto set : {&Kry3DViewpoint::SetAngle, &Kry3DViewpoint::SetFocus}) {
-        (camera.*set)(20);
+        std::invoke(set, camera, 20.0F);
         const KryMathTransformation placed = room.ic->GetMatrix();
         {
             const ExpectedChecks expected{"The camera and the screens give no scale"};
-            (camera.*set)(0);
+            std::invoke(set, camera, 0.0F);
         }
         EXPECT_EQ(room.ic->GetMatrix(), placed);
-        (camera.*set)(20);
+        std::invoke(set, camera, 20.0F);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/Geometry.h"
 #include "support/RenderBundle.h"
 #include "support/TestAvatar.h"
+#include "support/TestMain.h"
 
 namespace {
 
@@ -189,6 +190,11 @@ TEST_F(RenderModel, FollowsTheControllersAtOnceWhileActive) {
     EXPECT_TRUE(avatar.Rep(HandRight).FeedbackMark());
     Right().SetAnalogFeedback(false);
     EXPECT_FALSE(avatar.Rep(HandRight).FeedbackMark());
+
+    const std::string pole = WriteTestFile("pole.wvr", "wvr 1\nbox 0 0 0 1 1 2000\n");
+    Right().SetComponentMesh(pole, QoSUIController::kEveryComponentType);
+    EXPECT_GT(avatar->BoundingSphere(HandRight)->GetRadius(), 999);
+    EXPECT_LT(avatar->BoundingSphere(HandLeft)->GetRadius(), 999);
 
     EXPECT_EQ(behaviour->Deactivate(), S_OK);
     EXPECT_EQ(behaviour->Deactivate(), E_FAIL);

@@ -14,7 +14,7 @@ using LightType = KryVisLightEnvExtendedData::Type;
 using Pair = KryVisShader::Pair;
 
 /// Surroundings with one of everything, as the overload leaves them. The lights are told apart by their intensity.
-Data overloadedBy(KryVisInfiniteEnvironmentOverload& ioOverload) {
+Data OverloadedBy(KryVisInfiniteEnvironmentOverload& ioOverload) {
     Data data;
     data.AddBackground(KryColor{0, 0, 255});
     data.lights = {{.type = LightType::Headlight, .intensity = 1},
@@ -27,40 +27,40 @@ Data overloadedBy(KryVisInfiniteEnvironmentOverload& ioOverload) {
     return data;
 }
 
-QoUnknownPtr<KryPixelImage> cameraImage(int iWidth, int iHeight, std::uint8_t iShade = 0) {
+QoUnknownPtr<KryPixelImage> CameraImage(int iWidth, int iHeight, std::uint8_t iShade = 0) {
     auto image = KryPixelImage::Create(iWidth, iHeight, KryPixelFormat::Rgb);
     image->SetPixels(std::vector(image->GetPixels().size(), iShade));
     return image;
 }
 
-QoUnknownPtr<KryPixelImage> backgroundImage() {
+QoUnknownPtr<KryPixelImage> BackgroundImage() {
     return KryPixelImageManager::GetInstance().Find("QoARBackground.procedural");
 }
 
-Pair shaderPair(QoInfiniteEnvShaderBgOverload& ioOverload, const char* iName) {
-    const Data data = overloadedBy(ioOverload);
+Pair ShaderPair(QoInfiniteEnvShaderBgOverload& ioOverload, const char* iName) {
+    const Data data = OverloadedBy(ioOverload);
     return std::get<Pair>(std::get<KryVisShaderBackgroundEnvData>(data.backgrounds.at(0)).shader.parameters.at(iName));
 }
 
 TEST(BackgroundOverload, AlwaysStripsGroundAndEffectsAndAddsBlackOnceEnabled) {
     const auto overload = QoInfiniteEnvBackgroundOverload::Create();
-    const Data idle = overloadedBy(*overload);
+    const Data idle = OverloadedBy(*overload);
     EXPECT_EQ(idle.backgrounds.size(), 1U);
     EXPECT_FALSE(idle.plane.shown || idle.effects.bloom || idle.effects.depthOfField || idle.effects.vignetting);
     EXPECT_TRUE(idle.effects.customEffects.empty());
 
     overload->Enable();
     EXPECT_GT(overload->GetRevision(), 0U);
-    EXPECT_TRUE(std::get<KryColor>(overloadedBy(*overload).backgrounds.at(1)) == kOpaqueBlack);
+    EXPECT_TRUE(std::get<KryColor>(OverloadedBy(*overload).backgrounds.at(1)) == kOpaqueBlack);
 }
 
 TEST(LightOverload, MovesFixedCopiesOfTheHeadlightsToTheEndOnceEnabled) {
     const auto overload = QoInfiniteEnvLightOverload::Create();
-    EXPECT_EQ(overloadedBy(*overload).lights[0].type, LightType::Headlight);
+    EXPECT_EQ(OverloadedBy(*overload).lights[0].type, LightType::Headlight);
 
     overload->Enable();
     std::vector<std::pair<float, LightType>> lights;
-    for (const KryVisLightEnvExtendedData& light : overloadedBy(*overload).lights)
+    for (const KryVisLightEnvExtendedData& light : OverloadedBy(*overload).lights)
         lights.emplace_back(light.intensity, light.type);
     EXPECT_EQ(lights, (decltype(lights){{2, LightType::Sun},
                                         {4, LightType::Directional},
@@ -69,30 +69,30 @@ TEST(LightOverload, MovesFixedCopiesOfTheHeadlightsToTheEndOnceEnabled) {
 }
 
 TEST(CameraBackground, ReplacesTheSkyAndFollowsTheCameraImage) {
-    auto overload = QoInfiniteEnvShaderBgOverload::Create(cameraImage(4, 2).Get(), 1, 0);
-    const Data data = overloadedBy(*overload);
+    auto overload = QoInfiniteEnvShaderBgOverload::Create(CameraImage(4, 2).Get(), 1, 0);
+    const Data data = OverloadedBy(*overload);
     EXPECT_EQ(data.backgrounds.size(), 1U);
     EXPECT_EQ(data.overloadBg, Data::OverloadBg::Exclusive);
     EXPECT_EQ(data.lights[1].sun.flags, 0U);
     EXPECT_FALSE(data.skyShown);
-    EXPECT_EQ(shaderPair(*overload, "u_Flip"), (Pair{0, 1}));
+    EXPECT_EQ(ShaderPair(*overload, "u_Flip"), (Pair{0, 1}));
 
-    const auto first = backgroundImage();
-    overload->UpdateTexture(cameraImage(4, 2, 77).Get(), 0, 1);
-    EXPECT_EQ(backgroundImage().Get(), first.Get());
+    const auto first = BackgroundImage();
+    overload->UpdateTexture(CameraImage(4, 2, 77).Get(), 0, 1);
+    EXPECT_EQ(BackgroundImage().Get(), first.Get());
     EXPECT_EQ(first->GetPixels().back(), 77);
-    EXPECT_EQ(shaderPair(*overload, "u_Flip"), (Pair{1, 0}));
+    EXPECT_EQ(ShaderPair(*overload, "u_Flip"), (Pair{1, 0}));
 
-    overload->UpdateTexture(cameraImage(8, 6, 99).Get(), 0, 0);
-    EXPECT_EQ(backgroundImage()->GetWidth(), 8);
-    EXPECT_EQ(backgroundImage()->GetPixels().back(), 99);
-    EXPECT_EQ(shaderPair(*overload, "u_TextureSize"), (Pair{8, 6}));
+    overload->UpdateTexture(CameraImage(8, 6, 99).Get(), 0, 0);
+    EXPECT_EQ(BackgroundImage()->GetWidth(), 8);
+    EXPECT_EQ(BackgroundImage()->GetPixels().back(), 99);
+    EXPECT_EQ(ShaderPair(*overload, "u_TextureSize"), (Pair{8, 6}));
     EXPECT_EQ(overload->GetRevision(), 2U);
 
-    overload = QoInfiniteEnvShaderBgOverload::Create(cameraImage(1, 1).Get(), 0, 0);
-    EXPECT_TRUE(backgroundImage()) << "an overload that dies leaves its successor's image alone";
+    overload = QoInfiniteEnvShaderBgOverload::Create(CameraImage(1, 1).Get(), 0, 0);
+    EXPECT_TRUE(BackgroundImage()) << "an overload that dies leaves its successor's image alone";
     overload.Reset();
-    EXPECT_FALSE(backgroundImage());
+    EXPECT_FALSE(BackgroundImage());
 }
 
 TEST(CameraBackground, HasNoImageAfterARefusedInitialisation) {
@@ -103,27 +103,27 @@ TEST(CameraBackground, HasNoImageAfterARefusedInitialisation) {
         const char* check;
     } cases[] = {
         {nullptr, 0, 0, "ipBGTexture"},
-        {cameraImage(2, 2), 2, 0, "(iFlipYAxis == 0) || (iFlipYAxis == 1)"},
-        {cameraImage(2, 2), 0, -1, "(iFlipXAxis == 0) || (iFlipXAxis == 1)"},
-        {cameraImage(0, 0), 0, 0, "(xPix > 0) && (yPix > 0)"},
+        {CameraImage(2, 2), 2, 0, "(iFlipYAxis == 0) || (iFlipYAxis == 1)"},
+        {CameraImage(2, 2), 0, -1, "(iFlipXAxis == 0) || (iFlipXAxis == 1)"},
+        {CameraImage(0, 0), 0, 0, "(xPix > 0) && (yPix > 0)"},
     };
     for (const auto& refused : cases) {
         const ExpectedChecks checks{refused.check, "pBGTex"};
         const auto overload = QoInfiniteEnvShaderBgOverload::Create(refused.image.Get(), refused.flipY, refused.flipX);
-        overload->UpdateTexture(cameraImage(2, 2).Get(), 0, 0);
-        EXPECT_FALSE(backgroundImage());
+        overload->UpdateTexture(CameraImage(2, 2).Get(), 0, 0);
+        EXPECT_FALSE(BackgroundImage());
     }
 }
 
 TEST(CameraBackground, CopiesNothingFromARefusedUpdate) {
-    const auto overload = QoInfiniteEnvShaderBgOverload::Create(cameraImage(2, 2).Get(), 0, 0);
+    const auto overload = QoInfiniteEnvShaderBgOverload::Create(CameraImage(2, 2).Get(), 0, 0);
     const ExpectedChecks checks{"ipFreshTexture", "(xPix > 0) && (yPix > 0)", "(iFlipYAxis == 0) || (iFlipYAxis == 1)"};
 
     overload->UpdateTexture(nullptr, 0, 0);
-    overload->UpdateTexture(cameraImage(2, 0).Get(), 0, 0);
-    EXPECT_TRUE(backgroundImage());
-    overload->UpdateTexture(cameraImage(4, 4).Get(), 7, 0);
-    EXPECT_FALSE(backgroundImage());
+    overload->UpdateTexture(CameraImage(2, 0).Get(), 0, 0);
+    EXPECT_TRUE(BackgroundImage());
+    overload->UpdateTexture(CameraImage(4, 4).Get(), 7, 0);
+    EXPECT_FALSE(BackgroundImage());
     EXPECT_EQ(overload->GetRevision(), 0U);
 }
 

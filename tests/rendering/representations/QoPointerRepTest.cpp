@@ -4,7 +4,7 @@
 
 namespace {
 
-void expectBeam(const QoPointerRep& iPointer, double iLength, const KryColor& iColor) {
+void ExpectBeam(const QoPointerRep& iPointer, double iLength, const KryColor& iColor) {
     const std::vector<Shown> shown = ShownUnder(iPointer);
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_EQ(iPointer.Length(), iLength);
@@ -17,15 +17,15 @@ TEST(PointerRep, StretchesAlongItsOwnDirectionUntilItIsRebuilt) {
     const KryColor normal{136, 189, 213, 255};
     const auto pointer = kryMakeRep<QoPointerRep>(KryMathVector(0, 0, -3), 5000.0F, 2.0F);
     EXPECT_TRUE(IsNear(pointer->Direction(), -kAxisZ));
-    expectBeam(*pointer, 5000, normal);
+    ExpectBeam(*pointer, 5000, normal);
 
     pointer->SetFromTo({10, 0, 0}, {40, 40, 0}, true, 2.0);
-    expectBeam(*pointer, 100, {105, 172, 230, 255});
+    ExpectBeam(*pointer, 100, {105, 172, 230, 255});
     pointer->Rebuild();
-    expectBeam(*pointer, 5000, normal);
+    ExpectBeam(*pointer, 5000, normal);
 
     pointer->SetFromTo({1, 2, 3}, {1, 2, 3}, false, 1.0);
-    expectBeam(*pointer, 0, normal);
+    ExpectBeam(*pointer, 0, normal);
 }
 
 TEST(PointerRep, IsNeverPicked) {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIMarker.h"
+#include "core/entities/QoSUIPhysicalEnvironment.h"
 #include "platform/devcore/ar/QoSimulatedCamera.h"
 #include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
+#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/pixkit/KryPixelImageManager.h"
 #include "rendering/environment/QoInfiniteEnvShaderBgOverload.h"
 #include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
-#include "support/RegisteredScenario.h"
 #include "support/TestMain.h"
 #include "support/Viewer.h"
 
@@ -22,9 +24,7 @@ protected:
     static constexpr float kCalibratedAngle = 45.0F;
 
     static QoISUIScenarioMagicWindow_var NewWindow() {
-        const QoISUIScenarioMagicWindow_var created = MakeRegistered<QoSUIScenarioMagicWindow>();
-        created->RegisterConfigurationParameters();
-        return created;
+        return QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioMagicWindow::kIID, "");
     }
 
     static QoUnknownPtr<KryPixelImage> Picture(int iWidth, int iHeight, std::uint8_t iGrey = 0) {

@@ -65,6 +65,20 @@ TEST_F(MagicWindowMarkers, DoNotDriftByTheOffsetWhilePausedOrOutOfSight) {
     EXPECT_TRUE(IsNear(MarkerPosition(), {110, -200, -500}));
 }
 
+TEST_F(MagicWindowMarkers, DoNotDriftByTheOffsetUnderAStoredCalibrationMode) {
+    Set(kCameraCalibrationMode, 1);
+    window->Deactivate();
+    window = NewWindow();
+    Set(kModelPosX, 10.0);
+    StartTracking();
+    tracker.SeeCalibrationPattern();
+
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Frame(), S_OK);
+    EXPECT_FLOAT_EQ(viewer.Viewpoint().GetAngle(), kTypicalAngle) << "the frames place, and do not calibrate";
+    EXPECT_TRUE(IsNear(MarkerPosition(), {}));
+}
+
 TEST_F(MagicWindowMarkers, TurnTheModelAboutXThenYThenZBeforeShiftingIt) {
     Set(kEulerAngleX, 90.0);
     Set(kEulerAngleY, 30.0);

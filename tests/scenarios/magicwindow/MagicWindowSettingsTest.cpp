@@ -81,7 +81,7 @@ TEST_F(MagicWindowSettings, RefuseValuesOutOfRange) {
 
 TEST_F(MagicWindowSettings, AreMissingUntilRegistered) {
     window = qoMake<QoSUIScenarioMagicWindow>();
-    const ExpectedChecks checks{"_hConfigParameters", "_hConfigParameters", "_hConfigParameters"};
+    const ExpectedChecks checks{"_hConfigParameters", "_hConfigParameters", "_hConfigParameters", "_hConfigParameters"};
     EXPECT_FALSE(window->GetConfigurationParameters());
     window->SetMirrorMode(1);
     EXPECT_EQ(window->GetMirrorMode(), 0U);

@@ -3,6 +3,7 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/scenekit/environment/KryVisInfiniteEnvironmentExtendedData.h"
+#include "platform/syskit/KrySysPreferenceRepository.h"
 #include "support/OwnProcess.h"
 
 using namespace QoMagicWindowSetting;
@@ -83,6 +84,22 @@ TEST_F(MagicWindow, EndsWithItsViewerOrItsLastReference) {
     EXPECT_FALSE(window->IsActive());
 }
 
+TEST_F(MagicWindow, StoresItsSettingsWhenTheProcessEndsWhileItIsActive) {
+    const auto runAndExit = [this] {
+        Set(kModelScale, 2.5);
+        StartTracking();
+        Frame();
+        window.Reset();
+        std::exit(EXIT_SUCCESS);
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(runAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "^$");
+
+    KrySysPreferenceRepository::ReloadAll();
+    window = NewWindow();
+    EXPECT_EQ(Get(kModelScale), 2.5);
+}
+
 TEST_F(MagicWindow, ValidatesThatItsSourceOpens) {
     EXPECT_EQ(window->Validate(), S_OK);
     EXPECT_EQ(window->GetCameraFocalLength(), -1.0) << "the devices are closed again";
@@ -158,6 +175,17 @@ TEST_F(MagicWindowVideo, RemovesAndRestoresTheBackground) {
     Frame();
     EXPECT_EQ(viewer.Window().GetOverloadCount(), 1);
     EXPECT_EQ(viewer.Window().GetCallbackCount(KryGraphicWindow::GRAPHICWINDOW_RESIZE), 1);
+}
+
+TEST_F(MagicWindowVideo, DrawsEveryFrameWithOrWithoutABackground) {
+    StartTracking();
+    for (const unsigned int hasBackground : {1U, 0U}) {
+        window->SetBackgroundRenderingMode(hasBackground);
+        const int draws = viewer->GetDrawCount();
+        Frame();
+        Frame();
+        EXPECT_EQ(viewer->GetDrawCount(), draws + 2) << hasBackground;
+    }
 }
 
 TEST_F(MagicWindowVideo, TakesItsAngleFromTheCalibrationAndPrefersTheDevicesFocalLength) {

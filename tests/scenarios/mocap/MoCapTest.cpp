@@ -3,14 +3,19 @@
 #include "core/entities/QoSUISkeleton.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "support/Checks.h"
+#include "support/DestroyedViewer.h"
 #include "support/OwnProcess.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
+#include "support/UpdateCounter.h"
 #include "support/Viewer.h"
 
 namespace {
 
 constexpr QoAtomicID kJointCount = 23;
+/// Of the joints, depth first: pelvis, spine, neck and head, left and right arm, left and right leg.
+constexpr QoAtomicID kSensors[kJointCount] = {0,  9,  10, 11, 12, 21, 22, 13, 14, 15, 16, 17,
+                                              18, 19, 20, 1,  2,  3,  4,  5,  6,  7,  8};
 
 KryMathTransformation PoseOf(QoAtomicID iSensor, double iHeight) {
     return PoseAt(iSensor * 10, iHeight, 0) * KryMathTransformation::Rotation(iSensor * 0.1, {1, 2, 3});
@@ -42,9 +47,8 @@ protected:
         std::vector<KryMathTransformation> poses;
         CollectJoints(*ContextOf(*scenario)->User(), poses);
         ASSERT_EQ(poses.size(), kJointCount);
-        std::ranges::sort(poses, {}, [](const KryMathTransformation& iPose) { return iPose.GetVector().x; });
-        for (QoAtomicID sensor = 0; sensor < kJointCount; ++sensor)
-            EXPECT_TRUE(IsNear(poses[sensor], PoseOf(sensor, iHeight))) << sensor;
+        for (std::size_t joint = 0; joint < kJointCount; ++joint)
+            EXPECT_TRUE(IsNear(poses[joint], PoseOf(kSensors[joint], iHeight))) << kSensors[joint];
     }
 
     TestViewer viewer;
@@ -54,6 +58,7 @@ protected:
 
 TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
     Start();
+    const UpdateCounter updates(ContextOf(*scenario)->User());
     Perform(100);
     ExpectJointsAt(100);
 
@@ -64,6 +69,7 @@ TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
     scenario->KeyboardAction(&pause);
     Perform(200);
     ExpectJointsAt(200);
+    EXPECT_EQ(updates.Count(), 2);
     EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
 
     EXPECT_EQ(scenario->Deactivate(), S_OK);
@@ -76,6 +82,22 @@ TEST_F(MoCap, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
                                   "SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))"};
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
+}
+
+TEST_F(MoCap, NamesTheJointWhoseTrackerIsLost) {
+    Start();
+    Perform(100);
+    suit->LoseTracker(22);
+    const CapturedChecks checks;
+    EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
+    ASSERT_EQ(checks.Texts().size(), 3U);
+    EXPECT_NE(checks.Texts()[1].find(R"("Head", "Neck")"), std::string::npos);
+}
+
+TEST_F(MoCap, NeedsALiveViewer) {
+    const ExpectedChecks expected{"iViewer", "iViewer->HasWindow()"};
+    EXPECT_EQ(scenario->Activate(nullptr), E_INVALIDARG);
+    EXPECT_EQ(scenario->Activate(DestroyedViewer().Get()), E_INVALIDARG);
 }
 
 TEST_F(MoCap, LooksForTheTrackerOnTheGivenPort) {

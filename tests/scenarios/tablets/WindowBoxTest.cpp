@@ -5,9 +5,12 @@
 #include "platform/runcore/QoScheduler.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 #include "support/Checks.h"
+#include "support/DestroyedViewer.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
 #include "support/Viewer.h"
+
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,7 @@ protected:
 
     KryMathPoint EyeInScreen() const { return SceneFromScreen().Inverse() * viewer.Viewpoint().GetEyePosition(); }
 
-    QoSimulatedOrientation tablet;
+    std::optional<QoSimulatedOrientation> tablet{std::in_place};
     QoUnknownPtr<QoSimulatedDevice> sensor = QoSimulatedDevice::PlugMotionSensor();
     TestViewer viewer;
     QoUnknownPtr<QoSUIScenarioWindowBox> scenario = MakeRegistered<QoSUIScenarioWindowBox>();
@@ -41,10 +44,44 @@ TEST_F(WindowBox, TheEyeSwingsRoundTheScreenAsTheTabletTurnsButNotTooFar) {
     EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 65.56, 323.42), 0.01));
     EXPECT_TRUE(IsNear(SceneFromScreen(), screen));
     EXPECT_TRUE(IsNear(camera.GetProjectionDirection(), (screen.GetOrigin() - camera.GetEyePosition()).Normalized()));
-    EXPECT_NEAR(camera.GetExplicitNearFar().nearDistance, 323.42 * screen.GetScale(), 0.1);
+    EXPECT_NEAR(camera.GetNearFar().nearDistance, 323.42 * screen.GetScale(), 0.1);
+    EXPECT_NEAR(camera.GetNearFar().farDistance, (132 + 323.42) * 1.1 * screen.GetScale(), 0.1);
+    EXPECT_TRUE(IsNear(viewer.renderer.View().eyePosition, camera.GetEyePosition()));
 
     Turn(0.6);
     EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 65.56, 323.42), 0.01));
+
+    const KryMathVector middleOfPicture = camera.GetProjectionDirection();
+    scenario->Deactivate();
+    EXPECT_TRUE(IsNear(camera.GetSightDirection(), middleOfPicture));
+}
+
+TEST_F(WindowBox, AnUnknownModeStopsTheTurning) {
+    scenario->Activate(viewer.Get());
+    Turn(0);
+    scenario->SetMode(static_cast<QoISUIScenarioWindowBox::Mode>(7));
+    EXPECT_EQ(Turn(0.2, kAxisX), S_OK);
+    EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 0, 330), 0.01));
+}
+
+TEST_F(WindowBox, LaysTheScreenOverThePictureInEachOrientation) {
+    struct Case {
+        std::uint32_t orientation;
+        KryMathVector screenXInScene;
+        double visibleSize;
+    };
+    for (const Case& held : {Case{1, kAxisX, 234}, Case{2, -kAxisX, 234}, Case{3, kAxisZ, 132}, Case{4, -kAxisZ, 132},
+                             Case{0, kAxisZ, 132}}) {
+        SCOPED_TRACE(held.orientation);
+        tablet.emplace(held.orientation);
+        scenario->Activate(viewer.Get());
+        Turn(0);
+        const Kry3DViewpoint& camera = viewer.Viewpoint();
+        EXPECT_TRUE(
+            IsNear(SceneFromScreen().GetColumn(0), held.screenXInScene * (camera.GetFocusDistance() / 396), 1e-4));
+        EXPECT_NEAR(std::tan(camera.GetAngle() * KryDegreeToRadian), held.visibleSize / 660, 1e-6);
+        scenario->Deactivate();
+    }
 }
 
 TEST_F(WindowBox, TheRoomFollowsTheDesktopsOwnCameraMoves) {
@@ -70,7 +107,8 @@ TEST_F(WindowBox, GivesTheViewerBack) {
     camera.SetProjectionType(KryProjectionType::Parallel);
     const VisBackgroundColor background = viewer->GetBackgroundColor();
     scenario->Activate(viewer.Get());
-    EXPECT_TRUE(tablet.IsLocked());
+    EXPECT_TRUE(tablet->IsLocked());
+    EXPECT_EQ(viewer->GetPushedInfiniteEnvironment(), "None");
     EXPECT_EQ(viewer->GetBackgroundColor(), (VisBackgroundColor{0.3F, 0.3F, 0.3F}));
     EXPECT_EQ(camera.GetGravityMode(), 0U);
     {
@@ -79,7 +117,9 @@ TEST_F(WindowBox, GivesTheViewerBack) {
     }
 
     EXPECT_EQ(scenario->Deactivate(), S_OK);
-    EXPECT_FALSE(tablet.IsLocked());
+    EXPECT_FALSE(tablet->IsLocked());
+    EXPECT_FALSE(camera.UsesExplicitNearFar());
+    EXPECT_TRUE(viewer->GetPushedInfiniteEnvironment().IsEmpty());
     EXPECT_EQ(viewer->GetBackgroundColor(), background);
     EXPECT_EQ(camera.GetGravityMode(), 2U);
     EXPECT_EQ(camera.GetProjectionType(), KryProjectionType::Parallel);
@@ -88,10 +128,19 @@ TEST_F(WindowBox, GivesTheViewerBack) {
 }
 
 TEST_F(WindowBox, AFailedActivationLocksAndStartsNothing) {
-    const ExpectedChecks expected{"_pVuzViewer"};
+    const ExpectedChecks expected{"_pVuzViewer", "_pMain3DViewpoint"};
     EXPECT_EQ(scenario->Activate(nullptr), E_FAIL);
-    EXPECT_FALSE(tablet.IsLocked());
+    EXPECT_EQ(scenario->Activate(DestroyedViewer().Get()), E_UNEXPECTED);
+    EXPECT_FALSE(tablet->IsLocked());
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+}
+
+TEST_F(WindowBox, ActivatesWithoutItsSensorAndThenFailsEveryFrame) {
+    sensor->Unplug();
+    const ExpectedChecks expected{"m_hMotionDevice", "m_hMotionDevice", "m_hMotionDevice"};
+    EXPECT_EQ(scenario->Validate(), E_FAIL);
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
 }
 
 TEST(DeviceOrientation, IsUnknownAndLocksNothingWithoutItsLibrary) {

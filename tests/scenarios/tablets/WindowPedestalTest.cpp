@@ -6,6 +6,7 @@
 #include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
+#include "support/DestroyedViewer.h"
 #include "support/Geometry.h"
 #include "support/OwnProcess.h"
 #include "support/RegisteredScenario.h"
@@ -16,6 +17,7 @@ namespace {
 class WindowPedestal : public testing::Test {
 protected:
     void ExpectTheViewToTurnWith(QoSimulatedDevice& ioSensor) {
+        viewer.Viewpoint().SetEyePosition({300, -1000, 0});
         ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
         EXPECT_EQ(viewer->RunFrame(16), S_OK);
         const auto turn = KryMathTransformation::Rotation(10 * KryDegreeToRadian, kAxisZ);
@@ -23,7 +25,8 @@ protected:
         ioSensor.SetMotion(turn, {});
         viewer->RunFrame(16);
         viewer->RunFrame(16);
-        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose(), turn * before));
+        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose(), PoseAt(300, 0, 0) * turn * PoseAt(-300, 0, 0) * before));
+        EXPECT_TRUE(IsNear(viewer.renderer.View().eyePosition, viewer.Viewpoint().GetEyePosition()));
     }
 
     TestViewer viewer;
@@ -32,9 +35,12 @@ protected:
 
 TEST_F(WindowPedestal, TurnsTheViewAboutItsCentreInFullScreen) {
     const QoSimulatedOrientation tablet;
+    viewer.Viewpoint().SetGravityMode(2);
     ExpectTheViewToTurnWith(*QoSimulatedDevice::PlugMotionSensor());
     EXPECT_TRUE(viewer->IsFullScreen() && tablet.IsLocked());
+    EXPECT_EQ(viewer.Viewpoint().GetGravityMode(), 0U);
     scenario->Deactivate();
+    EXPECT_EQ(viewer.Viewpoint().GetGravityMode(), 2U);
     EXPECT_FALSE(viewer->IsFullScreen() || tablet.IsLocked());
 }
 
@@ -52,8 +58,29 @@ TEST_F(WindowPedestal, FollowsGravityOnlyOnceWithoutTheLock) {
     EXPECT_TRUE(IsNear(upAfter({0, 0, -1}), kAxisY));
     EXPECT_EQ(viewer->GetLastAnimationDuration(), 200U);
     EXPECT_TRUE(IsNear(upAfter({-1, 0, 0}), kAxisY));
-    scenario->SetGravityLock(1);
+    const ExpectedChecks expected{"( (iGravityLock == 0) || (iGravityLock == 1) )"};
+    scenario->SetGravityLock(2);
     EXPECT_TRUE(IsNear(upAfter({-1, 0, 0}), kAxisZ));
+}
+
+TEST_F(WindowPedestal, ReadsGravityAsThePictureIsTurned) {
+    const auto sensor = QoSimulatedDevice::PlugMotionSensor();
+    scenario->Activate(viewer.Get());
+    const std::pair<std::uint32_t, KryMathVector> cases[] = {
+        {1, {0.6, -0.8, 0}}, {2, {-0.6, 0.8, 0}}, {3, {-0.8, -0.6, 0}}, {4, {0.8, 0.6, 0}}, {0, {0.6, -0.8, 0}}};
+    for (const auto& [orientation, gravity] : cases) {
+        const QoSimulatedOrientation tablet(orientation);
+        sensor->SetMotion({}, gravity);
+        viewer->RunFrame(16);
+        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose().Inverse() * -kAxisZ, KryMathVector(0.6, -0.8, 0)))
+            << orientation;
+    }
+}
+
+TEST_F(WindowPedestal, ActivatesWithoutItsSensorAndThenFailsEveryFrame) {
+    const ExpectedChecks expected{"m_hMotionDevice", "m_hMotionDevice", "m_hMotionDevice"};
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_EQ(viewer->RunFrame(16), E_UNEXPECTED);
 }
 
 TEST_F(WindowPedestal, ImportsAnotherMachinesSensorWhenToldTo) {
@@ -71,8 +98,9 @@ TEST_F(WindowPedestal, ExportsItsSensorWhenToldTo) {
 
 TEST_F(WindowPedestal, AFailedActivationLocksAndStartsNothing) {
     const QoSimulatedOrientation tablet;
-    const ExpectedChecks expected{"iViewer"};
+    const ExpectedChecks expected{"iViewer", "pVpt"};
     EXPECT_EQ(scenario->Activate(nullptr), E_UNEXPECTED);
+    EXPECT_EQ(scenario->Activate(DestroyedViewer().Get()), E_UNEXPECTED);
     EXPECT_FALSE(tablet.IsLocked());
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
 }

@@ -4,6 +4,7 @@
 #include "platform/ifacekit/QoISUIScenarioZSpace.h"
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
+#include "support/DestroyedViewer.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
 #include "support/StylusCodes.h"
@@ -42,7 +43,6 @@ TEST_F(ZSpace, ShowsStereoOnItsOwnMonitorUntilTheUserLeavesFullScreen) {
     ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(viewer.Window().GetFullScreenRect().x, 1920);
     EXPECT_EQ(viewer->RunFrame(16), S_OK);
-    viewer->Draw();
     EXPECT_NEAR(viewer.renderer.View(0, QoVPRole::Left)
                     .eyePosition.DistanceTo(viewer.renderer.View(0, QoVPRole::Right).eyePosition),
                 130, 1e-2);
@@ -54,9 +54,50 @@ TEST_F(ZSpace, ShowsStereoOnItsOwnMonitorUntilTheUserLeavesFullScreen) {
     EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
 }
 
+TEST_F(ZSpace, TheEyesFollowTheGlassesAndCanBeSwapped) {
+    scenario->Activate(viewer.Get());
+    desk->SetTracker(kGlasses, PoseAt(10, 55, -22));
+    const auto leftEye = [this] {
+        viewer->RunFrame(16);
+        return viewer.renderer.View(0, QoVPRole::Left).eyePosition;
+    };
+    // The screen stands upright at the camera's target, twice its size; the tracker's axes are 60 degrees from its own.
+    const KryMathPoint glasses = PoseAt(0, 297 - 1000, 0) * UprightRoom() *
+                                 KryMathTransformation::Rotation(KryPI / 3, kAxisX) * KryMathPoint(20, 800, 400);
+    EXPECT_TRUE(IsNear(leftEye(), glasses - kAxisX * 65, 1e-3));
+    EXPECT_EQ(QoISUIScenarioZSpace_var(scenario)->SwapEyes(), S_OK);
+    EXPECT_TRUE(IsNear(leftEye(), glasses + kAxisX * 65, 1e-3));
+}
+
+TEST_F(ZSpace, AnnouncesItsChangesAndPutsTheWindowBack) {
+    std::vector<QoScenarioEvtArgs::QoScenarioChange> changes;
+    const auto note = [&](const QoScenarioEvtArgs& iArgs) { changes.push_back(iArgs.GetChange()); };
+    scenario->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(),
+                                      qoFunctionHandler<QoScenarioEvtArgs>(note).Get());
+    const VisRect frame = viewer->GetTopLevelFrame();
+    {
+        const ExpectedChecks expected{"iViewer", "vp"};
+        EXPECT_EQ(scenario->Activate(nullptr), E_INVALIDARG);
+        EXPECT_EQ(scenario->Activate(DestroyedViewer().Get()), E_INVALIDARG);
+    }
+    scenario->Activate(viewer.Get());
+    EXPECT_NE(viewer->GetTopLevelFrame(), frame);
+    scenario->Deactivate();
+    EXPECT_EQ(viewer->GetTopLevelFrame(), frame);
+    EXPECT_FALSE(viewer->IsFullScreen());
+    EXPECT_EQ(changes, (std::vector{QoScenarioEvtArgs::Activated, QoScenarioEvtArgs::Deactivated}));
+}
+
+TEST_F(ZSpace, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
+    desk->Unplug();
+    const ExpectedChecks expected{"_zSpaceDevice.Get()", "_zSpaceDevice.Get()", "_zSpaceDevice.Get()"};
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+}
+
 TEST_F(ZSpace, FallsBackToTheViewersOwnMonitor) {
     VisDisplayInfo::ResetMonitors();
-    const CapturedChecks unknownMonitor;
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_TRUE(viewer->IsFullScreen());
 }
@@ -68,7 +109,9 @@ TEST_F(ZSpace, TheSceneFollowsTheStylusAndEachActivationStartsAfresh) {
     EXPECT_EQ(QoISUIScenarioZSpace_var(scenario)->ResetViewpoint(), S_OK);
     EXPECT_EQ(Context(), KryMathTransformation());
 
-    Drag(kRight, {0, 0, 100});
+    Drag(kRight, {0, -200, 0});
+    EXPECT_NEAR(Context().GetScale(), 2, 1e-9);
+    Drag(kRight, {0, 0, 300});
     EXPECT_NEAR(Context().GetScale(), 0.5, 1e-9);
     Drag(kRight, {0, 0, 400});
     EXPECT_NEAR(Context().GetScale(), 0.01, 1e-9);
@@ -78,6 +121,23 @@ TEST_F(ZSpace, TheSceneFollowsTheStylusAndEachActivationStartsAfresh) {
     scenario->Activate(viewer.Get());
     Drag(kLeft, {});
     EXPECT_TRUE(IsNear(Context(), KryMathTransformation()));
+}
+
+TEST_F(ZSpace, TheLeftButtonWinsOverTheRightOne) {
+    scenario->Activate(viewer.Get());
+    desk->Feed({QoDeviceSample::Button(kRight, true), QoDeviceSample::Button(kLeft, true)});
+    desk->SetTracker(kStylus, PoseAt(50, 0, 0));
+    EXPECT_TRUE(IsNear(Context(), PoseAt(-100, 0, 0), 1e-3));
+}
+
+TEST_F(ZSpace, AClickOfTheStylusMayEndTheScenario) {
+    scenario->Activate(viewer.Get());
+    desk->SetButton(kMiddle, true);
+    const auto host = qoMake<KryBaseUnknown>();
+    AddCallback(host.Get(), &viewer.Window(), KryGraphicWindow::GRAPHICWINDOW_STYLUS,
+                [this](KryNotification*) { scenario->Deactivate(); });
+    desk->SetTracker(kStylus, PoseAt(1, 0, 0));
+    EXPECT_FALSE(scenario->IsActive());
 }
 
 TEST_F(ZSpace, TheMiddleButtonPressesFromTheEventAfterItGoesDown) {
@@ -91,13 +151,16 @@ TEST_F(ZSpace, TheMiddleButtonPressesFromTheEventAfterItGoesDown) {
 
 TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
     viewer->SetStereoMode(VisStereoMode::Active, 60);
+    const auto hostsLeftEye = qoMake<Kry3DViewpoint>();
+    viewer.Viewpoint().SetStereoViewpoint(hostsLeftEye, qoMake<Kry3DViewpoint>());
     {
-        const CapturedChecks alreadyInStereo;
+        const ExpectedChecks expected{"VIEWER_NOSTEREO==eStereoMode", "SUCCEEDED(_StereoVp->StartStereoMode())"};
         EXPECT_EQ(scenario->Activate(viewer.Get()), E_FAIL);
     }
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
     EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
     EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::Active);
+    EXPECT_EQ(viewer.Viewpoint().GetStereoViewpoint().left, hostsLeftEye.Get());
 
     viewer->SetStereoMode(VisStereoMode::None, 0);
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);

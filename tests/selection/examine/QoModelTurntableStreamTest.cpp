@@ -3,6 +3,7 @@
 #include "TurntableScene.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "support/Checks.h"
+#include "support/Mutations.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ TEST_F(TurntableStream, MovesNothingForAShortOrCorruptSnapshot) {
     EXPECT_TRUE(scene.Stream().ReadSnapshot(1, nullptr));
     EXPECT_TRUE(IsNear(scene.turntable->GetPose(), kTurntableStart));
     EXPECT_TRUE(IsNear(scene.model->GetPose(), kModelStart));
+}
+
+TEST_F(TurntableStream, TakesAMutatedSnapshotWholeOrNotAtAll) {
+    const std::vector<unsigned char> sound = BytesOf(SnapshotOf({QuarterTurn(), PoseAt(1, 2, 3)}));
+    ForEachDamagedCopy({sound.begin(), sound.end()}, 500, [&](const std::string& iText) {
+        std::vector<unsigned char> bytes(iText.begin(), iText.end());
+        const std::vector<unsigned char> before = BytesOf(scene.Stream().WriteSnapshot(0));
+        const bool isTaken = scene.Stream().ReadSnapshot(0, qoMake<QoConstBuffer>(bytes));
+        bytes.resize(sound.size());
+        EXPECT_EQ(BytesOf(scene.Stream().WriteSnapshot(0)), isTaken ? bytes : before);
+        EXPECT_TRUE(std::isfinite(static_cast<float>(root->GetBoundingElement().GetRadius())));
+    });
 }
 
 TEST_F(TurntableStream, ReachesAFollowerAlthoughTheLeaderDeclaresAnUnknownVersionToo) {

@@ -2,6 +2,7 @@
 
 #include "TurntableScene.h"
 #include "avatars/QoRemoteAvatarContainer.h"
+#include "selection/CountLasers.h"
 #include "support/Checks.h"
 #include "support/RecordedErrors.h"
 #include "support/RenderBundle.h"
@@ -118,6 +119,7 @@ TEST_F(SelectExamine, SetsNothingUpWithoutAnAmbiance) {
         EXPECT_EQ(examine->Activate(), E_FAIL);
     }
     EXPECT_FALSE(examine->IsActivated());
+    EXPECT_EQ(CountLasers(*viewer.DisplayViewpoint(0).GetBag()), 0);
     avatar.headset->SetAnalog(kRight.triggerValue, 0.5);
 
     ic->Ambiance(scene.ambiance);

@@ -136,6 +136,15 @@ TEST_F(ExamineWithMouse, HoldsTheTurnWhileThePointerIsOnTheHorizon) {
     EXPECT_TRUE(IsNear(scene.model->GetPose(), QuarterTurn() * kModelStart, kPickTolerance));
 }
 
+TEST_F(ExamineWithMouse, TurnsNothingWhenTheTurntableWasTakenAlongItsPlane) {
+    viewer.Viewpoint().Set({0, -6000, 705}, kAxisY, kAxisZ);
+    PressOn({300, -1000, 705});
+    MoveOver({-300, 0, 1000});
+    EXPECT_TRUE(pointers.back().shown);
+    EXPECT_TRUE(IsNear(scene.turntable->GetPose(), kTurntableStart));
+    EXPECT_TRUE(IsNear(scene.model->GetPose(), kModelStart));
+}
+
 TEST_F(ExamineWithMouse, DeactivatingEndsTheDragAndPutsBackTheModelAlone) {
     Drag(kOnTurntable, {0, 300, kTurntableHeight});
     PressOn(QuarterTurn() * kOnModel);

@@ -1,6 +1,7 @@
 #include "selection/services/QoEHMDServices.h"
 
 #include "core/QoSUIDeviceMappings.h"
+#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/QoSUIEvents.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
@@ -260,6 +261,20 @@ TEST_F(HMDServices, KeepTheLatestMeshForTheNextActivationOnly) {
     scenario->Activate(nullptr);
     EXPECT_EQ(MeshOf(QoSUISide::Left), "Second.wvr");
     EXPECT_EQ(MeshOf(QoSUISide::Right), "Third.wvr");
+}
+
+TEST_F(HMDServices, StopWaitingForAScenarioThatDiesWithoutEverRunning) {
+    QoISUIScenario_var abandoned = qoMake<TestScenario>();
+    QoISUIManager::GetManager()->RegisterScenario(abandoned);
+    services->SetControllerMesh("First.wvr", kSystem, Part::DominantController);
+    QoISUIManager::GetManager()->UnregisterScenario(abandoned);
+    abandoned.Reset();
+
+    scenario->Register();
+    services->SetControllerMesh("Second.wvr", kSystem, Part::DominantController);
+    scenario->Activate(nullptr);
+    ASSERT_TRUE(room.user->Controller(QoSUISide::Right));
+    EXPECT_EQ(MeshOf(QoSUISide::Right), "Second.wvr");
 }
 
 TEST_F(HMDServices, GiveMeshesToTheControllersThatALeftHandedUserHas) {

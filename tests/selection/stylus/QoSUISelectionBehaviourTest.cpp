@@ -4,6 +4,7 @@
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/QoSUIInteractionMode.h"
 #include "platform/visbase/VisStylusDevice.h"
+#include "selection/CountLasers.h"
 #include "selection/stylus/QoSUIDeviceEventsToggle.h"
 #include "support/Checks.h"
 #include "support/RecordedErrors.h"
@@ -180,6 +181,17 @@ TEST_F(Selection, EndsTheLaserOnWhatItsAxisPicksAndPublishesOnlyChanges) {
     EXPECT_EQ(pointers.back(), QoPointerRay());
 }
 
+TEST_F(Selection, PicksAlongTheStylusWhenItsInteractionHasNoAxis) {
+    interaction->SetAxis({});
+    AddCube(viewer.Scene(), {0, 0, -550}, 100);
+    Start();
+    Trigger(0.5);
+
+    const QoOpt<KryMathPoint> hit = viewer->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(IsNear(*hit, {0, 0, -500}, kLaserTolerance));
+}
+
 TEST_F(Selection, EndsTheLaserOnTheModelAsAScaledUserSeesIt) {
     room.ic->SetMatrix(KryMathTransformation::Scaling(4.0));
     bundle->SetModelPose(PoseAt(500, 0, 0));
@@ -219,13 +231,14 @@ TEST_F(Selection, ReleasesAndLeavesNoLaserWhenDeactivatedAfterTheToggle) {
     Start();
     Button(true);
     codes.Take();
+    EXPECT_EQ(CountLasers(*viewer.DisplayViewpoint(0).GetBag()), 1);
     toggle->Deactivate();
     EXPECT_EQ(selection->Deactivate(), S_OK);
     EXPECT_EQ(selection->Deactivate(), S_OK);
     selection->ToggleSelectionLaser(true);
 
     EXPECT_EQ(codes.Take(), (Codes{4, 0}));
-    EXPECT_EQ(ShownLasers(), 0U);
+    EXPECT_EQ(CountLasers(*viewer.DisplayViewpoint(0).GetBag()), 0);
     EXPECT_EQ(pointers.size(), 1U) << "no off record";
 }
 
@@ -235,10 +248,11 @@ TEST_F(Selection, StaysInactiveWithoutAViewerAndSurvivesItsLoss) {
     const auto second = Create(Mappings());
     viewer.Destroy();
 
-    const ExpectedChecks checks{"vuzViewer", "vuzViewer"};
+    const ExpectedChecks checks{"vuzViewer", "vuzViewer", "vuzViewer"};
     EXPECT_EQ(second->Activate(), E_FAIL);
     EXPECT_FALSE(second->IsActivated());
     EXPECT_EQ(selection->Deactivate(), S_OK);
+    EXPECT_EQ(selection->Activate(), E_FAIL) << "the editor that it could not detach is of no use";
 }
 
 TEST_F(Selection, RefusesAnInteractionThatDoesNotResolve) {

@@ -168,6 +168,26 @@ TEST_F(SmartMenuEditor, AMenuShownBeforeTheStylusRunsIsDeafUntilShownAgain) {
     EXPECT_EQ(activated, Names{"A"});
 }
 
+TEST_F(SmartMenuEditor, AnyWidgetUnregistersTheEditorThatItStillHoldsAsItDies) {
+    struct Widget final : QoManipulator {
+        using QoManipulator::QoManipulator;
+        using QoManipulator::SetStylusDeviceEditor;
+    };
+    VisStylusDevice& stylus = *viewer->GetStylusDevice();
+    const auto editor = qoMake<KryNRStylusDeviceSmartMenuEditor>(nullptr, stylus.GetQoStylusDevice(), viewer.Get());
+    const auto makeWidget = [&] {
+        auto widget = qoMake<Widget>(menu->RepDisplayer(), "widget", KryCommandMode::Undefined);
+        widget->SetStylusDeviceEditor(editor);
+        EXPECT_EQ(stylus.AddDeviceEditor(editor.Get()), S_OK) << "it was still registered";
+        return widget;
+    };
+    makeWidget().Reset();
+
+    auto survivor = makeWidget();
+    viewer.Destroy();
+    survivor.Reset();
+}
+
 TEST(SmartMenuEditorTargets, AreHeldOnceEach) {
     const auto editor = qoMake<KryNRStylusDeviceSmartMenuEditor>(nullptr, nullptr, nullptr);
     const QoWeakPtr<QoManipulator> target = [&] {

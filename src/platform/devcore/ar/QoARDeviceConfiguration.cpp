@@ -19,6 +19,10 @@ QoOpt<double> ParseNumber(const std::string& iText) {
     return number;
 }
 
+double ParameterAt(const KryListVal<double>& iParameters, ParameterPosition iPosition) {
+    return iParameters.Size() == QoARDeviceConfiguration::kCalibrationParameterCount ? iParameters[iPosition] : 0.0;
+}
+
 } // namespace
 
 KryListVal<double> QoARDeviceConfiguration::ParseCalibrationParameters(const KryUnicodeString& iText) {
@@ -38,19 +42,16 @@ KryListVal<double> QoARDeviceConfiguration::GetCameraCalibrationParameters() con
     return ParseCalibrationParameters(QoMagicWindowSetting::kCameraCalibrationParameters.Read(m_settings).value_or(""));
 }
 
-double QoARDeviceConfiguration::CalibrationParameter(int iPosition) const {
-    const KryListVal<double> parameters = GetCameraCalibrationParameters();
-    return parameters.Size() == kCalibrationParameterCount ? parameters[iPosition] : 0.0;
-}
-
 void QoARDeviceConfiguration::GetCalibratedFrameDimensions(double& oWidth, double& oHeight) const {
-    oWidth = CalibrationParameter(kFrameWidth);
-    oHeight = CalibrationParameter(kFrameHeight);
+    const KryListVal<double> parameters = GetCameraCalibrationParameters();
+    oWidth = ParameterAt(parameters, kFrameWidth);
+    oHeight = ParameterAt(parameters, kFrameHeight);
 }
 
 void QoARDeviceConfiguration::GetFocalLength(double& oHorizontal, double& oVertical) const {
-    oHorizontal = CalibrationParameter(kHorizontalFocalLength);
-    oVertical = CalibrationParameter(kVerticalFocalLength);
+    const KryListVal<double> parameters = GetCameraCalibrationParameters();
+    oHorizontal = ParameterAt(parameters, kHorizontalFocalLength);
+    oVertical = ParameterAt(parameters, kVerticalFocalLength);
 }
 
 bool QoARDeviceConfiguration::IsCalibrationMode() const {

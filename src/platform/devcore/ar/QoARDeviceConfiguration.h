@@ -22,7 +22,4 @@ public:
     /// @}
 
     bool IsCalibrationMode() const;
-
-private:
-    double CalibrationParameter(int iPosition) const;
 };

@@ -3,7 +3,8 @@
 namespace {
 
 std::vector<const QoSimulatedCamera*>& Cameras() {
-    static std::vector<const QoSimulatedCamera*> cameras;
+    // Never destroyed, so that it outlasts every camera and every image device.
+    static auto& cameras = *new std::vector<const QoSimulatedCamera*>;
     return cameras;
 }
 

@@ -4,21 +4,21 @@
 
 namespace {
 
-QoSimulatedMarkerTracker* pluggedTracker = nullptr;
+QoSimulatedMarkerTracker* gPluggedTracker = nullptr;
 
 } // namespace
 
 QoSimulatedMarkerTracker* QoSimulatedMarkerTracker::Plugged() {
-    return pluggedTracker;
+    return gPluggedTracker;
 }
 
 QoSimulatedMarkerTracker::QoSimulatedMarkerTracker() {
-    QO_ASSERT(!pluggedTracker);
-    pluggedTracker = this;
+    QO_ASSERT(!gPluggedTracker);
+    gPluggedTracker = this;
 }
 
 QoSimulatedMarkerTracker::~QoSimulatedMarkerTracker() {
-    pluggedTracker = nullptr;
+    gPluggedTracker = nullptr;
 }
 
 void QoSimulatedMarkerTracker::SeeMarker(const KryMathTransformation& iCameraFromMarker, double iQuality) {

@@ -2,6 +2,7 @@
 
 #include "platform/devcore/avatar/QoAvatarShapes.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
+#include "platform/mathcore/KryMathUnits.h"
 #include "platform/pixkit/KryTexturePixelImage.h"
 #include "platform/scenekit/KryGraphicMaterial.h"
 #include "platform/scenekit/primitives/Kry3DFaceGP.h"
@@ -14,7 +15,6 @@ constexpr KryColor kKeyColor{30, 32, 36};
 constexpr double kKeyTravel = 0.8;
 constexpr double kTriggerSwing = 25.0 * KryDegreeToRadian;
 
-constexpr double kMillimetresPerMetre = 1000.0;
 constexpr int kStickersAcrossRing = 3;
 constexpr double kRingRadius = 1.0 - 1.0 / kStickersAcrossRing;
 /// Each location has its own height above the control, since several share one.

@@ -13,7 +13,7 @@ public:
     /// @param iStrength from 0 to 1
     /// @param iDuration 0 for the shortest that can be felt
     void Pulse(double iStrength, QoTicks iDuration) const {
-        m_device->Hardware().Pulses().push_back({m_controller, iStrength, iDuration});
+        m_device->Hardware().Buzz({m_controller, iStrength, iDuration});
     }
 
 private:

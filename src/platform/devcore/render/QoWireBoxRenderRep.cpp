@@ -7,7 +7,7 @@
 
 namespace {
 
-void addEdges(Kry3DCustomRep& ioRep, const QoBox& iBox) {
+void AddEdges(Kry3DCustomRep& ioRep, const QoBox& iBox) {
     const KryMathPoint lowest = iBox.center - iBox.size / 2.0;
     const std::array edges{kAxisX * iBox.size.x, kAxisY * iBox.size.y, kAxisZ * iBox.size.z};
     for (std::size_t axis = 0; axis < edges.size(); ++axis) {
@@ -51,7 +51,7 @@ void QoWireBoxRenderRep::Box(const QoBox& iBox) {
     m_box = iBox;
     while (!m_edges->GetElements().empty())
         m_edges->RemoveGP(m_edges->GetElements().back().primitive.Get());
-    addEdges(*m_edges, m_box);
+    AddEdges(*m_edges, m_box);
 }
 
 void QoWireBoxRenderRep::Color(const KryColor& iColor) {

@@ -16,6 +16,13 @@ bool IsFinite(const QoDeviceSample& iSample) {
     return std::isfinite(iSample.value) && (!iSample.pose || iSample.pose->IsFinite());
 }
 
+template <class Request>
+void Remember(std::vector<Request>& ioHistory, const Request& iRequest) {
+    if (ioHistory.size() >= QoSimulatedDevice::kHistoryLength)
+        ioHistory.erase(ioHistory.begin());
+    ioHistory.push_back(iRequest);
+}
+
 } // namespace
 
 QoSimulatedDevice::QoSimulatedDevice(KryUnicodeString iFamily, QoVRPNRemoteServiceRequest iAddress,
@@ -86,6 +93,18 @@ void QoSimulatedDevice::RaiseEvents() {
         }
     }
     m_raising = false;
+}
+
+void QoSimulatedDevice::Buzz(const QoHapticPulse& iPulse) {
+    Remember(m_pulses, iPulse);
+}
+
+void QoSimulatedDevice::Focus(const KryMathPoint& iPoint) {
+    Remember(m_focusPoints, iPoint);
+}
+
+void QoSimulatedDevice::Fade(const QoDisplayFade& iFade) {
+    Remember(m_fades, iFade);
 }
 
 QoDeviceSample QoSimulatedDevice::Read(QoAtomicType::Type iType, QoAtomicID iChannel) const {

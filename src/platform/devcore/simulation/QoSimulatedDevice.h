@@ -74,13 +74,23 @@ public:
     void RaiseEvents();
 
     /// @{
-    /// What the device was sent, oldest first.
+    /// For the handles.
+    void Buzz(const QoHapticPulse& iPulse);
+    void Focus(const KryMathPoint& iPoint);
+    void Fade(const QoDisplayFade& iFade);
+    /// @}
+
+    static constexpr std::size_t kHistoryLength = 256;
+
+    /// @{
+    /// What the device was sent, oldest first: the last kHistoryLength of each kind, since some come in every frame.
     std::vector<QoHapticPulse>& Pulses() { return m_pulses; }
     std::vector<KryMathPoint>& FocusPoints() { return m_focusPoints; }
     std::vector<QoDisplayFade>& Fades() { return m_fades; }
+    /// @}
+
     /// Those that have not been deleted, each as it was last updated.
     std::vector<QoHMDOverlay>& Overlays() { return m_overlays; }
-    /// @}
 
     /// Milliseconds between samples that the latest client asked for.
     unsigned int SamplingPeriod() const { return m_samplingPeriod; }

@@ -2,7 +2,7 @@
 
 namespace {
 
-KryMesh cornerMesh(const Kry2DGeometricTextGP::Corners& iCorners) {
+KryMesh CornerMesh(const Kry2DGeometricTextGP::Corners& iCorners) {
     KryMesh mesh;
     for (const KryMathPoint2D& corner : iCorners)
         mesh.AddVertex({corner.x, corner.y, 0.0}, kAxisZ);
@@ -21,4 +21,4 @@ QoUnknownPtr<Kry2DGeometricTextGP> Kry2DGeometricTextGP::Create(const KryUnicode
 }
 
 Kry2DGeometricTextGP::Kry2DGeometricTextGP(KryUnicodeString iText, const Corners& iCorners)
-    : KryGraphicPrimitive(cornerMesh(iCorners)), m_text(std::move(iText)), m_corners(iCorners) {}
+    : KryGraphicPrimitive(CornerMesh(iCorners)), m_text(std::move(iText)), m_corners(iCorners) {}

@@ -4,7 +4,7 @@ namespace {
 
 constexpr int kArcSegmentCount = 64;
 
-KryMesh lineMesh(const std::vector<KryMathPoint>& iPoints) {
+KryMesh LineMesh(const std::vector<KryMathPoint>& iPoints) {
     KryMesh mesh;
     for (const KryMathPoint& point : iPoints)
         mesh.vertices.emplace_back(point);
@@ -15,7 +15,7 @@ KryMesh lineMesh(const std::vector<KryMathPoint>& iPoints) {
 
 } // namespace
 
-Kry3DLineGP::Kry3DLineGP(const std::vector<KryMathPoint>& iPoints) : KryGraphicPrimitive(lineMesh(iPoints)) {}
+Kry3DLineGP::Kry3DLineGP(const std::vector<KryMathPoint>& iPoints) : KryGraphicPrimitive(LineMesh(iPoints)) {}
 
 QoUnknownPtr<Kry3DLineGP> Kry3DLineGP::Create(const std::vector<KryMathPoint>& iPoints) {
     return qoAdopt(new Kry3DLineGP(iPoints));

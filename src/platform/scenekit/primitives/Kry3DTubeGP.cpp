@@ -7,7 +7,7 @@ namespace {
 constexpr int kFewestCylinderSides = 8;
 constexpr int kMostCylinderSides = 32;
 
-void addCap(KryMesh& ioMesh, std::span<const KryMathPoint> iRing, const KryMathVector& iOutwards) {
+void AddCap(KryMesh& ioMesh, std::span<const KryMathPoint> iRing, const KryMathVector& iOutwards) {
     std::vector<KryMesh::Index> fan;
     fan.reserve(iRing.size());
     for (const KryMathPoint& vertex : iRing)
@@ -15,7 +15,7 @@ void addCap(KryMesh& ioMesh, std::span<const KryMathPoint> iRing, const KryMathV
     ioMesh.AddFan(fan);
 }
 
-KryMesh tubeMesh(const std::vector<KryMathPoint>& iCenters, std::span<const KryMathPoint> iRingVertices,
+KryMesh TubeMesh(const std::vector<KryMathPoint>& iCenters, std::span<const KryMathPoint> iRingVertices,
                  KryMesh::Index iSideCount, const KryMathVector& iStartDirection, const KryMathVector& iEndDirection) {
     KryMesh mesh;
     for (std::size_t index = 0; index < iRingVertices.size(); ++index)
@@ -29,12 +29,12 @@ KryMesh tubeMesh(const std::vector<KryMathPoint>& iCenters, std::span<const KryM
         }
     }
 
-    addCap(mesh, iRingVertices.first(iSideCount), iStartDirection);
-    addCap(mesh, iRingVertices.last(iSideCount), iEndDirection);
+    AddCap(mesh, iRingVertices.first(iSideCount), iStartDirection);
+    AddCap(mesh, iRingVertices.last(iSideCount), iEndDirection);
     return mesh;
 }
 
-std::vector<KryMathPoint> cylinderRings(const KryMathPoint& iBase, const KryMathVector& iAxis, double iRadius,
+std::vector<KryMathPoint> CylinderRings(const KryMathPoint& iBase, const KryMathVector& iAxis, double iRadius,
                                         int iSideCount) {
     const KryMathVector first = iAxis.AnyPerpendicular() * iRadius;
     const KryMathVector second = iAxis.Normalized().Cross(first);
@@ -48,7 +48,7 @@ std::vector<KryMathPoint> cylinderRings(const KryMathPoint& iBase, const KryMath
     return vertices;
 }
 
-int cylinderSideCount(double iRadius, double iSag) {
+int CylinderSideCount(double iRadius, double iSag) {
     int sideCount = kFewestCylinderSides;
     while (sideCount < kMostCylinderSides && iRadius * (1.0 - std::cos(KryPI / sideCount)) > iSag)
         sideCount *= 2;
@@ -60,16 +60,16 @@ int cylinderSideCount(double iRadius, double iSag) {
 Kry3DTubeGP::Kry3DTubeGP(std::vector<KryMathPoint> iCenters, const std::vector<KryMathPoint>& iRingVertices,
                          int iSideCount, const KryMathVector& iStartDirection, const KryMathVector& iEndDirection)
     : KryGraphicPrimitive(
-          tubeMesh(iCenters, iRingVertices, static_cast<KryMesh::Index>(iSideCount), iStartDirection, iEndDirection)),
+          TubeMesh(iCenters, iRingVertices, static_cast<KryMesh::Index>(iSideCount), iStartDirection, iEndDirection)),
       m_centers(std::move(iCenters)), m_sideCount(iSideCount) {}
 
 QoUnknownPtr<Kry3DCylinderGP> Kry3DCylinderGP::Create(const KryMathPoint& iBase, const KryMathVector& iAxis,
                                                       double iRadius, double iSag) {
-    return qoAdopt(new Kry3DCylinderGP(iBase, iAxis, iRadius, cylinderSideCount(iRadius, iSag)));
+    return qoAdopt(new Kry3DCylinderGP(iBase, iAxis, iRadius, CylinderSideCount(iRadius, iSag)));
 }
 
 Kry3DCylinderGP::Kry3DCylinderGP(const KryMathPoint& iBase, const KryMathVector& iAxis, double iRadius, int iSideCount)
-    : Kry3DTubeGP({iBase, iBase + iAxis}, cylinderRings(iBase, iAxis, iRadius, iSideCount), iSideCount, -iAxis, iAxis) {
+    : Kry3DTubeGP({iBase, iBase + iAxis}, CylinderRings(iBase, iAxis, iRadius, iSideCount), iSideCount, -iAxis, iAxis) {
 }
 
 QoUnknownPtr<Kry3DCurvedPipeGP> Kry3DCurvedPipeGP::Create(std::vector<KryMathPoint> iCenters,

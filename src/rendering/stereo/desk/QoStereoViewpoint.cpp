@@ -18,8 +18,8 @@ constexpr double kNearRatio = 0.01;
 constexpr double kFarRatio = 1.01;
 
 /// Looks squarely at the screen's plane, through a window that is shifted onto the screen.
-HRESULT Update3DViewpoint(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye,
-                          const KryMathTransformation& iSceneFromScreen, double iScreenGeomU, double iScreenGeomV) {
+HRESULT __Update3DViewpoint(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye,
+                            const KryMathTransformation& iSceneFromScreen, double iScreenGeomU, double iScreenGeomV) {
     if (!QO_CHECK(iScreenGeomU>0.) || !QO_CHECK(iScreenGeomV>0.))
         return E_FAIL;
 
@@ -57,6 +57,8 @@ QoStereoViewpoint::QoStereoViewpoint(Kry3DViewpoint& ioVp)
 
 QoStereoViewpoint::~QoStereoViewpoint() {
     _pBoxRepr.reset();
+    if (!m_hasTakenViewpoint)
+        return;
     _vp->BeginModification();
     _vp->SetStereoViewpoint(nullptr, nullptr);
     _vp->ResetProjectionDirection();
@@ -86,9 +88,11 @@ HRESULT QoStereoViewpoint::ToggleViewboxRepresentation(ViewboxState iState) {
 
 HRESULT QoStereoViewpoint::StartStereoMode() {
     KryVuzViewer* const p3DVuzViewer = _vp->GetViewer();
-    if (!QO_CHECK(p3DVuzViewer) ||
-                  !QO_CHECK_AS(p3DVuzViewer->GetStereoMode() == VisStereoMode::None, "VIEWER_NOSTEREO==eStereoMode"))
+    if (!QO_CHECK(p3DVuzViewer))
         return E_FAIL;
+    if (!QO_CHECK_AS(p3DVuzViewer->GetStereoMode() == VisStereoMode::None, "VIEWER_NOSTEREO==eStereoMode"))
+        return E_FAIL;
+    m_hasTakenViewpoint = true;
     p3DVuzViewer->SetStereoMode(VisStereoMode::Active, kEyeDistance);
     _SavedProjectionType = _vp->GetProjectionType();
     _vp->SetProjectionType(KryProjectionType::Perspective);
@@ -107,14 +111,15 @@ HRESULT QoStereoViewpoint::StopStereoMode() {
 HRESULT QoStereoViewpoint::UpdateStereoViewpoint(const KryMathTransformation& iVirtualHeadTransfo,
                                                  const KryMathTransformation& iVirtualScreenTransfo, double iScreenW,
                                                  double iScreenH) {
+    m_hasTakenViewpoint = true;
     if (_pBoxRepr)
         QO_CHECK(SUCCEEDED(_pBoxRepr->UpdateBoxTransfo(iVirtualScreenTransfo)));
 
     const auto lookFrom = [&](Kry3DViewpoint& ioViewpoint, double iAlongHeadX) {
         const KryMathTransformation sceneFromEye =
             iVirtualHeadTransfo * KryMathTransformation::Translation(kAxisX * iAlongHeadX);
-        Update3DViewpointNearFar(ioViewpoint, sceneFromEye);
-        return SUCCEEDED(Update3DViewpoint(ioViewpoint, sceneFromEye, iVirtualScreenTransfo, iScreenW, iScreenH));
+        __Update3DViewpointNearFar(ioViewpoint, sceneFromEye);
+        return SUCCEEDED(__Update3DViewpoint(ioViewpoint, sceneFromEye, iVirtualScreenTransfo, iScreenW, iScreenH));
     };
     if (!lookFrom(*_vp, 0.0)) {
         QO_REPORT("SUCCEEDED(__Update3DViewpoint(_vp, iVirtualEyeTransfo, iVirtualScreenTransfo, iScreenW, iScreenH))");
@@ -137,8 +142,8 @@ bool QoStereoViewpoint::ProvideEyeViewpoints() {
     return QO_CHECK_AS(left && right, "pLeftVP && pRightVP || !pLeftVP && !pRightVP");
 }
 
-void QoStereoViewpoint::Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint,
-                                                 const KryMathTransformation& iSceneFromEye) const {
+void QoStereoViewpoint::__Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint,
+                                                   const KryMathTransformation& iSceneFromEye) const {
     const bool fitsBox = _BoxState == VIEWBOX_ON && _pBoxRepr;
     ioViewpoint.UseExplicitNearFar(fitsBox);
     if (!fitsBox)

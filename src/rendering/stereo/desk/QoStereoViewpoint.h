@@ -25,7 +25,8 @@ public:
     /// Null without a viewpoint.
     static std::unique_ptr<QoStereoViewpoint> Create(Kry3DViewpoint* iVp);
     QoStereoViewpoint(const QoStereoViewpoint&) = delete;
-    /// Takes the eyes, the off-axis projection and the clipping off the viewpoint. It does not stop the stereo mode.
+    /// Takes the eyes, the off-axis projection and the clipping off the viewpoint, unless it was never started or
+    /// updated: they are somebody else's then. It does not stop the stereo mode.
     ~QoStereoViewpoint();
 
     /// The box is neither shown nor hidden before the next ToggleViewboxRepresentation.
@@ -49,11 +50,12 @@ private:
 
     /// False when the viewpoint has been given one eye without the other.
     bool ProvideEyeViewpoints();
-    void Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye) const;
+    void __Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye) const;
 
     QoUnknownPtr<Kry3DViewpoint> _vp;
     std::unique_ptr<QoBoxRepresentation> _pBoxRepr;
     ViewboxState _BoxState = VIEWBOX_OFF;
     int _EyeSign = 1;
     KryProjectionType _SavedProjectionType;
+    bool m_hasTakenViewpoint = false;
 };

@@ -14,7 +14,8 @@ QoVPTrackedSensor::QoVPTrackedSensor(const QoUnknownPtr<QoDeviceSensors>& iSenso
                                      const KryMathTransformation& iOffset)
     : m_sensors(iSensors), m_sensorID(iSensorID), m_offset(iOffset) {}
 
-QoOpt<KryMathTransformation> QoVPTrackedSensor::GetPose(const KryMathTransformation& iContext) const {
+// The renderer waits for this, and the two products are markedly faster inline.
+[[gnu::flatten]] QoOpt<KryMathTransformation> QoVPTrackedSensor::GetPose(const KryMathTransformation& iContext) const {
     if (!QO_CHECK(m_sensors.Get()))
         return {};
     const QoOpt<KryMathTransformation> roomFromTracker = m_sensors->Pose(m_sensorID);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ifacekit/QoISUIErrorManager.h"
+
+#include <string>
+#include <vector>
+
+QoISUIErrorManager& ErrorManager();
+
+/// The faults of the set-up that the library has found so far, each once, in the words of its catalog.
+std::vector<std::string> ErrorMessages();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lengths are millimetres, but some devices speak metres.
+inline constexpr double kMillimetresPerMetre = 1000.0;

@@ -1,0 +1,66 @@
+#include "scenarios/factories/QoSUIDesktopWallScenarioFactory.h"
+
+#include "configuration/QoSUIDesktopWallScenarioConfiguration.h"
+#include "platform/objkit/KryModeler.h"
+#include "platform/visbase/KryVuzViewer.h"
+#include "scenarios/QoSUIEntryPoints.h"
+#include "scenarios/factories/QoSUIFactoryEntry.h"
+#include "scenarios/wall/QoSUIScenarioWall.h"
+
+QO_BIND_BOA(QoISUIDesktopWallScenarioFactory, QoSUIDesktopWallScenarioFactory);
+
+QoUnknownPtr<QoSUIDesktopWallScenarioFactory> QoSUIDesktopWallScenarioFactory::Create(KryVuzViewer* iViewer) {
+    const QoUnknownPtr<KryVuzViewer> viewer = qoRetain(iViewer);
+    if (!QO_CHECK(viewer.Get()))
+        return {};
+    return qoAdopt(new QoSUIDesktopWallScenarioFactory(viewer, QoSUIDesktopWallScenarioConfiguration::Create()));
+}
+
+void QoSUIDesktopWallScenarioFactory::PupillaryDistance(int iDist) {
+    if (QO_CHECK(iDist>0))
+        m_conf->PupillaryDistance(iDist);
+}
+
+void QoSUIDesktopWallScenarioFactory::ScreenEyeDistance(int iScreenEyeDistance) {
+    if (QO_CHECK(iScreenEyeDistance>0))
+        m_conf->ScreenEyeDistance(iScreenEyeDistance);
+}
+
+void QoSUIDesktopWallScenarioFactory::ScreenSize(int iScreenWidth, int iScreenHeight) {
+    if (QO_CHECK(iScreenWidth>0) && QO_CHECK(iScreenHeight>0))
+        m_conf->ScreenSize(iScreenWidth, iScreenHeight);
+}
+
+void QoSUIDesktopWallScenarioFactory::ActiveStereoscopy(bool iOn) {
+    m_conf->ActiveStereoscopy(iOn);
+}
+
+void QoSUIDesktopWallScenarioFactory::DefaultNavigation(DesktopWallNavMode iMode) {
+    m_conf->DefaultNavigation(iMode);
+}
+
+void QoSUIDesktopWallScenarioFactory::NavigationSpeed(double iSpeed) {
+    if (QO_CHECK(iSpeed>0.))
+        m_conf->NavigationSpeed(iSpeed);
+}
+
+void QoSUIDesktopWallScenarioFactory::AutoScale() {
+    m_conf->AutoScale();
+}
+
+void QoSUIDesktopWallScenarioFactory::ManualScale(float iScale) {
+    if (QO_CHECK(iScale>0.))
+        m_conf->ManualScale(iScale);
+}
+
+QoISUIScenarioWall_var QoSUIDesktopWallScenarioFactory::BuildScenario() const {
+    return Build();
+}
+
+QoUnknownPtr<QoSUIScenarioWall> QoSUIDesktopWallScenarioFactory::Build() const {
+    return qoMake<QoSUIScenarioWall>(m_conf);
+}
+
+QoISUIDesktopWallScenarioFactory* QoSUIDesktopWallScenarioFactory_Create(KryVuzViewer* iViewer) {
+    return qoCreateFactoryForHost<QoSUIDesktopWallScenarioFactory>(iViewer);
+}

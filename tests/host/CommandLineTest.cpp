@@ -1,0 +1,188 @@
+#include "platform/pixkit/KryTexturePixelImage.h"
+#include "support/Geometry.h"
+#include "support/SetUpFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+/// Runs the program in the test's directory, where it has to find the resources by itself.
+Outcome RunHost(const std::string& iArguments) {
+    const std::string command = "cd \"$TMPDIR\" && env -u KryInstallPath '" PELORN_HOST "' " + iArguments + " >1 2>2";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), ReadWholeFile(TestDirectory() / "1"), ReadWholeFile(TestDirectory() / "2")};
+}
+
+struct View {
+    std::string name;
+    KryMathPoint position;
+    double left, right, bottom, top, nearDistance, farDistance;
+};
+
+std::vector<View> ViewsIn(const std::string& iOutput) {
+    const std::regex format(
+        "view (display=\\d+ eye=\\w+) position=(.+),(.+),(.+) frustum=(.+),(.+),(.+),(.+),(.+),(.+)");
+    std::vector<View> views;
+    std::istringstream lines(iOutput);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        EXPECT_TRUE(std::regex_match(line, match, format)) << line;
+        const auto at = [&](int iIndex) { return std::stod(match[iIndex]); };
+        views.push_back({match[1], {at(2), at(3), at(4)}, at(5), at(6), at(7), at(8), at(9), at(10)});
+    }
+    return views;
+}
+
+QoUnknownPtr<KryPixelImage> ReadPicture(const char* iPath) {
+    return KryTexturePixelImage::ReadImage((TestDirectory() / iPath).string());
+}
+
+TEST(Host, PrintsTheOffAxisViewsOfACaveAndUnfoldsIt) {
+    // The desktop has to grow to the left for this screen.
+    EditedExample("cave4.xml", "int2(4500, 0)", "int2(-9000, 2000)");
+    WriteTestFile("walk.input", "0 Tracking.headTracker 300 1600 -500 # a comment\n\n"
+                                "0 Wand.aStickY 1\n"
+                                "1000 Wand.aStickY 0\n"
+                                "2000 Tracking.headTracker 0 0 0\n");
+    const Outcome outcome = RunHost("--config set-up.xml --input walk.input --frames 100 --out a/b");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    const std::vector<View> views = ViewsIn(outcome.out);
+    ASSERT_EQ(views.size(), 8U);
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        const std::size_t display = index / 2;
+        const bool isLeft = index % 2 == 0;
+        const double x = isLeft ? 267.5 : 332.5;
+        // From the eye to each screen's left, right, lower and upper edge, and to its plane.
+        const std::array<double, 5> screens[] = {{-1500 - x, 1500 - x, -1600, 800, 1000},
+                                                 {-2000, 1000, -1600, 800, 1500 + x},
+                                                 {-1000, 2000, -1600, 800, 1500 - x},
+                                                 {-1500 - x, 1500 - x, -2000, 1000, 1600}};
+        const auto [left, right, bottom, top, distance] = screens[display];
+        const View& view = views[index];
+        SCOPED_TRACE(view.name);
+        EXPECT_EQ(view.name, "display=" + std::to_string(display) + (isLeft ? " eye=left" : " eye=right"));
+        // The room starts under the desktop camera, 5500 before the origin, and the user has walked 1500.
+        EXPECT_TRUE(IsNear(view.position, {x, -3500, 1600}, 0.01));
+        const double toScreen = distance / view.nearDistance;
+        EXPECT_THAT(
+            (std::array{view.left * toScreen, view.right * toScreen, view.bottom * toScreen, view.top * toScreen}),
+            testing::Pointwise(testing::DoubleNear(0.01), std::array{left, right, bottom, top}));
+        EXPECT_GT(view.farDistance, view.nearDistance);
+    }
+
+    EXPECT_TRUE(ReadPicture("a/b/cave-3-right.png"));
+    const auto unfolded = ReadPicture("a/b/cave-unfolded.png");
+    ASSERT_TRUE(unfolded);
+    EXPECT_EQ(unfolded->GetWidth() * (2400 + 3000), unfolded->GetHeight() * 3 * 3000);
+}
+
+TEST(Host, GivesTheSameViewsAndPicturesTwice) {
+    const Outcome first = RunHost("hmd --out first");
+    const Outcome second = RunHost("hmd --out second");
+    EXPECT_EQ(ViewsIn(first.out).size(), 2U);
+    EXPECT_EQ(first.out, second.out);
+    ASSERT_TRUE(ReadPicture("first/hmd-0-left.png"));
+    EXPECT_TRUE(ReadWholeFile(TestDirectory() / "first/hmd-0-left.png") ==
+                ReadWholeFile(TestDirectory() / "second/hmd-0-left.png"));
+}
+
+TEST(Host, PlaysNothingWithAConfigurationAlone) {
+    const Outcome outcome = RunHost("wall --config '" + ExampleFile("wall.xml").Utf8() + "'");
+    const std::vector<View> views = ViewsIn(outcome.out);
+    ASSERT_EQ(views.size(), 2U) << outcome.errors;
+    EXPECT_TRUE(IsNear(qoMidpoint(views[0].position, views[1].position), {0, -5500, 1700}, 0.01));
+}
+
+TEST(Host, RunsEverySetUpAndLeavesTheUsersPreferencesAlone) {
+    const Outcome outcome = RunHost("all");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "cave: ok\nwall: ok\ndesktop-wall: ok\nhmd: ok\nbasic-hmd: ok\nhololens: ok\nzspace: ok\n"
+                           "window-box: ok\nwindow-pedestal: ok\nmagic-window: ok\nmaster: ok\nmocap: ok\n");
+    // A CAVE has no avatar, which its selection laser reports once.
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("[^\n]*check failed: iAvatar.Get\\(\\)\n"));
+    EXPECT_FALSE(std::filesystem::exists(TestDirectory() / ".config"));
+}
+
+TEST(Host, SaysWhyAScenarioDoesNotStart) {
+    const struct {
+        const char* setUp;
+        const char* example;
+        const char* text;
+        const char* replacement;
+        const char* message;
+    } cases[] = {
+        {"cave", "cave4.xml", "<InputDevices>", "<InputDevices", "not well-formed XML.\nset-up.xml, line "},
+        {"cave", "cave4.xml", "mainScreen", "mianScreen", "does not follow its schema.\nset-up.xml, line "},
+        {"cave", "cave4.xml", "type=\"VRPN\"", "type=\"Glove\"", "The device type \"Glove\" is unknown."},
+        {"wall", "wall.xml", "type=\"Gamepad\"", "type=\"Glove\"", "The scenario could not be activated."},
+    };
+    for (const auto& [setUp, example, text, replacement, message] : cases) {
+        EditedExample(example, text, replacement);
+        const Outcome outcome = RunHost(std::string(setUp) + " --config set-up.xml");
+        EXPECT_EQ(outcome.status, 1) << replacement;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("set-up.xml: "), HasSubstr(message)));
+    }
+
+    const Outcome missing = RunHost("--config missing.xml");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.errors, AllOf(HasSubstr("missing.xml: "), HasSubstr("cannot be read")));
+}
+
+TEST(Host, NamesABadArgument) {
+    WriteTestFile("file", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"cube", "cube"},
+        {"--fast", "--fast"},
+        {"--frames 0", "--frames"},
+        {"--frames many", "--frames"},
+        {"--input none", "none"},
+        {"hmd --config file", "--config"},
+        {"all --input file", "--input"},
+        {"--out file", "--out"},
+    };
+    for (const auto& [arguments, culprit] : cases) {
+        const Outcome outcome = RunHost(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_THAT(outcome.errors, HasSubstr(culprit));
+    }
+
+    const Outcome help = RunHost("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, AllOf(HasSubstr("window-pedestal"), HasSubstr("TIME DEVICE.TRACKER")));
+}
+
+TEST(Host, NamesABadInputLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-5 Pad.LSX 1", "\"-5\" is not a time"},
+        {"10 Pad.LSX 1", "the time goes back"},
+        {"20", "a time must be followed"},
+        {"20 Pad.Z 1", "there is no \"Pad.Z\"; this set-up has: Pad.A"},
+        {"20 Pad.A 2", "a button takes 0 or 1"},
+        {"20 Pad.LSX 1 2", "an analog takes one number"},
+        {"20 Pad.LSX nan", "\"nan\" is not a number"},
+        {"20 Tracking.headTracker 1 2", "a tracker takes"},
+        {"20 Tracking.headTracker 1 2 3mm", "\"3mm\" is not a number"},
+    };
+    for (const auto& [line, message] : cases) {
+        WriteTestFile("bad.input", std::string("# Fine so far.\n20 Tracking.headTracker lost\n") + line);
+        const Outcome outcome = RunHost("wall --input bad.input");
+        EXPECT_EQ(outcome.status, 2) << line;
+        EXPECT_THAT(outcome.errors, HasSubstr(std::string("bad.input, line 3: ") + message));
+    }
+}
+
+} // namespace

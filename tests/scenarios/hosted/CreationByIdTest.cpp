@@ -1,0 +1,168 @@
+#include "configuration/QoSUIHmdScenarioConfiguration.h"
+#include "core/QoSUIFactory.h"
+#include "core/QoSUIManager.h"
+#include "core/QoSUIScenario.h"
+#include "core/QoSUIScenarioConfiguration.h"
+#include "platform/ifacekit/QoISUIManager.h"
+#include "platform/ifacekit/QoISUIScenarioMagicWindow.h"
+#include "platform/ifacekit/QoISUIScenarioMaster.h"
+#include "platform/ifacekit/QoISUIScenarioMotionCapture.h"
+#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/QoISUIScenarioWall.h"
+#include "platform/ifacekit/QoISUIScenarioWindowBox.h"
+#include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/QoISUIScenarioZSpace.h"
+#include "scenarios/hosted/MultipipeHost.h"
+#include "support/SetUpFiles.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(CreationById, MakesEachKindOnlyInTheWaysThatItAllows) {
+    struct Case {
+        GUID iid;
+        const char* name;
+        HRESULT without;
+        HRESULT with;
+    };
+    const Case cases[] = {
+        {QoISUIScenarioWindowPedestal::kIID, "pedestal", S_OK, S_OK},
+        {QoISUIScenarioWindowBox::kIID, "box", S_OK, S_OK},
+        {QoISUIScenarioMagicWindow::kIID, "magic window", S_OK, S_OK},
+        {QoISUIScenarioZSpace::kIID, "zSpace", S_OK, S_OK},
+        {QoISUIScenarioMultipipe::kIID, "multipipe", E_FAIL, S_OK},
+        {QoISUIScenarioWall::kIID, "wall", E_FAIL, S_OK},
+        {QoISUIScenarioMaster::kIID, "master", E_FAIL, S_OK},
+        {QoISUIScenarioMotionCapture::kIID, "motion capture", S_OK, E_FAIL},
+        {QoISUIScenario::kIID, "no kind", E_FAIL, E_FAIL},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QoUnknownPtr<QoSUIScenario> scenario;
+        EXPECT_EQ(QoSUIFactory::CreateScenario(row.iid, scenario.Out()), row.without);
+        EXPECT_EQ(scenario && scenario->Supports(row.iid), row.without == S_OK);
+        EXPECT_EQ(QoSUIFactory::CreateScenario(row.iid, nullptr, scenario.Out()), row.with);
+        EXPECT_EQ(scenario && scenario->Supports(row.iid), row.with == S_OK);
+    }
+}
+
+TEST(CreationById, GivesAMagicWindowItsSettings) {
+    const QoISUIScenarioMagicWindow_var window =
+        QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioMagicWindow::kIID, "");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->GetConfigurationParameters());
+}
+
+TEST(CreationById, LeavesAnOutPointerThatIsSetAlone) {
+    QoUnknownPtr<QoSUIScenario> first;
+    QoSUIFactory::CreateScenario(QoISUIScenarioZSpace::kIID, first.Out());
+    QoSUIScenario* taken = first.Get();
+    EXPECT_EQ(QoSUIFactory::CreateScenario(QoISUIScenarioZSpace::kIID, taken), E_INVALIDARG);
+    EXPECT_EQ(QoSUIFactory::CreateScenario(QoISUIScenarioZSpace::kIID, nullptr, taken), E_INVALIDARG);
+    EXPECT_EQ(taken, first.Get());
+}
+
+using Registration = MultipipeHost;
+
+TEST_F(Registration, TheManagersListenersHearACaveButNotAWallWhileEachTellsItsOwn) {
+    const CaveHardware cave;
+    QoSimulatedDevice::PlugGamepad();
+    const auto changesInOneRunOf = [&](const GUID& iIID, const char* iFile) {
+        const QoISUIScenario_var registered = Manager().RegisterScenario(iIID, ExampleFile(iFile));
+        EXPECT_TRUE(registered->IsEqual(Manager().FindScenarioByIID(iIID).Get()));
+        if (const QoISUIScenarioMultipipeExtension_var multipipe = registered)
+            multipipe->SetMode(QoISUIScenarioMultipipe::Mode::Cave);
+
+        std::vector<int> heard;
+        const auto handler = qoFunctionHandler<QoScenarioEvtArgs>(
+            [&](const QoScenarioEvtArgs& iArgs) { heard.push_back(iArgs.GetChange()); });
+        registered->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(), handler.Get());
+        EXPECT_EQ(registered->Activate(viewer.Get()), S_OK);
+        EXPECT_EQ(registered->GetDeviceCount(), 2U);
+        Run(2);
+        EXPECT_EQ(registered->Deactivate(), S_OK);
+        registered->RemoveScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(), handler.Get());
+        return heard;
+    };
+    const auto startAndEnd = ElementsAre(QoScenarioEvtArgs::Activated, QoScenarioEvtArgs::Deactivated);
+
+    EXPECT_THAT(changesInOneRunOf(QoISUIScenarioWall::kIID, "wall.xml"), startAndEnd);
+    EXPECT_THAT(changes, IsEmpty());
+    EXPECT_THAT(changesInOneRunOf(QoISUIScenarioMultipipe::kIID, "cave4.xml"), startAndEnd);
+    EXPECT_THAT(changes, startAndEnd);
+}
+
+TEST_F(Registration, AWallOrACaveIsRegisteredWithoutAUsableFileButDoesNotStart) {
+    const CapturedChecks checks;
+    for (const GUID& iid : {QoISUIScenarioWall::kIID, QoISUIScenarioMultipipe::kIID}) {
+        for (const KryUnicodeString& file : {KryUnicodeString(), ExampleFile("absent.xml")}) {
+            const QoISUIScenario_var registered = Manager().RegisterScenario(iid, file);
+            ASSERT_TRUE(registered);
+            EXPECT_EQ(registered->Activate(viewer.Get()), E_FAIL);
+            EXPECT_FALSE(registered->IsActive());
+        }
+    }
+    Run();
+    EXPECT_FALSE(viewer->IsFullScreen() || viewer->IsMultipipeMode());
+    EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(Registration, MotionCaptureIsRefusedByIdAndTakenOnceTheHostHasCreatedIt) {
+    EXPECT_FALSE(Manager().RegisterScenario(QoISUIScenarioMotionCapture::kIID, ""));
+    EXPECT_EQ(Manager().GetScenarioCount(), 0U);
+
+    QoUnknownPtr<QoSUIScenario> created;
+    QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, created.Out());
+    EXPECT_EQ(Manager().RegisterScenario(created), S_OK);
+    EXPECT_TRUE(Manager().IsScenarioRegistered(QoISUIScenarioMotionCapture::kIID));
+}
+
+/// A scenario that holds the built-in headset configuration.
+class RegisteredHeadset : public MultipipeHost {
+protected:
+    void SetUp() override {
+        QoISUIScenario_var registered;
+        ASSERT_EQ(QoSUIManager::GetInstance()->RegisterScenario(
+                      QoISUIScenarioMultipipe::kIID, QoSUIHmdScenarioConfiguration::Create(), registered.Out()),
+                  S_OK);
+        PlugHeadset();
+        ASSERT_TRUE(Start(registered));
+    }
+};
+
+TEST_F(RegisteredHeadset, TakesItsScaleAndDesktopRenderingAtTheNextActivation) {
+    using DrawMode = KryGraphicWindow::VirtualWindowDrawMode;
+    scenario->SetMasterRenderingUpdate(false);
+    EXPECT_EQ(scenario->SetModelScale(0.5), S_OK);
+    EXPECT_EQ(viewer.Window().GetVirtualWindowDrawMode(), DrawMode::On);
+
+    scenario->Deactivate();
+    ASSERT_TRUE(Start(scenario));
+    EXPECT_EQ(viewer.Window().GetVirtualWindowDrawMode(), DrawMode::Off);
+    EXPECT_EQ(scenario->GetInteractionContext()->GetModelScale(), 0.5);
+    scenario->Deactivate();
+    EXPECT_EQ(viewer.Window().GetVirtualWindowDrawMode(), DrawMode::On);
+}
+
+TEST_F(RegisteredHeadset, StartsAgainOnlyOnceItHasBeenTakenApart) {
+    HRESULT restart = S_OK;
+    const auto listener = qoFunctionHandler<QoScenarioEvtArgs>([&](const QoScenarioEvtArgs& iArgs) {
+        if (iArgs.GetChange() == QoScenarioEvtArgs::Deactivated)
+            restart = scenario->Activate(viewer.Get());
+    });
+    Manager().AddScenarioListener(QoISUIScenarioMultipipe::kIID, listener.Get());
+    {
+        const ExpectedChecks checks{"!m_isDeactivating"};
+        scenario->Deactivate();
+    }
+    Manager().RemoveScenarioListener(QoISUIScenarioMultipipe::kIID, listener.Get());
+    EXPECT_EQ(restart, E_FAIL);
+    EXPECT_FALSE(scenario->IsActive());
+
+    ASSERT_TRUE(Start(scenario));
+    EXPECT_TRUE(viewer.renderer.View(0, QoVPRole::Left).Shows(model));
+}
+
+} // namespace
