@@ -2,8 +2,8 @@
 
 #include "Sight.h"
 #include "platform/devcore/QoStandardLayouts.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "platform/runcore/QoScheduler.h"
 #include "scenarios/QoSUIEntryPoints.h"
 #include "setups/Model.h"

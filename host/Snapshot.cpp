@@ -4,8 +4,8 @@
 #include "core/entities/QoSUIPhysicalEnvironment.h"
 #include "core/entities/QoSUIScreen.h"
 #include "drawing/GlPainter.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 #include "platform/visbase/KryVuzViewer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include <platform/devcore/simulation/QoSimulatedDevice.h>
-#include <platform/ifacekit/QoISUIHmdScenarioFactory.h>
 #include <platform/ifacekit/QoISUIManager.h>
+#include <platform/ifacekit/factories/QoISUIHmdScenarioFactory.h>
 #include <platform/visbase/KryVuz3DViewer.h>
 #include <scenarios/QoSUIEntryPoints.h>
 

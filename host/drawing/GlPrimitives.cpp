@@ -136,7 +136,7 @@ void DrawRep(const KryRep& iRoot, const KryMathTransformation& iEyeFromScene) {
     glMatrixMode(GL_MODELVIEW);
     for (const bool opaque : {true, false}) {
         glDepthMask(opaque);
-        kryForEachShownPrimitive(iRoot, [&](const KryShownPrimitive& iShown) {
+        KryForEachShownPrimitive(iRoot, [&](const KryShownPrimitive& iShown) {
             if (IsOpaque(iShown) == opaque)
                 DrawPrimitive(iShown, iEyeFromScene);
         });

@@ -10,7 +10,7 @@
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoDeviceManager.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/visbase/VisDisplayInfo.h"
 #include "setups/Errors.h"
 

@@ -29,7 +29,6 @@ Angles are degrees: to the left, then up, then counter-clockwise. A sample holds
 
     /// Feeds what is due and has not been fed yet. Neighbouring samples of one device and time make one update.
     void PlayUntil(QoTicks iTime);
-    void Rewind() { m_next = 0; }
 
     /// The time of the last sample.
     QoTicks Duration() const { return m_updates.empty() ? 0 : m_updates.back().time; }

@@ -1,7 +1,7 @@
 #include "setups/Peer.h"
 
 #include "core/QoSUIScenario.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "scenarios/QoSUIEntryPoints.h"
 #include "setups/Model.h"
 

@@ -2,26 +2,27 @@
 
 #include "core/QoSUIFactory.h"
 #include "core/QoSUIScenario.h"
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/devcore/QoStandardLayouts.h"
 #include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/devcore/simulation/QoSimulatedOrientation.h"
 #include "platform/holoremote/QoHoloRemoteEngine.h"
-#include "platform/ifacekit/QoISUIBasicHmdScenarioFactory.h"
-#include "platform/ifacekit/QoISUIDesktopWallScenarioFactory.h"
-#include "platform/ifacekit/QoISUIGenericMultipipeScenarioFactory.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
-#include "platform/ifacekit/QoISUIHololensScenarioFactory.h"
 #include "platform/ifacekit/QoISUIManager.h"
-#include "platform/ifacekit/QoISUIScenarioMagicWindow.h"
-#include "platform/ifacekit/QoISUIScenarioMaster.h"
-#include "platform/ifacekit/QoISUIScenarioMotionCapture.h"
-#include "platform/ifacekit/QoISUIScenarioWindowBox.h"
-#include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
-#include "platform/ifacekit/QoISUIScenarioZSpace.h"
-#include "platform/ifacekit/QoISUIWallScenarioFactory.h"
 #include "platform/ifacekit/QoMemoryCameraServices.h"
+#include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHololensScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowBox.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
+#include "platform/mathcore/KryMathUnits.h"
 #include "platform/visbase/VisDisplayInfo.h"
 #include "scenarios/QoSUIEntryPoints.h"
 #include "setups/Model.h"
@@ -178,7 +179,6 @@ QoISUIScenario_var WindowPedestal(Stage& ioStage) {
 }
 
 QoISUIScenario_var MagicWindow(Stage& ioStage) {
-    constexpr double kMetresPerMillimetre = 0.001;
     constexpr QoAtomicID kMarker = 0;
     // The window has the size of the camera's picture.
     ioStage.Viewer().SetTopLevelFrame({0, 0, 640, 480});

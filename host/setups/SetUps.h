@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 #include "platform/visbase/KryVuz3DViewer.h"
 #include "setups/Hardware.h"
 

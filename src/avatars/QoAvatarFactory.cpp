@@ -10,10 +10,10 @@
 #include "core/entities/QoSUIHead.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIUser.h"
-#include "platform/devcore/QoHeadsetIDs.h"
-#include "platform/devcore/QoHololensHandle.h"
-#include "platform/devcore/QoOpenVRHandle.h"
-#include "platform/devcore/QoOpenXRHandle.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenXRHandle.h"
 
 namespace QoAvatarFactory {
 
@@ -83,16 +83,6 @@ bool CheckArguments(const QoUnknownPtr<QoDeviceHandle>& iDevice, const QoUnknown
     return QO_CHECK(iDevice.Get()) && QO_CHECK(iIC.Get()) && QO_CHECK(iRenderTarget.Get());
 }
 
-void NameRoles(QoAvatarEngineDevice& ioEngine, const KryUnicodeString& iHead, const KryUnicodeString& iRightHand,
-               const KryUnicodeString& iLeftHand) {
-    if (!iHead.IsEmpty())
-        ioEngine.SetHeadSUI(iHead);
-    if (!iRightHand.IsEmpty())
-        ioEngine.SetHandSUI(QoAvatar::HandRight, iRightHand);
-    if (!iLeftHand.IsEmpty())
-        ioEngine.SetHandSUI(QoAvatar::HandLeft, iLeftHand);
-}
-
 QoUnknownPtr<QoAvatarRenderModel> MakeModel(const QoUnknownPtr<QoAvatarEngine>& iEngine,
                                             const QoUnknownPtr<QoRenderTarget>& iRenderTarget,
                                             const Drawing& iDrawing) {
@@ -100,6 +90,27 @@ QoUnknownPtr<QoAvatarRenderModel> MakeModel(const QoUnknownPtr<QoAvatarEngine>& 
         return QoAvatarRenderModel::Create(iEngine);
     return QoAvatarRenderModel::Create(iRenderTarget, QoRenderMode::Shaded, iEngine, iDrawing.showControllers,
                                        iDrawing.genericTrackers, iDrawing.analogFeedback, iDrawing.animatedComponents);
+}
+
+/// @param iNoEngine what is reported when the engine refuses the device
+template <class Engine, class Handle>
+QoUnknownPtr<QoAvatarRenderModel>
+MakeHeadsetModel(const QoUnknownPtr<Handle>& iDevice, const QoUnknownPtr<QoSUIInteractionContext>& iIC,
+                 const QoUnknownPtr<QoRenderTarget>& iRenderTarget, const Drawing& iDrawing,
+                 const KryUnicodeString& iHead, const KryUnicodeString& iRightHand, const KryUnicodeString& iLeftHand,
+                 const char* iNoEngine) {
+    if (!CheckArguments(iDevice, iIC, iRenderTarget))
+        return {};
+    const QoUnknownPtr<QoAvatarEngineDevice> engine = Engine::Create(iDevice, iIC);
+    if (!QO_CHECK_AS(engine, iNoEngine))
+        return {};
+    if (!iHead.IsEmpty())
+        engine->SetHeadSUI(iHead);
+    if (!iRightHand.IsEmpty())
+        engine->SetHandSUI(QoAvatar::HandRight, iRightHand);
+    if (!iLeftHand.IsEmpty())
+        engine->SetHandSUI(QoAvatar::HandLeft, iLeftHand);
+    return MakeModel(engine, iRenderTarget, iDrawing);
 }
 
 } // namespace
@@ -143,14 +154,9 @@ QoUnknownPtr<QoAvatarRenderModel> CreateOpenVR(QoUnknownPtr<QoOpenVRHandle> iDev
                                                bool iShowControllers, bool iGenericTrackers, bool iAnalogFeedback,
                                                bool iAnimatedComponents, const KryUnicodeString& iHead,
                                                const KryUnicodeString& iRightHand, const KryUnicodeString& iLeftHand) {
-    if (!CheckArguments(iDevice, iIC, iRenderTarget))
-        return {};
-    const auto openVRModel = QoAvatarEngineOpenVR::Create(iDevice, iIC);
-    if (!QO_CHECK(openVRModel.Get()))
-        return {};
-    NameRoles(*openVRModel, iHead, iRightHand, iLeftHand);
-    return MakeModel(openVRModel, iRenderTarget,
-                     {iWithRep, iShowControllers, iGenericTrackers, iAnalogFeedback, iAnimatedComponents});
+    const Drawing drawing{iWithRep, iShowControllers, iGenericTrackers, iAnalogFeedback, iAnimatedComponents};
+    return MakeHeadsetModel<QoAvatarEngineOpenVR>(iDevice, iIC, iRenderTarget, drawing, iHead, iRightHand, iLeftHand,
+                                                  "openVRModel.Get()");
 }
 
 QoUnknownPtr<QoAvatarRenderModel> CreateOpenXR(QoUnknownPtr<QoOpenXRHandle> iDevice,
@@ -159,14 +165,9 @@ QoUnknownPtr<QoAvatarRenderModel> CreateOpenXR(QoUnknownPtr<QoOpenXRHandle> iDev
                                                bool iShowControllers, bool iGenericTrackers, bool iAnalogFeedback,
                                                bool iAnimatedComponents, const KryUnicodeString& iHead,
                                                const KryUnicodeString& iRightHand, const KryUnicodeString& iLeftHand) {
-    if (!CheckArguments(iDevice, iIC, iRenderTarget))
-        return {};
-    const auto openXRModel = QoAvatarEngineOpenXR::Create(iDevice, iIC);
-    if (!QO_CHECK(openXRModel.Get()))
-        return {};
-    NameRoles(*openXRModel, iHead, iRightHand, iLeftHand);
-    return MakeModel(openXRModel, iRenderTarget,
-                     {iWithRep, iShowControllers, iGenericTrackers, iAnalogFeedback, iAnimatedComponents});
+    const Drawing drawing{iWithRep, iShowControllers, iGenericTrackers, iAnalogFeedback, iAnimatedComponents};
+    return MakeHeadsetModel<QoAvatarEngineOpenXR>(iDevice, iIC, iRenderTarget, drawing, iHead, iRightHand, iLeftHand,
+                                                  "openXRModel.Get()");
 }
 
 QoUnknownPtr<QoAvatarRenderModel>
@@ -196,14 +197,9 @@ QoUnknownPtr<QoAvatarRenderModel> CreateHololens(QoUnknownPtr<QoHololensHandle> 
                                                  QoUnknownPtr<QoRenderTarget> iRenderTarget, bool iWithRep,
                                                  const KryUnicodeString& iHead, const KryUnicodeString& iRightHand,
                                                  const KryUnicodeString& iLeftHand) {
-    if (!CheckArguments(iDevice, iIC, iRenderTarget))
-        return {};
-    const auto hololensModel = QoAvatarEngineHololens::Create(iDevice, iIC);
-    if (!QO_CHECK(hololensModel.Get()))
-        return {};
-    NameRoles(*hololensModel, iHead, iRightHand, iLeftHand);
-    return MakeModel(hololensModel, iRenderTarget,
-                     {.withRep = iWithRep, .showControllers = true, .genericTrackers = true});
+    const Drawing drawing{.withRep = iWithRep, .showControllers = true, .genericTrackers = true};
+    return MakeHeadsetModel<QoAvatarEngineHololens>(iDevice, iIC, iRenderTarget, drawing, iHead, iRightHand, iLeftHand,
+                                                    "hololensModel.Get()");
 }
 
 std::map<KryUnicodeString, KryUnicodeString> TrackTargetsOfDevice(QoUnknownPtr<QoSUIDeviceMappings> iMappings,

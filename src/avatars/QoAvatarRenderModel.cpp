@@ -1,7 +1,7 @@
 #include "avatars/QoAvatarRenderModel.h"
 
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/avatar/QoAvatarRenderRep.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "core/entities/QoStickerPoseSource.h"
 #include "platform/devcore/avatar/QoSphere.h"
 #include "platform/devcore/render/QoRenderRep.h"
-#include "platform/ifacekit/QoISUIController.h"
+#include "platform/ifacekit/entities/QoISUIController.h"
 
 class QoAvatarRenderRep;
 class QoTrackedObjectRenderRep;

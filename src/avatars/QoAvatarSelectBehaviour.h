@@ -2,7 +2,7 @@
 
 #include "core/QoSUIBehaviour.h"
 #include "core/QoSUICollections.h"
-#include "core/QoTriggerInput.h"
+#include "core/input/QoTriggerInput.h"
 #include "platform/devcore/avatar/QoAvatarRole.h"
 #include "platform/runcore/QoClock.h"
 

@@ -3,7 +3,7 @@
 #include "avatars/QoAvatarRenderModel.h"
 #include "avatars/QoAvatarSelectHelpers.h"
 #include "avatars/QoRemoteAvatarContainer.h"
-#include "core/QoMouseListener.h"
+#include "core/input/QoMouseListener.h"
 #include "platform/devcore/render/QoViewpointServices.h"
 #include "platform/mathcore/KryTolerance.h"
 #include "platform/visbase/Kry3DViewpoint.h"

@@ -1,6 +1,6 @@
 #include "avatars/QoOverlayManager.h"
 
-#include "platform/devcore/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/runcore/QoScheduler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/devcore/QoHMDOverlay.h"
+#include "platform/devcore/headsets/QoHMDOverlay.h"
 #include "platform/objkit/QoUnknownPtr.h"
 #include "platform/runcore/QoClock.h"
 

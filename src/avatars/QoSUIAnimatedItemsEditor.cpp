@@ -1,7 +1,7 @@
 #include "avatars/QoSUIAnimatedItemsEditor.h"
 
 #include "avatars/QoAvatarRenderModel.h"
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/visbase/VisStylusDevice.h"
 
 #include <array>

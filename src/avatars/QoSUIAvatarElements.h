@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 
 /// The three SUI elements that an application lets an avatar stand for.
 struct PELORN_EXPORT QoSUIAvatarElements {

@@ -17,8 +17,8 @@
 #include "core/entities/QoSUIUser.h"
 #include "navigation/model/QoSUINavigationMode.h"
 #include "navigation/model/QoSUINavigationTranslate.h"
-#include "platform/ifacekit/QoISUIScenarioWall.h"
-#include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWall.h"
 #include "platform/syskit/KryFiles.h"
 
 #include <algorithm>

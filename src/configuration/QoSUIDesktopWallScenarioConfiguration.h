@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QoSUIScenarioConfiguration.h"
-#include "platform/ifacekit/QoISUIDesktopWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
 
 /// The built-in desktop wall: one screen in front of the user, and a gamepad. It holds settings only, unchecked, and
 /// builds new parts from them at every request.

@@ -6,7 +6,7 @@
 #include "configuration/QoSUISettings.h"
 #include "core/QoISUIConfigurationTie.h"
 #include "core/QoSUIScenario.h"
-#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 
 QO_BIND_TIE(QoISUIConfiguration, QoSUIHmdScenarioConfiguration);
 

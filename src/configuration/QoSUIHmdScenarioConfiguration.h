@@ -3,7 +3,7 @@
 #include "configuration/QoSUIScenarioMultipipeParams.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "platform/devcore/QoDeviceFamily.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 
 class QoDictionary;
 

@@ -1,7 +1,7 @@
 #include "core/QoSUIInteractionMode.h"
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 #include "platform/objkit/KryModeler.h"
 
 namespace {

@@ -4,12 +4,13 @@
 #include "core/QoSUIScenario.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/QoSUISingleton.h"
-#include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -168,7 +169,7 @@ HRESULT QoSUIManager::CallActiveScenarios(HRESULT (QoSUIScenario::*iOperation)()
             return E_UNEXPECTED;
         const QoUnknownPtr<QoSUIScenario> scenario = m_registrations[index].scenario;
         if (scenario->IsActive())
-            result = (*scenario.*iOperation)();
+            result = std::invoke(iOperation, *scenario);
     }
     return result;
 }

@@ -8,7 +8,7 @@
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/ifacekit/QoIDeviceHandle.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
 #include "platform/runcore/QoLauncher.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 #include "platform/visbase/KryVuzViewer.h"

@@ -2,8 +2,8 @@
 
 #include "core/Export.h"
 #include "core/QoSUICollections.h"
-#include "platform/ifacekit/QoISUIScenario.h"
-#include "platform/ifacekit/QoScenarioEvents.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
+#include "platform/ifacekit/scenarios/QoScenarioEvents.h"
 #include "platform/uitools/KryBexEventHandlersSupport.h"
 
 #include <vector>

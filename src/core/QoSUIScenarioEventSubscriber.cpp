@@ -4,6 +4,8 @@
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuzViewer.h"
 
+#include <functional>
+
 void QoSUIScenarioEventSubscriber::SubscribeViewerDestroyed(KryVuzViewer* iViewer) {
     if (iViewer) {
         m_viewerDestroyedCallback =
@@ -49,5 +51,5 @@ void QoSUIScenarioEventSubscriber::CallScenario(HRESULT (QoSUIScenario::*iOperat
         return;
     // A listener may let go of the scenario on hearing that it has become inactive.
     const QoUnknownPtr<QoSUIScenario> scenario = qoRetain(m_pSUIScenario);
-    (*scenario.*iOperation)();
+    std::invoke(iOperation, *scenario);
 }

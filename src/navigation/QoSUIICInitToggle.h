@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QoSUIBehaviour.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/mathcore/KryMathTransformation.h"
 #include "platform/objkit/QoOpt.h"
 

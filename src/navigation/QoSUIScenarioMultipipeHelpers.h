@@ -2,7 +2,7 @@
 
 #include "core/Export.h"
 #include "core/QoSUICollections.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/mathcore/KryMathTransformation.h"
 
 class Kry3DViewpoint;

@@ -51,7 +51,7 @@ void QoSUITextOverlayBehaviour::ShowText() {
     KryVuzViewer& viewer = *m_pVuzViewer.Get();
     viewer.AddViewpoint(m_pViewpoint.Get(), KryVuzViewer::Placement::Overlay);
     m_textRep =
-        kryMakeRep<Kry2DAnnotationTextRep>(KryMathPoint2D(), m_shownText, Kry2DAnnotationTextRep::Anchor::MiddleLeft);
+        KryMakeRep<Kry2DAnnotationTextRep>(KryMathPoint2D(), m_shownText, Kry2DAnnotationTextRep::Anchor::MiddleLeft);
     m_pViewpoint->AddRep(m_textRep.Get());
     m_pViewpoint->Reframe();
     m_pViewpoint->SetOrigin(m_pViewpoint->ComputeModelFromPixel(kAnchorPixel, viewer.GetViewport()));

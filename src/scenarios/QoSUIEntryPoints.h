@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 
 class KryVuzViewer;
 class QoDictionary;

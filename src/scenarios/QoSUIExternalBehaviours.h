@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ifacekit/QoISUIBehaviour.h"
-#include "platform/ifacekit/QoSUIExternalBehaviourFactory.h"
+#include "platform/ifacekit/factories/QoSUIExternalBehaviourFactory.h"
 
 #include <algorithm>
 #include <iterator>

@@ -7,12 +7,6 @@
 
 using namespace QoSUIBehaviourHelpers;
 
-namespace {
-
-constexpr QoLaserProp kSharedLaserLook(2.0, 136, 189, 213, 255, QoCollabVisibility::PeersOnly);
-
-} // namespace
-
 QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicodeString& iType,
                                                                  const KryUnicodeString& iBehaviourName,
                                                                  const QoSUIInteractionModes& iInteractions,

@@ -2,7 +2,7 @@
 
 #include "platform/ifacekit/QoIHMDServices.h"
 #include "platform/ifacekit/QoISUIManager.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/mathcore/KryMathTransformation.h"
 #include "platform/visbase/KryVuzViewer.h"
 

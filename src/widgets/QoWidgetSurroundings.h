@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ifacekit/QoIDeviceHandle.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 
 class VisStylusDevice;
 

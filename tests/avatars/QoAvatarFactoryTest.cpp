@@ -1,6 +1,6 @@
 #include "avatars/QoAvatarFactory.h"
 
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
 #include "support/TestAvatar.h"

@@ -1,6 +1,6 @@
 #include "avatars/QoOverlayManager.h"
 
-#include "platform/devcore/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
 #include "support/Checks.h"
 #include "support/Pictures.h"
 #include "support/TestAvatar.h"

@@ -8,7 +8,7 @@
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "navigation/model/QoSUINavigationMode.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "support/Checks.h"

@@ -3,13 +3,14 @@
 #include "configuration/Descriptions.h"
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
-#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "support/Checks.h"
 #include "support/Composition.h"
 #include "support/Geometry.h"
 #include "support/TestMain.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace QoSUIHmdScenarioKey;
 using testing::ElementsAre;
@@ -121,7 +122,7 @@ TEST_F(HmdConfiguration, HandsEachSwitchToItsOwnParameter) {
                           {&Configuration::DisplayAnalogFeedback, false, "displayAnalogFeedback"}};
     for (const auto& [setter, value, flag] : cases) {
         const QoSUIScenarioMultipipeParams before = Params();
-        (*m_conf.*setter)(value);
+        std::invoke(setter, *m_conf, value);
         EXPECT_THAT(FlagsThatDiffer(before, Params()), ElementsAre(flag));
     }
 

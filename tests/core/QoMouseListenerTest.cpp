@@ -1,4 +1,4 @@
-#include "core/QoMouseListener.h"
+#include "core/input/QoMouseListener.h"
 
 #include "platform/visbase/KryVuz3DViewer.h"
 #include "platform/visbase/input/KryMouseDevice.h"

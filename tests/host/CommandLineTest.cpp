@@ -103,7 +103,7 @@ TEST(Host, PlaysNothingWithAConfigurationAlone) {
     const Outcome outcome = RunHost("wall --config '" + ExampleFile("wall.xml").Utf8() + "'");
     const std::vector<View> views = ViewsIn(outcome.out);
     ASSERT_EQ(views.size(), 2U) << outcome.errors;
-    EXPECT_TRUE(IsNear(qoMidpoint(views[0].position, views[1].position), {0, -5500, 1700}, 0.01));
+    EXPECT_TRUE(IsNear(KryMidpoint(views[0].position, views[1].position), {0, -5500, 1700}, 0.01));
 }
 
 TEST(Host, RunsEverySetUpAndLeavesTheUsersPreferencesAlone) {

@@ -79,8 +79,8 @@ TEST_F(RenderTargetBundle, IntersectsThePlaneThroughTheHeightOnZOnlyAheadOfTheRa
 TEST_F(RenderTargetBundle, ShowsModelAmbianceAndAddedRepsOnTheDisplaysAndLeavesTheDesktopAlone) {
     const Kry3DRep* const model = AddCube(viewer.Scene(), {}, 10);
     const auto laser = MakeBox({0, 0, 0}, {1, 1, 1});
-    const auto firstRoom = kryMakeRep<Kry3DBagRep>();
-    auto secondRoom = kryMakeRep<Kry3DBagRep>();
+    const auto firstRoom = KryMakeRep<Kry3DBagRep>();
+    auto secondRoom = KryMakeRep<Kry3DBagRep>();
     AddCube(*firstRoom, {}, 10);
     const Kry3DRep* const walls = AddCube(*secondRoom, {}, 10);
     const auto bundle = MakeActiveBundle(viewer, 2);

@@ -3,7 +3,7 @@
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoDeviceManager.h"
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 /// A device that is plugged in and opened. Every device is unplugged after the test.

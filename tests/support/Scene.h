@@ -20,7 +20,7 @@ inline std::ostream& operator<<(std::ostream& oStream, const KryColor& iColor) {
 inline KryRepOwner<Kry3DRep> MakeBox(const KryMathPoint& iMin, const KryMathPoint& iMax, const KryColor& iColor = {}) {
     KryMesh mesh;
     mesh.AddBox(iMin, iMax);
-    auto box = kryMakeRep<KrySurfacicRep>();
+    auto box = KryMakeRep<KrySurfacicRep>();
     box->AddGP(Kry3DFaceGP::Create(std::move(mesh)), {.color = iColor});
     return box;
 }
@@ -65,7 +65,7 @@ struct Shown {
 
 inline std::vector<Shown> ShownUnder(const KryRep& iRoot) {
     std::vector<Shown> shown;
-    kryForEachShownPrimitive(iRoot, [&](const KryShownPrimitive& iItem) {
+    KryForEachShownPrimitive(iRoot, [&](const KryShownPrimitive& iItem) {
         shown.push_back({&iItem.rep, qoRetain(&iItem.primitive), iItem.worldFromLocal,
                          iItem.primitive.GetExtent().Transformed(iItem.worldFromLocal), iItem.color, iItem.lit,
                          iItem.texture});

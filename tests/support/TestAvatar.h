@@ -29,7 +29,7 @@ struct TestAvatar {
     TestRoom room;
     TestDevice headset;
     QoUnknownPtr<QoSUIDeviceMappings> mappings = qoMake<QoSUIDeviceMappings>(); ///< "Track" for the head and the hands
-    KryRepOwner<Kry3DBagRep> scene = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> scene = KryMakeRep<Kry3DBagRep>();
     QoUnknownPtr<QoRenderTarget> renderTarget;
     QoUnknownPtr<QoAvatarRenderModel> model;
 };

@@ -2,7 +2,7 @@
 
 #include "core/QoISUIScenarioTie.h"
 #include "core/QoSUIManager.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 
 namespace {
 

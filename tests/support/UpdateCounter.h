@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIEntity.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "platform/uitools/KryBexSubscription.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUIInteractionContext.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/multipipe/VisMultipipeData.h"
@@ -46,7 +46,7 @@ std::vector<ShownText> TextsShownOn(const Stage& iStage) {
             texts.push_back({text->GetText().Utf8(), iShown.worldFromLocal * toMiddle});
         }
     };
-    kryForEachShownPrimitive(*displays.GetSlaveViewpoint(viewer.GetMain3DViewpoint(), 0)->GetBag(), addText);
+    KryForEachShownPrimitive(*displays.GetSlaveViewpoint(viewer.GetMain3DViewpoint(), 0)->GetBag(), addText);
     return texts;
 }
 
@@ -89,7 +89,7 @@ void MatrixInspector::Render(const VisView& iView) {
 }
 
 void MatrixInspector::InspectReps(const Kry3DViewpoint& iViewpoint) {
-    kryForEachShownPrimitive(*iViewpoint.GetBag(), [this](const KryShownPrimitive& iShown) {
+    KryForEachShownPrimitive(*iViewpoint.GetBag(), [this](const KryShownPrimitive& iShown) {
         if (!iShown.worldFromLocal.IsFinite())
             m_fault = std::string(iShown.primitive.IsA()) + " is at " + testing::PrintToString(iShown.worldFromLocal);
         if (&iShown.rep == m_model && std::exchange(m_sceneFromModel, iShown.worldFromLocal) != iShown.worldFromLocal)

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kFrames = 3000;
+constexpr int kFramesBetweenRescues = 100;
 
 /// Neither flattened, sheared nor mirrored, which no navigation could undo.
 bool KeepsShapes(const KryMathTransformation& iPose) {
@@ -18,14 +19,28 @@ bool KeepsShapes(const KryMathTransformation& iPose) {
     return scale > 0.0 && (iPose.GetMatrix() * (1.0 / scale)).IsIsometry();
 }
 
+/// An odd pose can fling the user into the void, where there is nothing left to try. Only the place is put right.
+void BringBackIfLost(const Stage& iStage) {
+    constexpr double kFarthest = 12000;
+    constexpr KryMathVector kBeforeTheModel{0, -4000, 0};
+    const auto context = ContextOf(iStage);
+    if (context && context->GetMatrix().GetVector().Norm() > kFarthest)
+        context->SetMatrix(KryMathTransformation(context->GetMatrix().GetMatrix(), kBeforeTheModel));
+}
+
 /// Tells from outside, frame by frame, what the user has brought about.
 class FeatRecorder {
 public:
     explicit FeatRecorder(Stage& ioStage) : m_stage(ioStage) {}
 
+    void BeforeFrame() {
+        if (const auto context = ContextOf(m_stage))
+            m_roomBefore = context->GetMatrix();
+    }
+
     void AfterFrame(const MatrixInspector& iInspector) {
         Note(Feat::ViewMoved, iInspector.ViewChanges() > kFrames / 20);
-        Note(Feat::ModelMoved, iInspector.ModelMoves() > 3);
+        Note(Feat::ModelMoved, iInspector.ModelMoves() > kMovesOfSettingUp);
         Note(Feat::Grabbed, IsGrabbing());
         for (const ShownText& shown : TextsShownOn(m_stage)) {
             Note(Feat::MenuShown, shown.text == "Commands");
@@ -38,20 +53,23 @@ public:
     bool Has(Feat iFeat) const { return m_feats.contains(iFeat); }
 
 private:
+    /// A scenario places the room and the model during its first frames, without any input.
+    static constexpr int kMovesOfSettingUp = 3;
+
     void Note(Feat iFeat, bool iHappened) {
         if (iHappened)
             m_feats.insert(iFeat);
     }
 
     void FollowRoom(const KryMathTransformation& iSceneFromRoom) {
-        const QoOpt<KryMathTransformation> before = std::exchange(m_sceneFromRoom, iSceneFromRoom);
         const Hardware::Component* const pad = m_stage.Devices().Find("Headset.bCenter_1");
         const bool hasFaded = pad && !std::exchange(pad->device->Fades(), {}).empty();
-        if (!before || *before == iSceneFromRoom)
+        if (m_roomBefore == iSceneFromRoom)
             return;
-        Note(Feat::RoomMoved, true);
+        Note(Feat::RoomMoved, ++m_roomMoves > kMovesOfSettingUp);
         Note(Feat::Teleported, hasFaded);
-        Note(Feat::Jumped, pad && !hasFaded && before->GetMatrix() == iSceneFromRoom.GetMatrix() && UsesOnlyThePad());
+        Note(Feat::Jumped,
+             pad && !hasFaded && m_roomBefore.GetMatrix() == iSceneFromRoom.GetMatrix() && UsesOnlyThePad());
     }
 
     bool UsesOnlyThePad() const {
@@ -69,7 +87,8 @@ private:
     }
 
     Stage& m_stage;
-    QoOpt<KryMathTransformation> m_sceneFromRoom;
+    KryMathTransformation m_roomBefore;
+    int m_roomMoves = 0;
     std::set<Feat> m_feats;
 };
 
@@ -83,6 +102,9 @@ TEST_P(RandomInput, LeavesEveryMatrixFinite) {
     RandomUser user(stage);
 
     for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % kFramesBetweenRescues == 0)
+            BringBackIfLost(stage);
+        feats.BeforeFrame();
         user.RunFrame();
         ASSERT_TRUE(inspector.AllAreFinite()) << "in frame " << frame;
         if (const auto context = ContextOf(stage); context && !GetParam().roomCopiesTracker) {

@@ -8,11 +8,7 @@
 #include "support/Scene.h"
 #include "system/Observation.h"
 
-namespace {
-
-constexpr KryMathPoint kMiddleOfTheModel{0, 0, 700};
-
-} // namespace
+#include <functional>
 
 RandomUser::RandomUser(Stage& ioStage, unsigned int iStream)
     : m_stage(ioStage), m_dice(2 * iStream),
@@ -55,7 +51,7 @@ void RandomUser::UseMouse() {
     }
     if (m_dice.OneIn(10)) {
         const auto action = m_dice.OneOf(kActions);
-        (mouse.*action)(m_dice.OneOf(kButtons));
+        std::invoke(action, mouse, m_dice.OneOf(kButtons));
     }
 }
 
@@ -68,6 +64,7 @@ void RandomUser::UseKeyboard() {
 }
 
 void RandomUser::MoveCamera() {
+    constexpr KryMathPoint kMiddleOfTheModel{0, 0, 700};
     constexpr KryMathVector kOddPlaces[] = {{0, 0, 4000}, {0, 0, -4000}, {0, -1, 0}, {1e7, 1e7, 0}};
     const KryMathVector place = m_dice.OneIn(4) ? m_dice.OneOf(kOddPlaces) : m_dice.VectorWithin(6000);
     AimCamera(m_stage.Viewer(), kMiddleOfTheModel + place, kMiddleOfTheModel);
@@ -80,8 +77,10 @@ QoTicks RandomUser::FrameDuration() {
 
 RandomDevices::Sight RandomUser::Look() const {
     const auto context = ContextOf(m_stage);
-    const KryMathTransformation roomFromScene = context ? context->GetMatrix().Inverse() : KryMathTransformation();
-    RandomDevices::Sight sight{.texts = {}, .model = roomFromScene * kMiddleOfTheModel};
+    if (!context || !context->Model())
+        return {};
+    const KryMathTransformation roomFromScene = context->GetMatrix().Inverse();
+    RandomDevices::Sight sight{{}, roomFromScene * context->Model()->GetBoundingElement().GetCenter()};
     for (const ShownText& text : TextsShownOn(m_stage))
         sight.texts.push_back(roomFromScene * text.sceneFromText);
     return sight;

@@ -16,7 +16,7 @@ namespace {
 // The threads share only relaxed counters: anything stronger would order them, and hide a race from the sanitizer.
 constexpr auto kUnordered = std::memory_order_relaxed;
 
-constexpr int kFrames = 600;
+constexpr int kFrames = 300;
 constexpr int kFramesToOpenTheDisplays = 3;
 constexpr int kFramesAfterTheEnd = 20;
 

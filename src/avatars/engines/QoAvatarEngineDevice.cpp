@@ -2,7 +2,7 @@
 
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 namespace {
 

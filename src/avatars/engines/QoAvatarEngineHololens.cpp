@@ -1,6 +1,6 @@
 #include "avatars/engines/QoAvatarEngineHololens.h"
 
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 
 QoUnknownPtr<QoAvatarEngineHololens> QoAvatarEngineHololens::Create(QoUnknownPtr<QoHololensHandle> iDevice,
                                                                     QoUnknownPtr<QoSUIInteractionContext> iIC) {

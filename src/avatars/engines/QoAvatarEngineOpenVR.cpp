@@ -1,7 +1,7 @@
 #include "avatars/engines/QoAvatarEngineOpenVR.h"
 
 #include "avatars/QoOverlayManager.h"
-#include "platform/devcore/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "avatars/engines/QoAvatarEngineOpenXR.h"
 
-#include "platform/devcore/QoOpenXRHandle.h"
+#include "platform/devcore/headsets/QoOpenXRHandle.h"
 
 QoUnknownPtr<QoAvatarEngineOpenXR> QoAvatarEngineOpenXR::Create(QoUnknownPtr<QoOpenXRHandle> iDevice,
                                                                 QoUnknownPtr<QoSUIInteractionContext> iPhyToVR) {

@@ -6,6 +6,8 @@
 #include "core/entities/QoSUIPositionedElement.h"
 #include "platform/devcore/QoDOMHelpers.h"
 
+#include <functional>
+
 using namespace QoDOMHelpers;
 
 namespace {
@@ -54,8 +56,8 @@ HRESULT QoSUIInteractionConfigurationParser::ParseInteractionMode(
         KryMathVector vector;
         if (FAILED(ResolveAxisReference(reference, element, vector, "")))
             return E_FAIL;
-        (mode.*setElement)(element);
-        (mode.*setVector)(vector);
+        std::invoke(setElement, mode, element);
+        std::invoke(setVector, mode, vector);
     }
 
     for (const auto& action : GetElements(ispElement, "Action"))

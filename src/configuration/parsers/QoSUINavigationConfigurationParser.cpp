@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace QoDOMHelpers;
@@ -76,7 +77,7 @@ QoUnknownPtr<Limit> MakeAxisLimit(void (Limit::*iSetAxis)(Axis), const QoOpt<int
     if (!iAxis || !iRange)
         return {};
     auto limit = MakeLimit<Limit>(*iRange);
-    (*limit.*iSetAxis)(static_cast<Axis>(*iAxis));
+    std::invoke(iSetAxis, *limit, static_cast<Axis>(*iAxis));
     return limit;
 }
 

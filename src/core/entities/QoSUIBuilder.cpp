@@ -9,6 +9,7 @@
 #include "core/entities/QoSUISkeleton.h"
 #include "core/entities/QoSUIUser.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -41,7 +42,7 @@ HRESULT BuildChild(QoSUIEntity* iParent, HRESULT (Parent::*iLink)(Child*), QoSUI
     QoUnknownPtr<Child> child = parent ? Create<Child>() : nullptr;
     if (!child)
         return E_FAIL;
-    const HRESULT linked = (parent->*iLink)(child.Get());
+    const HRESULT linked = std::invoke(iLink, parent, child.Get());
     oChild = child.Detach();
     return linked;
 }
@@ -55,7 +56,7 @@ HRESULT BuildPair(QoSUIEntity* iParent, HRESULT (Parent::*iLink)(Child*, Child*)
     QoUnknownPtr<Child> right = left ? Create<Child>() : nullptr;
     if (!right)
         return E_FAIL;
-    const HRESULT linked = (parent->*iLink)(left.Get(), right.Get());
+    const HRESULT linked = std::invoke(iLink, parent, left.Get(), right.Get());
     oLeft = left.Detach();
     oRight = right.Detach();
     return linked;
@@ -80,7 +81,7 @@ QoUnknownPtr<Part> QoSUIBuilder::GrowPart(Parent* iParent, HRESULT (Parent::*iLi
                                           const KryUnicodeString& iName) {
     QoUnknownPtr<Part> part = iParent ? Create<Part>() : nullptr;
     if (part) {
-        (iParent->*iLink)(part.Get());
+        std::invoke(iLink, iParent, part.Get());
         OnNewSkeletonEntity(iName, part.Get());
     }
     return part;

@@ -3,7 +3,7 @@
 #include "core/QoCurrentScenario.h"
 #include "core/entities/QoSUIComponentSwitch.h"
 #include "core/entities/QoSUIElementTies.h"
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/uitools/KryBexEventArgs.h"
 #include "platform/uitools/KryBexEventFactory.h"
 

@@ -3,7 +3,7 @@
 #include "core/entities/QoSUIComponentTexture.h"
 #include "core/entities/QoSUIPositionedElement.h"
 #include "core/entities/QoStickerPoseSource.h"
-#include "platform/ifacekit/QoISUIController.h"
+#include "platform/ifacekit/entities/QoISUIController.h"
 
 #include <map>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUICyclops.h"
+#include "platform/ifacekit/entities/QoISUICyclops.h"
 
 class QoSUIEye;
 

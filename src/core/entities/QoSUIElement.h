@@ -2,7 +2,7 @@
 
 #include "core/entities/QoSUIChildList.h"
 #include "core/entities/QoSUIEntity.h"
-#include "platform/ifacekit/QoISUIElement.h"
+#include "platform/ifacekit/entities/QoISUIElement.h"
 
 /// The index of each member of a pair: hands, controllers, eyes, side screens, limbs.
 struct QoSUISide {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 #include "platform/objkit/KryModeler.h"
 
 // The forwarding templates on which those of all entities stand.

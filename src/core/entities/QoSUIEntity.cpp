@@ -1,8 +1,8 @@
 #include "core/entities/QoSUIEntity.h"
 
 #include "core/entities/QoSUIElementTies.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 
 QO_BIND_TIE(QoISUIEntity, QoSUIEntity);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIEntity.h"
+#include "platform/ifacekit/entities/QoISUIEntity.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIEye.h"
+#include "platform/ifacekit/entities/QoISUIEye.h"
 
 /// An eye, placed relative to its cyclops.
 class PELORN_EXPORT QoSUIEye : public QoSUIPositionedElement {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIHead.h"
+#include "platform/ifacekit/entities/QoISUIHead.h"
 
 class QoSUICyclops;
 class QoSUIScreen;

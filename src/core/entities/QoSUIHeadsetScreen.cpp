@@ -1,7 +1,7 @@
 #include "core/entities/QoSUIModelHelpers.h"
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/devcore/QoHMDProperties.h"
 #include "platform/devcore/QoResult.h"
+#include "platform/devcore/headsets/QoHMDProperties.h"
 
 #include <algorithm>
 #include <array>

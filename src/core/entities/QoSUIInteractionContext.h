@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIElement.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
 
 #include <utility>
 

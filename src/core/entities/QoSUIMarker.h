@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIMarker.h"
+#include "platform/ifacekit/entities/QoISUIMarker.h"
 
 /// A flat tracked target of known size.
 class PELORN_EXPORT QoSUIMarker : public QoSUIPositionedElement {

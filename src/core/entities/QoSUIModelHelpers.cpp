@@ -36,6 +36,15 @@ KryMathTransformation EyeMatrix(const QoUnknownPtr<QoSUIHead>& iHead, unsigned i
 
 } // namespace
 
+QoUnknownPtr<QoSUIInteractionContext> qoCreateSingleScreenModel() {
+    auto context = qoMake<QoSUIInteractionContext>();
+    const auto environment = qoMake<QoSUIPhysicalEnvironment>();
+    context->SetPhysicalEnvironment(environment.Get());
+    environment->AddScreen(qoMake<QoSUIScreen>().Get());
+    context->AddUser(qoMake<QoSUIUser>().Get());
+    return context;
+}
+
 QoUnknownPtr<QoSUIUser> qoGetUser(const QoUnknownPtr<QoSUIInteractionContext>& iIC) {
     return QO_CHECK(iIC.Get()) ? iIC->User(0) : nullptr;
 }

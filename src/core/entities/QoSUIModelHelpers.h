@@ -23,6 +23,9 @@ using ScreenList = std::vector<QoUnknownPtr<QoSUIScreen>>;
 /// What qoGetPupillaryDistance answers when there is no cyclops.
 inline constexpr double kNoPupillaryDistance = -1.0;
 
+/// A new model of a room with one screen, and a user without head or hands.
+QoUnknownPtr<QoSUIInteractionContext> qoCreateSingleScreenModel();
+
 QoUnknownPtr<QoSUIUser> qoGetUser(const QoUnknownPtr<QoSUIInteractionContext>& iIC);
 QoUnknownPtr<QoSUIHead> qoGetHead(const QoUnknownPtr<QoSUIUser>& iUser);
 QoUnknownPtr<QoSUIHead> qoGetUserHead(const QoUnknownPtr<QoSUIInteractionContext>& iIC);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIPhysicalEnvironment.h"
+#include "platform/ifacekit/entities/QoISUIPhysicalEnvironment.h"
 
 class QoSUIMarker;
 class QoSUIScreen;

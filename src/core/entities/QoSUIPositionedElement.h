@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIElement.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 
 /// An element with a place in the room ("physical") and thus in the scene ("virtual").
 ///

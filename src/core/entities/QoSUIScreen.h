@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIScreen.h"
+#include "platform/ifacekit/entities/QoISUIScreen.h"
 #include "platform/objkit/QoOpt.h"
 
 #include <cstdint>
@@ -79,6 +79,9 @@ public:
     void SetRenderTargetFlag(unsigned int iFlag) { m_renderTargetFlag = iFlag; }
     Pixels GetRenderTargetSize() const { return m_renderTargetSize; }
     void SetRenderTargetSize(const Pixels& iSize) { m_renderTargetSize = iSize; }
+
+    /// The stereo option of a headset through which the user sees the real room.
+    static constexpr unsigned int kSeeThroughStereoOption = 1;
     /// Only a stereo screen has one.
     unsigned int GetStereoOption() const;
     void SetStereoOption(unsigned int iOption) { m_stereoOption = iOption; }

@@ -2,7 +2,7 @@
 
 #include "core/entities/QoSUIHand.h"
 #include "core/entities/QoSUIHead.h"
-#include "platform/ifacekit/QoISUISkeleton.h"
+#include "platform/ifacekit/entities/QoISUISkeleton.h"
 
 // The parts of a body skeleton, from the extremities to the pelvis. They hold nothing but the parts that hang from
 // them. QoSUIBuilder puts a whole skeleton together.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entities/QoSUIPositionedElement.h"
-#include "platform/ifacekit/QoISUIUser.h"
+#include "platform/ifacekit/entities/QoISUIUser.h"
 
 class QoSUIController;
 class QoSUIHand;

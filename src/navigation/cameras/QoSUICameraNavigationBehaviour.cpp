@@ -5,7 +5,7 @@
 #include "navigation/cameras/QoPointOfInterestMarker.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoDeviceHandleEvents.h"
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/ifacekit/QoICameraServices.h"
 #include "platform/runcore/QoScheduler.h"

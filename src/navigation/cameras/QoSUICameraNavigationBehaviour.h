@@ -3,7 +3,7 @@
 #include "core/QoSUIBehaviour.h"
 #include "core/QoSUICollections.h"
 #include "platform/ifacekit/QoCameraData.h"
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoClock.h"
 #include "platform/uitools/KryBexSubscription.h"

@@ -2,9 +2,9 @@
 
 #include "avatars/QoAvatarRenderModel.h"
 #include "core/entities/QoSUIModelHelpers.h"
-#include "platform/devcore/QoOpenVRHandle.h"
-#include "platform/devcore/QoOpenXRHandle.h"
 #include "platform/devcore/gestures/QoGestureHaptics.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenXRHandle.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/avatar/QoAvatarTypes.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/objkit/QoUnknownPtr.h"
 

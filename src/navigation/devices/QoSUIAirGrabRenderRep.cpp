@@ -24,7 +24,7 @@ KryColor LinkColorOf(QoAirGrabModeId iMode) {
 KryMathTransformation LabelPose(const KryMathPoint& iLeft, const KryMathPoint& iRight) {
     const KryMathVector along = (iLeft - iRight).Normalized();
     const KryMathVector across(-along.z, 0.0, along.x);
-    return KryMathTransformation::Frame(qoMidpoint(iLeft, iRight), along, across, along.Cross(across)) *
+    return KryMathTransformation::Frame(KryMidpoint(iLeft, iRight), along, across, along.Cross(across)) *
            KryMathTransformation::Rotation(-KryPI, kAxisY) * KryMathTransformation::Translation(kLabelLift);
 }
 

@@ -1,7 +1,7 @@
 #include "navigation/devices/QoSUIAirGrabVirtualDevice.h"
 
 #include "navigation/devices/QoSUIAirGrabRenderRep.h"
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 
 namespace {
 

@@ -74,7 +74,7 @@ struct HandPair {
     KryMathPoint left;
 
     KryMathVector Span() const { return left - right; }
-    KryMathPoint Middle() const { return qoMidpoint(right, left); }
+    KryMathPoint Middle() const { return KryMidpoint(right, left); }
 };
 
 /// Scales and turns about the right hand's former place, then follows the middle of the hands. Empty when the change is

@@ -31,7 +31,7 @@ QoOpt<KryMathTransformation> TwoHandFrame(const Hands& iHands, const QoOpt<KryMa
     if (!axes || distance < kLeastHandDistance)
         return {};
     const double scale = iZoom == Zoom::None ? 1.0 : distance;
-    return KryMathTransformation(*axes * scale, qoMidpoint(iHands.left, iHands.right).AsVector());
+    return KryMathTransformation(*axes * scale, KryMidpoint(iHands.left, iHands.right).AsVector());
 }
 
 } // namespace

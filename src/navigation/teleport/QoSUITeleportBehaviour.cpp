@@ -1,11 +1,11 @@
 #include "navigation/teleport/QoSUITeleportBehaviour.h"
 
 #include "avatars/QoAvatarRenderModel.h"
-#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIPositionedElement.h"
+#include "core/input/QoAimMotion.h"
 #include "navigation/QoNavigationLookup.h"
 #include "navigation/model/QoSUIContextMotion.h"
 #include "navigation/model/QoSUINavigationMode.h"

@@ -17,7 +17,7 @@ KryRepOwner<QoTeleportRep> QoTeleportRep::Create(const KryMathVector& iAimAxis) 
 
 QoTeleportRep::QoTeleportRep(const KryMathVector& iAimAxis)
     : m_laserBag(Kry3DFinalBagRep::CreateRep()),
-      m_pointer(kryMakeRep<QoPointerRep>(iAimAxis, kLaserLength, kLaserRadius)),
+      m_pointer(KryMakeRep<QoPointerRep>(iAimAxis, kLaserLength, kLaserRadius)),
       m_targetBag(Kry3DFinalBagRep::CreateRep()) {
     m_laserBag->AddChild(m_pointer.Get());
     // Without its mesh the marker stays empty.

@@ -2,8 +2,8 @@
 
 #include "platform/devcore/QoDeviceDefinition.h"
 #include "platform/devcore/QoDeviceHandleEvents.h"
-#include "platform/devcore/QoHMDProperties.h"
 #include "platform/devcore/QoResult.h"
+#include "platform/devcore/headsets/QoHMDProperties.h"
 #include "platform/ifacekit/QoIDeviceHandle.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/uitools/KryBexEventHandlersSupport.h"

@@ -2,11 +2,11 @@
 
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceManager.h"
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/devcore/QoOpenVRHandle.h"
-#include "platform/devcore/QoOpenXRHandle.h"
 #include "platform/devcore/QoStandardLayouts.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenXRHandle.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "platform/objkit/QoWeakPtr.h"
 #include "platform/threadkit/KryMutex.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ private:
 
         void Call(const Event& iEvent) const override {
             if (const auto listener = m_listener.Lock())
-                (listener.Get()->*m_method)(iEvent);
+                std::invoke(m_method, listener.Get(), iEvent);
         }
 
     private:

@@ -1,6 +1,6 @@
 #include "platform/devcore/QoStandardLayouts.h"
 
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 #include <algorithm>
 #include <span>

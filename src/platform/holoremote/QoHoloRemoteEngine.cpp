@@ -1,10 +1,9 @@
 #include "platform/holoremote/QoHoloRemoteEngine.h"
 
+#include "platform/mathcore/KryMathUnits.h"
 #include "platform/objkit/QoWeakPtr.h"
 
 namespace {
-
-constexpr double kMetresPerMillimetre = 0.001;
 
 constinit std::mutex gInstanceMutex;
 constinit QoWeakPtr<QoHoloRemoteEngine> gInstance;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/devcore/QoHMDProperties.h"
+#include "platform/devcore/headsets/QoHMDProperties.h"
 #include "platform/objkit/QoUnknownPtr.h"
 
 #include <array>

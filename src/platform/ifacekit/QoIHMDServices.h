@@ -2,7 +2,7 @@
 
 #include "platform/devcore/QoAtomicType.h"
 #include "platform/devcore/avatar/QoAvatarTypes.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 #include "platform/mathcore/KryMathTransformation.h"
 #include "platform/objkit/KryBaseUnknown.h"
 #include "platform/syskit/KryUnicodeString.h"

@@ -42,6 +42,6 @@ constexpr KryMathVector operator-(const KryMathPoint& iTo, const KryMathPoint& i
     return iTo.AsVector() - iFrom.AsVector();
 }
 
-constexpr KryMathPoint qoMidpoint(const KryMathPoint& iFirst, const KryMathPoint& iSecond) {
+constexpr KryMathPoint KryMidpoint(const KryMathPoint& iFirst, const KryMathPoint& iSecond) {
     return KryMathPoint((iFirst.AsVector() + iSecond.AsVector()) / 2.0);
 }

@@ -8,7 +8,7 @@
 /// dynamic_cast, and is meant for the paths that every frame takes many times. The first question to an object of any
 /// class may allocate.
 template <class T, class U>
-T* kryDowncast(U* iObject) {
+T* KryDowncast(U* iObject) {
     using Class = std::remove_const_t<T>;
     static_assert(std::is_same_v<decltype(&Class::GetMetaObject), const KryMetaClass& (Class::*)() const>,
                   "The class must itself be declared to the object modeler");

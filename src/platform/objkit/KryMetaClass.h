@@ -14,7 +14,6 @@ public:
                                        const char* iFramework);
 
     const char* GetName() const { return m_name; }
-    const GUID& GetId() const { return m_id; }
     const KryMetaClass* GetBase() const { return m_base; }
     const char* GetFramework() const { return m_framework; }
 

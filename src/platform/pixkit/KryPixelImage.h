@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/objkit/KryBaseUnknown.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "platform/objkit/KryBaseUnknown.h"
 
 /// One byte a channel; the value is the number of channels.
 enum class KryPixelFormat { Luminance = 1, Rgb = 3, Rgba = 4 };

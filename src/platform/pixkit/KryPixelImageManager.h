@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "platform/pixkit/KryPixelImage.h"
 #include "platform/syskit/KryUnicodeString.h"
+
+#include <map>
 
 /// The images that shaders and materials know by name: files, by their path, and generated ones.
 /// It belongs to the viewer's thread.

@@ -83,7 +83,7 @@ void Kry3DRep::OnContentsChanged() {
 // While a bag is being destroyed it is no longer a 3D rep, but may still have children.
 void Kry3DRep::InvalidateParents() {
     for (KryRep* parent : GetRepParents()) {
-        if (auto* const bag = kryDowncast<Kry3DRep>(parent))
+        if (auto* const bag = KryDowncast<Kry3DRep>(parent))
             bag->SetInvalid();
     }
 }
@@ -91,7 +91,7 @@ void Kry3DRep::InvalidateParents() {
 void Kry3DRep::ForgetExtent() {
     m_extent.reset();
     for (KryRep* parent : GetRepParents()) {
-        if (auto* const bag = kryDowncast<Kry3DRep>(parent))
+        if (auto* const bag = KryDowncast<Kry3DRep>(parent))
             bag->ForgetExtent();
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/scenekit/KryBoundingBox.h"
 #include "platform/scenekit/KryRep.h"
+
+#include <optional>
 
 class KryGraphicMaterial;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <limits>
-
 #include "platform/scenekit/Kry3DBoundingSphere.h"
+
+#include <limits>
 
 /// A box along the axes of its frame; empty until something is added.
 class KryBoundingBox {
@@ -13,7 +13,7 @@ public:
     /// An empty box answers the origin, and no size.
     KryMathPoint GetMin() const { return IsEmpty() ? KryMathPoint() : m_min; }
     KryMathPoint GetMax() const { return IsEmpty() ? KryMathPoint() : m_max; }
-    KryMathPoint GetCenter() const { return qoMidpoint(GetMin(), GetMax()); }
+    KryMathPoint GetCenter() const { return KryMidpoint(GetMin(), GetMax()); }
     KryMathVector GetSize() const { return GetMax() - GetMin(); }
     /// @}
 

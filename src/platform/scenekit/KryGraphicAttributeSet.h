@@ -20,7 +20,6 @@ inline constexpr KryColor kOpaqueBlack{0, 0, 0};
 /// Bits without a name are kept and not interpreted.
 struct KryGraphicAttributeSet {
     static constexpr std::uint32_t kNoPick = 0x01;
-    static constexpr std::uint32_t kLowIntensity = 0x02;
     static constexpr std::uint32_t kNoShow = 0x08;
     /// @{
     /// The two-bit type field, which says what the geometry stands for.
@@ -28,7 +27,6 @@ struct KryGraphicAttributeSet {
     static constexpr std::uint32_t kTypeSurface = 0x20;
     static constexpr std::uint32_t kTypeVolume = 0x30;
     static constexpr std::uint32_t kTypeMask = 0x30;
-    static constexpr int kTypeShift = 4;
     /// @}
     static constexpr std::uint32_t kUnlit = 0x40;
     static constexpr std::uint32_t kTransparent = 0x80;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/pixkit/KryPixelImage.h"
+
 #include <array>
 #include <map>
-
-#include "platform/pixkit/KryPixelImage.h"
 
 /// The look of a rep's faces beyond their colour: a texture, laid on by the faces' own texture coordinates, and how
 /// they take the light.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/mathcore/Kry4x4Matrix.h"
 #include "platform/mathcore/KryMathSinglePrecision.h"
 #include "platform/scenekit/KryRepWeakRef.h"
+
+#include <vector>
 
 /// A chain of reps, from the top of the scene down to a leaf. It holds them weakly: a destroyed one reads null.
 class KryRepPath {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <limits>
-#include <optional>
-
 #include "platform/scenekit/KryPickPath.h"
 #include "platform/scenekit/KryRepRender.h"
+
+#include <limits>
+#include <optional>
 
 class Kry3DRep;
 struct KryMesh;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/objkit/KryBaseUnknown.h"
 #include "platform/scenekit/KryGraphicAttributeSet.h"
 #include "platform/scenekit/KryRepOwner.h"
+
+#include <memory>
+#include <vector>
 
 class Kry4x4Matrix;
 class KryRepRender;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/scenekit/KryRepWeakRef.h"
+
 #include <concepts>
 #include <utility>
-
-#include "platform/scenekit/KryRepWeakRef.h"
 
 /// The part of KryRepOwner that does not depend on the rep's class.
 class KryRepOwnerBase {
@@ -55,6 +55,6 @@ public:
 };
 
 template <class Rep, class... Arguments>
-KryRepOwner<Rep> kryMakeRep(Arguments&&... iArguments) {
+KryRepOwner<Rep> KryMakeRep(Arguments&&... iArguments) {
     return KryRepOwner<Rep>(new Rep(std::forward<Arguments>(iArguments)...));
 }

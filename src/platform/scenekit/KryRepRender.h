@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/mathcore/KryMathTransformation.h"
+
+#include <vector>
 
 class KryGraphicPrimitive;
 class KryRep;

@@ -65,6 +65,6 @@ private:
 
 } // namespace
 
-void kryForEachShownPrimitive(const KryRep& iRoot, const std::function<void(const KryShownPrimitive&)>& iVisit) {
+void KryForEachShownPrimitive(const KryRep& iRoot, const std::function<void(const KryShownPrimitive&)>& iVisit) {
     ShowingRender(iVisit).Traverse(iRoot);
 }

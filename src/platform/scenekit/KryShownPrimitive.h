@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/mathcore/KryMathTransformation.h"
 #include "platform/scenekit/KryGraphicAttributeSet.h"
+
+#include <functional>
 
 class KryGraphicPrimitive;
 class KryPixelImage;
@@ -22,4 +22,4 @@ struct KryShownPrimitive {
 };
 
 /// Visits every primitive that is shown in and below the rep, in scene order.
-void kryForEachShownPrimitive(const KryRep& iRoot, const std::function<void(const KryShownPrimitive&)>& iVisit);
+void KryForEachShownPrimitive(const KryRep& iRoot, const std::function<void(const KryShownPrimitive&)>& iVisit);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "platform/scenekit/Kry3DBagRep.h"
+
+#include <map>
 
 /// A bag that carries visualization attributes, which the renderer applies to its contents.
 class Vis3DNodeGroupRep final : public Kry3DBagRep {

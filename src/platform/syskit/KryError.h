@@ -19,7 +19,6 @@ public:
     [[noreturn]] virtual void Raise() const { throw *this; }
 
     const KryString& GetMsgId() const { return m_key; }
-    const KryString& GetMsgCatalog() const { return m_catalog; }
 
     void SetInformationOnErrorType(KryErrorType iType) { m_type = iType; }
     KryErrorType GetInformationOnErrorType() const { return m_type; }

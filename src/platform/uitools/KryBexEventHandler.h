@@ -2,6 +2,7 @@
 
 #include "platform/uitools/KryBexEventArgs.h"
 
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -32,11 +33,11 @@ public:
         if (!target || !args)
             return;
         if constexpr (std::is_invocable_v<Method, Target&, KryBaseUnknown*, Args*>)
-            (*target.*m_method)(iSender, args);
+            std::invoke(m_method, *target, iSender, args);
         else if constexpr (std::is_invocable_v<Method, Target&, Args&>)
-            (*target.*m_method)(*args);
+            std::invoke(m_method, *target, *args);
         else
-            (*target.*m_method)();
+            std::invoke(m_method, *target);
     }
 
 private:

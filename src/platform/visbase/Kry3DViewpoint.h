@@ -88,16 +88,13 @@ public:
     const KryNearFar& GetClippingValue() const { return m_clipping.fixed; }
     void SetClippingValue(float iNear, float iFar) { m_clipping.fixed = {iNear, iFar}; }
     /// The near plane never comes closer than this.
-    float GetMinimumNear() const { return m_clipping.minimumNear; }
     void SetMinimumNear(float iDistance) { m_clipping.minimumNear = iDistance; }
     /// Distances that always lie between the two planes, if any.
-    const QoOpt<KryNearFar>& GetClippingRange() const { return m_clipping.range; }
     void SetClippingRange(const QoOpt<KryNearFar>& iRange) { m_clipping.range = iRange; }
 
     /// While they are on, the explicit distances overrule all of the clipping settings above.
     bool UsesExplicitNearFar() const { return m_clipping.isExplicit; }
     void UseExplicitNearFar(bool iOn) { m_clipping.isExplicit = iOn; }
-    const KryNearFar& GetExplicitNearFar() const { return m_clipping.explicitDistances; }
     void SetExplicitNearFar(float iNear, float iFar) { m_clipping.explicitDistances = {iNear, iFar}; }
     /// Makes the explicit distances those that fit the scene now.
     void SetNearFar();

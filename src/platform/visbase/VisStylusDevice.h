@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoIStylusDevice.h"
+#include "platform/ifacekit/stylus/QoIStylusDevice.h"
 #include "platform/visbase/input/KryViewerEvent.h"
 #include "platform/visbase/input/VisStylusEvent.h"
 

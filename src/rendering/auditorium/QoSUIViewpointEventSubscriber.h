@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/uitools/KryEventSubscriber.h"
 #include "rendering/auditorium/QoSUIScreensFrame.h"
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-/// The user at the desk has the mouse pointer to look at.
-constexpr QoLaserProp kLaserLook(2.0, 136, 189, 213, 255, QoCollabVisibility::PeersOnly);
-
 /// The head is the camera, turned half round its up axis.
 constexpr auto kCameraFromHead = KryMathTransformation::Frame({}, -kAxisX, kAxisY, -kAxisZ);
 
@@ -55,8 +52,9 @@ void QoSUIMasterRenderModelBehaviour::OnLaserEvent(const QoPointerEvtArgs* iEvt)
     QO_ASSERT(iEvt);
     if (!m_avatar)
         return;
+    // The user at the desk has the mouse pointer to look at.
     if (iEvt->shown)
-        m_avatar->Laser(QoAvatar::HMD, KryMathTransformation::Translation(iEvt->end.AsVector()), kLaserLook);
+        m_avatar->Laser(QoAvatar::HMD, KryMathTransformation::Translation(iEvt->end.AsVector()), kSharedLaserLook);
     else
         m_avatar->ResetLaser(QoAvatar::HMD);
 }

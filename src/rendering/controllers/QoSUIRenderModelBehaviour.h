@@ -4,7 +4,7 @@
 #include "core/QoSUICollections.h"
 #include "platform/devcore/QoAtomicType.h"
 #include "platform/devcore/avatar/QoAvatarRole.h"
-#include "platform/ifacekit/QoISUIController.h"
+#include "platform/ifacekit/entities/QoISUIController.h"
 #include "platform/uitools/KryBexSubscription.h"
 
 class QoAvatarRenderModel;

@@ -89,7 +89,7 @@ QoOpt<KryMathPoint> qoGetHoloScreenCenter(QoStereoSide iSide, const KryMathTrans
         const QoOpt<KryMathPoint> right = qoGetHoloScreenCenter(QoStereoSide::right, iReference);
         if (!left || !right)
             return {};
-        return qoMidpoint(*left, *right);
+        return KryMidpoint(*left, *right);
     }
     const QoOpt<QoHoloEyeData> eye = ReadEye(iSide);
     if (!eye)

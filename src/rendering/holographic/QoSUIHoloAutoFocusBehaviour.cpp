@@ -1,8 +1,8 @@
 #include "rendering/holographic/QoSUIHoloAutoFocusBehaviour.h"
 
 #include "core/entities/QoSUIInteractionContext.h"
-#include "platform/devcore/QoHeadsetIDs.h"
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 #include "platform/devcore/render/QoRenderTarget.h"
 #include "platform/runcore/QoScheduler.h"
 

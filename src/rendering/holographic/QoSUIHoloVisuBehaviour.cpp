@@ -1,8 +1,8 @@
 #include "rendering/holographic/QoSUIHoloVisuBehaviour.h"
 
 #include "core/entities/QoSUIModelHelpers.h"
-#include "platform/devcore/QoHeadsetIDs.h"
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 #include "platform/holoremote/QoHoloRemoteEngine.h"
 #include "platform/uitools/QoEventSubscriber.h"
 #include "platform/visbase/KryGraphicWindow.h"

@@ -1,7 +1,7 @@
 #include "rendering/representations/QoSUIRepHandler.h"
 
 #include "platform/devcore/render/Qo3DRepHelpers.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 
 QoUnknownPtr<QoSUIRepHandler> QoSUIRepHandler::Create(const QoRepAttachModeData& iAttachMode, KryRep* ipRep) {
     if (!QO_CHECK(ipRep))

@@ -13,7 +13,6 @@ namespace {
 
 using SensorMode = VisSensorUpdateInfo::Mode;
 
-constexpr unsigned kSeeThroughStereoOption = 1;
 constexpr float kSensorOverscan = 1.1F;
 
 void SetSensorMode(KryGraphicWindow& ioWindow, SensorMode iMode) {
@@ -70,7 +69,7 @@ QoSUIViewerRenderingToggle::Create(const QoUnknownPtr<QoSUIRenderTargetBundle>& 
 
     if (const auto screen = QoSUIModelHelpers::qoGetUserHeadScreen(iIC)) {
         toggle->m_options.noShadows = screen->GetStereoscopyMode() == e_QO_Stereoscopy_Passive_SideBySide_Compositor;
-        toggle->m_options.blackBackground = screen->GetStereoOption() == kSeeThroughStereoOption;
+        toggle->m_options.blackBackground = screen->GetStereoOption() == QoSUIScreen::kSeeThroughStereoOption;
     }
     return toggle;
 }

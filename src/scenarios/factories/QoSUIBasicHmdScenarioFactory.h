@@ -2,7 +2,7 @@
 
 #include "configuration/QoSUIBasicHmdScenarioConfiguration.h"
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIBasicHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
 #include "scenarios/QoSUIExternalBehaviours.h"
 
 class QoSUIScenarioMultipipe;

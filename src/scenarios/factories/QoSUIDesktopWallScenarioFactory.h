@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIDesktopWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
 
 class QoSUIDesktopWallScenarioConfiguration;
 class QoSUIScenarioWall;

@@ -2,7 +2,7 @@
 
 #include "configuration/QoSUICaveScenarioConfiguration.h"
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIGenericMultipipeScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
 
 class QoSUIScenarioMultipipe;
 

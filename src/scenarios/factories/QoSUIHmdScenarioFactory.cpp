@@ -1,13 +1,15 @@
 #include "scenarios/factories/QoSUIHmdScenarioFactory.h"
 
 #include "configuration/QoSUISettings.h"
-#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"
 #include "scenarios/factories/QoSUIFactoryEntry.h"
 #include "scenarios/factories/QoSUIScenarioMultipipeFactory.h"
 #include "scenarios/multipipe/QoSUIScenarioMultipipe.h"
+
+#include <functional>
 
 QO_BIND_BOA(QoISUIHmdScenarioFactory, QoSUIHmdScenarioFactory);
 
@@ -34,15 +36,15 @@ public:
 
     void Number(const char* iKey, void (Factory::*iSetter)(double)) const {
         if (const QoOpt<double> value = qoFindSetting<double>(m_parameters, iKey))
-            (m_factory.*iSetter)(*value);
+            std::invoke(iSetter, m_factory, *value);
     }
     void Enabling(const char* iKey, void (Factory::*iSetter)(bool)) const {
         if (const QoOpt<int> flag = qoFindSetting<int>(m_parameters, iKey))
-            (m_factory.*iSetter)(*flag != 0);
+            std::invoke(iSetter, m_factory, *flag != 0);
     }
     void Disabling(const char* iKey, void (Factory::*iSetter)(bool)) const {
         if (const QoOpt<int> flag = qoFindSetting<int>(m_parameters, iKey))
-            (m_factory.*iSetter)(*flag == 0);
+            std::invoke(iSetter, m_factory, *flag == 0);
     }
 
     void Ground() const {

@@ -2,7 +2,7 @@
 
 #include "configuration/QoSUIHmdScenarioConfiguration.h"
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 
 class QoSUIScenarioMultipipe;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIHololensScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHololensScenarioFactory.h"
 #include "scenarios/QoSUIExternalBehaviours.h"
 
 class QoHololensHandle;

@@ -13,7 +13,6 @@ struct TrackingSystem {
 /// Stands for the tracking system when there is no headset.
 constexpr const char* kNoHeadset = "None";
 constexpr const char* kHandTrackingSystem = "meta";
-constexpr unsigned int kSeeThroughStereoOption = 1;
 
 constexpr TrackingSystem kOpaqueTrackingSystems[] = {
     {"holographic", QO_MP_HMD},
@@ -40,7 +39,7 @@ QoSUIScenarioMultipipeFlavor qoMultipipeFlavor(QoISUIScenarioMultipipe::Mode iMo
     const QoUnknownPtr<QoDeviceHandle> hmd = qoFindHMDDevice(iDevices);
     const KryUnicodeString name = hmd ? qoHMDTrackingSystemName(*hmd) : kNoHeadset;
     const QoUnknownPtr<QoSUIScreen> headScreen = QoSUIModelHelpers::qoGetUserHeadScreen(iIC);
-    if (headScreen && headScreen->GetStereoOption() == kSeeThroughStereoOption)
+    if (headScreen && headScreen->GetStereoOption() == QoSUIScreen::kSeeThroughStereoOption)
         return name == kHandTrackingSystem ? QO_MP_HMD_HANDS : QO_MP_UNKNOWN;
 
     for (const TrackingSystem& system : kOpaqueTrackingSystems) {

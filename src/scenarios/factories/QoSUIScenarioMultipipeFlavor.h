@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QoSUICollections.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipe.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 
 class QoSUIInteractionContext;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Export.h"
-#include "platform/ifacekit/QoISUIWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
 
 class QoSUICaveScenarioConfiguration;
 class QoSUIScenarioWall;

@@ -3,7 +3,7 @@
 #include "avatars/QoSUITrackingBehaviour.h"
 #include "avatars/QoSUITrackingListener.h"
 #include "core/QoISUIScenarioTie.h"
-#include "platform/ifacekit/QoSUIProtectedScenarioEvents.h"
+#include "platform/ifacekit/scenarios/QoSUIProtectedScenarioEvents.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "scenarios/QoSUIBehaviourLists.h"

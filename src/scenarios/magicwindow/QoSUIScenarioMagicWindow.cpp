@@ -126,13 +126,8 @@ HRESULT QoSUIScenarioMagicWindow::Validate() {
 }
 
 void QoSUIScenarioMagicWindow::CreateSUIModel() {
-    if (_pSUIInteractionContext)
-        return;
-    _pSUIInteractionContext = qoMake<QoSUIInteractionContext>();
-    const auto environment = qoMake<QoSUIPhysicalEnvironment>();
-    _pSUIInteractionContext->SetPhysicalEnvironment(environment.Get());
-    environment->AddScreen(qoMake<QoSUIScreen>().Get());
-    _pSUIInteractionContext->AddUser(qoMake<QoSUIUser>().Get());
+    if (!_pSUIInteractionContext)
+        _pSUIInteractionContext = QoSUIModelHelpers::qoCreateSingleScreenModel();
 }
 
 void QoSUIScenarioMagicWindow::DeleteSUIModel() {

@@ -2,8 +2,8 @@
 
 #include "core/QoSUIScenario.h"
 #include "platform/ifacekit/QoIARDevice.h"
-#include "platform/ifacekit/QoISUIScenarioMagicWindow.h"
-#include "platform/ifacekit/QoMagicWindowSetting.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
+#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/streamkit/KryBexDataBlock.h"
 #include "platform/uitools/KryCallbackSource.h"
 

@@ -8,7 +8,7 @@
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/render/QoRenderTargetBundle.h"
-#include "platform/ifacekit/QoISUIScenarioMaster.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
 #include "platform/msgkit/QoSessionServer.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"

@@ -7,7 +7,7 @@
 #include "platform/devcore/render/QoRenderTargetBundle.h"
 #include "platform/devcore/render/QoTrihedralRenderRep.h"
 #include "platform/devcore/render/QoVisuEventDispatcher.h"
-#include "platform/ifacekit/QoISUIScenarioMotionCapture.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/input/KryKeybdEvent.h"

@@ -2,7 +2,7 @@
 
 #include "core/QoSUICollections.h"
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/devcore/QoHMDProperties.h"
+#include "platform/devcore/headsets/QoHMDProperties.h"
 
 /// The first device that is a headset, or null.
 inline QoUnknownPtr<QoDeviceHandle> qoFindHMDDevice(const QoDeviceHandles& iDevices) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QoSUIScenario.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipeExtension.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipeExtension.h"
 #include "platform/runcore/QoClock.h"
 #include "scenarios/QoSUIExternalBehaviours.h"
 

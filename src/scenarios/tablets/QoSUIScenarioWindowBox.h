@@ -2,7 +2,7 @@
 
 #include "core/QoSUIScenario.h"
 #include "platform/ifacekit/QoIMotionDevice.h"
-#include "platform/ifacekit/QoISUIScenarioWindowBox.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowBox.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/tablets/QoSavedGravityMode.h"
 

@@ -4,7 +4,7 @@
 #include "core/entities/QoSUIModelHelpers.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
-#include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
 #include "platform/mathcore/KryMathQuaternion.h"
 #include "platform/mathcore/KryMathSinglePrecision.h"
 #include "platform/syskit/KryEnvironment.h"
@@ -95,11 +95,7 @@ HRESULT QoSUIScenarioWindowPedestal::Deactivate() {
 }
 
 void QoSUIScenarioWindowPedestal::CreateSUIModel() {
-    _pSUIInteractionContext = qoMake<QoSUIInteractionContext>();
-    const auto environment = qoMake<QoSUIPhysicalEnvironment>();
-    _pSUIInteractionContext->SetPhysicalEnvironment(environment.Get());
-    environment->AddScreen(qoMake<QoSUIScreen>().Get());
-    _pSUIInteractionContext->AddUser(qoMake<QoSUIUser>().Get());
+    _pSUIInteractionContext = QoSUIModelHelpers::qoCreateSingleScreenModel();
 }
 
 void QoSUIScenarioWindowPedestal::CreateMotionDevice() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QoSUIScenario.h"
-#include "platform/ifacekit/QoISUIScenarioWall.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWall.h"
 
 #include <memory>
 

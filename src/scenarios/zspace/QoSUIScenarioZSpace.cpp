@@ -6,7 +6,7 @@
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 #include "platform/devcore/QoZSpaceIDs.h"
-#include "platform/ifacekit/QoISUIScenarioZSpace.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIScreenServices.h"

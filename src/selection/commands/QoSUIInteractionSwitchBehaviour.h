@@ -3,7 +3,7 @@
 #include "core/QoSUIBehaviour.h"
 #include "core/QoSUICollections.h"
 #include "platform/devcore/QoDeviceComponent.h"
-#include "platform/ifacekit/QoISUIScenario.h"
+#include "platform/ifacekit/scenarios/QoISUIScenario.h"
 #include "platform/uitools/KryBexSubscription.h"
 
 #include <vector>

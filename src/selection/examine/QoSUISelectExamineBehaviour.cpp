@@ -1,10 +1,10 @@
 #include "selection/examine/QoSUISelectExamineBehaviour.h"
 
 #include "avatars/QoAvatarRenderModel.h"
-#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIPositionedElement.h"
+#include "core/input/QoAimMotion.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/runcore/QoScheduler.h"

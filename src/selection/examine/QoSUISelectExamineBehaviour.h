@@ -3,7 +3,7 @@
 #include "core/QoPointerRay.h"
 #include "core/QoSUIBehaviour.h"
 #include "core/QoSUICollections.h"
-#include "core/QoTriggerInput.h"
+#include "core/input/QoTriggerInput.h"
 #include "platform/devcore/avatar/QoAvatarRole.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoClock.h"

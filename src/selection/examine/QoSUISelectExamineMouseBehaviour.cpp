@@ -1,7 +1,7 @@
 #include "selection/examine/QoSUISelectExamineMouseBehaviour.h"
 
-#include "core/QoMouseListener.h"
 #include "core/QoSUIBehaviourEvents.h"
+#include "core/input/QoMouseListener.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/runcore/QoScheduler.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/QoMouseObserver.h"
-#include "core/QoMouseOverlay.h"
 #include "core/QoSUIBehaviour.h"
+#include "core/input/QoMouseObserver.h"
+#include "core/input/QoMouseOverlay.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoClock.h"
 #include "selection/examine/QoTurntableStage.h"

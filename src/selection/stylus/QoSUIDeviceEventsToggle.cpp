@@ -8,6 +8,8 @@
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "selection/stylus/QoStylusDevice.h"
 
+#include <functional>
+
 QoUnknownPtr<QoSUIDeviceEventsToggle>
 QoSUIDeviceEventsToggle::Create(const QoUnknownPtr<QoSUIInteractionContext>& iIC,
                                 const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget, QoDeviceHandles iDevices) {
@@ -32,7 +34,7 @@ void QoSUIDeviceEventsToggle::Forward(const QoUnknownPtr<Source>& iSource, KryBe
         const auto* const pArgs = dynamic_cast<const Args*>(iArgs);
         const KryVuzViewer* const viewer = renderTarget->Viewer();
         if (QO_CHECK(pArgs) && viewer)
-            (viewer->GetSupport()->*iHandle)(iSender, *pArgs);
+            std::invoke(iHandle, viewer->GetSupport(), iSender, *pArgs);
     };
     m_subscriptions.emplace_back(iSource, iEvent, qoFunctionHandler(forward));
 }

@@ -1,9 +1,9 @@
 #include "selection/stylus/QoSUIStylusDeviceLaserSelectionEditor.h"
 
 #include "avatars/QoAvatarRenderModel.h"
-#include "core/QoAimMotion.h"
 #include "core/QoSUIBehaviourEvents.h"
 #include "core/entities/QoSUIInteractionContext.h"
+#include "core/input/QoAimMotion.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/VisStylusDevice.h"

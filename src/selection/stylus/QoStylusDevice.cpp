@@ -7,6 +7,7 @@
 #include "selection/stylus/QoStylusDeviceEditorManager.h"
 
 #include <algorithm>
+#include <functional>
 
 QO_BIND_BOA(QoIStylusDevice, QoStylusDevice);
 
@@ -30,9 +31,10 @@ void QoStylusDevice::ForEachActiveRecognizer(Visit iVisit) {
 template <class Event, class Args>
 void QoStylusDevice::FeedRecognizers(const KryNotification* iEvent,
                                      void (QoGestureRecognizer::*iHandler)(KryBaseUnknown*, const Args&)) {
-    if (const auto* const event = kryDowncast<const Event>(iEvent)) {
-        ForEachActiveRecognizer(
-            [&](QoGestureRecognizer& ioRecognizer) { (ioRecognizer.*iHandler)(event->GetSender(), event->GetArgs()); });
+    if (const auto* const event = KryDowncast<const Event>(iEvent)) {
+        ForEachActiveRecognizer([&](QoGestureRecognizer& ioRecognizer) {
+            std::invoke(iHandler, ioRecognizer, event->GetSender(), event->GetArgs());
+        });
     }
 }
 
@@ -49,7 +51,7 @@ int QoStylusDevice::HandleEvent(KryNotification* ipEvent, KryBaseUnknown* /*iSen
     FeedRecognizers<VisStylusTrackerEvent>(ipEvent, &QoGestureRecognizer::OnTrackerEvent);
     FeedRecognizers<VisSUIEntityEvent>(ipEvent, &QoGestureRecognizer::OnSUIEntityEvent);
     if (const QoEditorAction action = _pDeviceEditorManager->GetActionForInteraction(ipEvent, iFirst, iSecond))
-        (*_pDeviceEditorManager.*action)(ipEvent, iFirst, iSecond);
+        std::invoke(action, *_pDeviceEditorManager, ipEvent, iFirst, iSecond);
     ForEachActiveRecognizer([](QoGestureRecognizer& ioRecognizer) { ioRecognizer.EndEvent(); });
     return 1;
 }
@@ -62,7 +64,7 @@ int QoStylusDevice::BehaviorStep() {
     KryManipulator* const first = _pStylusDevice.Get()->GetPreactivatedManipulator();
     KryManipulator* const second = _pStylusDevice.Get()->GetActiveManipulator();
     if (const QoEditorAction action = _pDeviceEditorManager->GetActionForBehaviorStep(first, second))
-        (*_pDeviceEditorManager.*action)(nullptr, first, second);
+        std::invoke(action, *_pDeviceEditorManager, nullptr, first, second);
     return 1;
 }
 

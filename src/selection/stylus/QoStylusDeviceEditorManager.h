@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ifacekit/QoIStylusDeviceEditor.h"
+#include "platform/ifacekit/stylus/QoIStylusDeviceEditor.h"
 
 #include <deque>
 #include <vector>

@@ -37,7 +37,7 @@ QoStylusRepresentation::QoStylusRepresentation(KryVuzViewer& ioViewer, const Kry
                                                float iDiameter, float iLength)
     : m_Length(iLength), m_Base(CreateCube(ioViewer, iPose, iDiameter)),
       m_Extent(CreateCube(ioViewer, ExtentTransformation(iPose), iDiameter / 2.0F)), m_VuzViewer(&ioViewer),
-      m_Beam(kryMakeRep<QoStylusBeamRep>()) {
+      m_Beam(KryMakeRep<QoStylusBeamRep>()) {
     QO_CHECK_AS(m_Base, "pStylusBase");
     QO_CHECK_AS(m_Extent, "pStylusExtent");
     ioViewer.AddRep(m_Beam.Get());

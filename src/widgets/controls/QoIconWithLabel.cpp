@@ -224,7 +224,7 @@ QoNRRepManipulator* QoIconWithLabel::BackgroundManip(bool iApply, bool iCreate) 
     auto* background = dynamic_cast<QoNRRepManipulator*>(Manip(kBackgroundKey));
     const bool creating = !background && iCreate;
     if (creating)
-        background = AddRepChild(kBackgroundKey, kryMakeRep<QoSUIBoxRep>(QoNRBox()));
+        background = AddRepChild(kBackgroundKey, KryMakeRep<QoSUIBoxRep>(QoNRBox()));
     if (QoSUIBoxRep* const rep = BoxRepOf(background); rep && (creating || iApply)) {
         const QoRepColor& color = m_backgroundColor;
         rep->SetColor(color.red, color.green, color.blue, color.alpha, true);
@@ -282,7 +282,7 @@ QoNRRepManipulator* QoIconWithLabel::GraphicalContentManip(bool iApply, bool iCr
     const bool creating = !content && iCreate && m_contentType == GraphicalContentType::Image;
     if (creating) {
         content = AddRepChild(kContentKey,
-                              kryMakeRep<QoSUIImageRep>(static_cast<float>(m_contentSize.width),
+                              KryMakeRep<QoSUIImageRep>(static_cast<float>(m_contentSize.width),
                                                         static_cast<float>(m_contentSize.height), m_contentPath));
         ListenToAreaOf(*content, &QoIconWithLabel::OnGraphicalContentGeomAreaUpdatedEvent);
     }

@@ -11,7 +11,7 @@ constexpr const char* kTitleRepKey = "TitleRepKey";
 } // namespace
 
 KryRepOwner<QoSUI2DTextRep> qoMakeTitleRep(const KryUnicodeString& iTitle, float iHeight) {
-    auto rep = kryMakeRep<QoSUI2DTextRep>(iTitle, KryUnicodeString(), /*iLeftAnchored=*/true);
+    auto rep = KryMakeRep<QoSUI2DTextRep>(iTitle, KryUnicodeString(), /*iLeftAnchored=*/true);
     rep->SetDisplayBackground(false, true);
     rep->SetHeight(iHeight, true);
     rep->SetVerticalAnchor(QoSUI2DTextRep::VerticalAnchor::Top, true);

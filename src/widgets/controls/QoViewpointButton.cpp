@@ -1,6 +1,6 @@
 #include "widgets/controls/QoViewpointButton.h"
 
-#include "platform/devcore/QoHapticPulseServices.h"
+#include "platform/devcore/headsets/QoHapticPulseServices.h"
 
 #include <array>
 

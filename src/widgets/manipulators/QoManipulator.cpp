@@ -1,6 +1,6 @@
 #include "widgets/manipulators/QoManipulator.h"
 
-#include "platform/ifacekit/QoIStylusDeviceEditor.h"
+#include "platform/ifacekit/stylus/QoIStylusDeviceEditor.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/VisStylusDevice.h"

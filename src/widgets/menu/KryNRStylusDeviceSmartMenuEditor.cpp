@@ -159,6 +159,6 @@ QoSUIElasticRep* KryNRStylusDeviceSmartMenuEditor::Laser(const KryMathPoint& iSt
         m_laserDisplayer = qoMake<QoRepDisplayer>(m_viewer.Get());
     if (auto* const existing = dynamic_cast<QoSUIElasticRep*>(m_laserDisplayer->Rep(kLaserKey)))
         return existing;
-    auto laser = kryMakeRep<QoSUIElasticRep>(iStart, iEnd);
+    auto laser = KryMakeRep<QoSUIElasticRep>(iStart, iEnd);
     return SUCCEEDED(m_laserDisplayer->AddRep(kLaserKey, laser.Get())) ? laser.Release() : nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/ifacekit/stylus/QoStylusDeviceEditor.h"
 #include "widgets/manipulators/QoManipulatorList.h"
 

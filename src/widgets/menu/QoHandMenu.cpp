@@ -1,6 +1,6 @@
 #include "widgets/menu/QoHandMenu.h"
 
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/syskit/KryMsgCatalog.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "widgets/QoWidgetSurroundings.h"

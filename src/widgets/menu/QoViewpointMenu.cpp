@@ -263,7 +263,7 @@ void QoViewpointMenu::RemoveInternalToSmartMenuEditor(QoManipulator* iItem) {
 HRESULT QoViewpointMenu::DisplayGripName(unsigned int iGrip, const KryUnicodeString& iName,
                                          const QoIDeviceHandle_var& iDevice) {
     const bool leftAnchored = iGrip == QoHeadsetIDs::kLeft.gripButton;
-    auto owner = kryMakeRep<QoSUI2DTextRep>(KryUnicodeString(), KryUnicodeString(), leftAnchored);
+    auto owner = KryMakeRep<QoSUI2DTextRep>(KryUnicodeString(), KryUnicodeString(), leftAnchored);
     qoApplyTransformationToBagRep(owner.Get(), KryMathTransformation::Translation(kAxisX * GripLabelX(iGrip)));
     if (FAILED(AddGripRep(iGrip, owner.Get(), kGripLabelName, iDevice)))
         return E_FAIL;

@@ -94,7 +94,7 @@ HRESULT QoSUI2DTextRep::Build() {
 
 void QoSUI2DTextRep::BuildText(const std::vector<KryUnicodeString>& iLines, const KryMathPoint2D& iUpperLeft,
                                const Kry3DBoundingSphere& iBounds) {
-    m_textRep = kryMakeRep<Kry3DCustomRep>();
+    m_textRep = KryMakeRep<Kry3DCustomRep>();
     KryMathPoint2D leftMiddle{iUpperLeft.x, iUpperLeft.y - m_textHeight / 2.0};
     for (const KryUnicodeString& line : iLines) {
         m_textRep->AddGP(Kry2DGeometricTextGP::Create(line, leftMiddle, m_textHeight),
@@ -106,7 +106,7 @@ void QoSUI2DTextRep::BuildText(const std::vector<KryUnicodeString>& iLines, cons
 }
 
 void QoSUI2DTextRep::BuildPanel(const KryMathPoint2D& iUpperLeft, const Kry3DBoundingSphere& iBounds) {
-    m_panelRep = kryMakeRep<KrySurfacicRep>();
+    m_panelRep = KryMakeRep<KrySurfacicRep>();
     const KryMathPointf corner(KryMathPoint(iUpperLeft.x, iUpperLeft.y, kPanelDepth));
     for (const auto& face : qoBuildPanelFaces(corner, static_cast<float>(Width()), static_cast<float>(Height())))
         m_panelRep->AddGP(face, {.color = kPanelColor});

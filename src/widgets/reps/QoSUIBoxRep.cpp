@@ -23,7 +23,7 @@ HRESULT QoSUIBoxRep::Build() {
                                       m_color.Drawn()};
     attributes.Set(KryGraphicAttributeSet::kTransparent, m_color.IsTranslucent());
 
-    m_faces = kryMakeRep<KrySurfacicRep>();
+    m_faces = KryMakeRep<KrySurfacicRep>();
     for (const auto& face : qoBuildBoxFaces(KryMathPointf(m_box.Origin()), KryMathVectorf(m_box.U()),
                                             KryMathVectorf(m_box.V()), KryMathVectorf(m_box.W())))
         m_faces->AddGP(face, attributes);

@@ -78,14 +78,14 @@ HRESULT QoSUIElasticRep::Build() {
 
 void QoSUIElasticRep::BuildCylinder() {
     const KryMathVector axis = m_second.point - m_first.point;
-    m_cylinder = kryMakeRep<Kry3DCustomRep>();
+    m_cylinder = KryMakeRep<Kry3DCustomRep>();
     m_cylinder->AddGP(Kry3DCylinderGP::Create(m_first.point, axis, m_cylinderRadius), Unpickable(m_cylinderColor));
-    m_cylinder->SetBoundingElement({qoMidpoint(m_first.point, m_second.point), axis.Norm() / 2.0});
+    m_cylinder->SetBoundingElement({KryMidpoint(m_first.point, m_second.point), axis.Norm() / 2.0});
     AddChild(m_cylinder.Get());
 }
 
 void QoSUIElasticRep::BuildSpheres() {
-    m_spheres = kryMakeRep<KrySurfacicRep>();
+    m_spheres = KryMakeRep<KrySurfacicRep>();
     Kry3DBoundingSphere bounds;
     for (const End& end : {m_first, m_second}) {
         m_spheres->AddGP(qoBuildSphereGeometry(end.point, end.radius, kSphereSubdivisions, QoSpherePart::Whole),

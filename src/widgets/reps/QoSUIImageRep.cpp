@@ -79,7 +79,7 @@ HRESULT QoSUIImageRep::SetTransparency(float iTransparency) {
 }
 
 HRESULT QoSUIImageRep::Build() {
-    m_quad = kryMakeRep<KrySurfacicRep>();
+    m_quad = KryMakeRep<KrySurfacicRep>();
     m_quad->AddGP(qoBuildTexturedQuad(KryMathPlane(), m_width, m_height, true), kQuadAttributes);
     m_quad->SetGraphicMaterial(ImageMaterial(m_imageName, m_transparency).Get());
     m_quad->SetMaterialInheritance(kMaterialOnSubtree);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -35,7 +36,7 @@ QoUnknownPtr<QoSUIPositionedElement> Follow(const QoUnknownPtr<QoSUIPositionedEl
                                             HRESULT (Interface::*iGetter)(Child*&) const) {
     KryVar<Child> child;
     if (const KryVar<Interface> part = iPart)
-        (*part.*iGetter)(child.Out());
+        std::invoke(iGetter, *part, child.Out());
     return qoCast<QoSUIPositionedElement>(child);
 }
 

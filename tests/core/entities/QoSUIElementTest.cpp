@@ -1,5 +1,5 @@
 #include "core/entities/QoSUIElementLookup.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"

@@ -20,7 +20,7 @@ TEST(VisTools, LoadAMeshOfTheInstallationWithItsPickMode) {
 }
 
 TEST(VisTools, MeasureTheFootprintOfAModelButNotItsHeight) {
-    const auto model = kryMakeRep<Kry3DBagRep>();
+    const auto model = KryMakeRep<Kry3DBagRep>();
     AddBox(*AddBag(*model, PoseAt(100, 0, -3)), {0, 0, 0}, {4, 2, 10});
     KryMathPoint sphereCenter;
     KryMathPoint boxCenter;

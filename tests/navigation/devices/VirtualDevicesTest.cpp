@@ -4,9 +4,9 @@
 #include "navigation/devices/QoRotateVirtualDevice.h"
 #include "navigation/devices/QoSUIAirGrabRenderRep.h"
 #include "navigation/devices/QoSUIAirGrabVirtualDevice.h"
-#include "platform/devcore/QoOpenVRHandle.h"
 #include "platform/devcore/avatar/QoAvatarRenderRep.h"
 #include "platform/devcore/gestures/QoGestureFactory.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/devcore/render/Qo3DTextRenderRep.h"
 #include "platform/devcore/render/QoArrowheadRenderRep.h"
@@ -92,7 +92,7 @@ protected:
 
     TestRoom room;
     const TestDevice headset = ReadyHeadset();
-    KryRepOwner<Kry3DBagRep> scene = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> scene = KryMakeRep<Kry3DBagRep>();
     const QoUnknownPtr<QoRenderTargetBundle> feedback = QoRenderTargetBundle::Create();
     QoUnknownPtr<QoAvatarRenderModel> avatar;
 };

@@ -138,10 +138,10 @@ TEST_F(ExamineWithHands, SpreadingTwoHandsEnlargesTheSceneWhichThenStaysStill) {
 
 TEST_F(ExamineWithHands, TwoHandsFollowOnlyWhatHandsCanDoInOneStep) {
     const auto turn = [](double iAngle) {
-        return Transformation::Rotation(iAngle, kAxisY, qoMidpoint(kRightAtRest, kLeftAtRest));
+        return Transformation::Rotation(iAngle, kAxisY, KryMidpoint(kRightAtRest, kLeftAtRest));
     };
     const auto spread = [](double iRatio) {
-        return Transformation::Scaling(iRatio, qoMidpoint(kRightAtRest, kLeftAtRest));
+        return Transformation::Scaling(iRatio, KryMidpoint(kRightAtRest, kLeftAtRest));
     };
     const struct {
         const char* name;

@@ -1,6 +1,6 @@
 #include "navigation/headset/QoRotateNavigationBehaviour.h"
 #include "HeadsetFixture.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/uitools/KryBexSubscription.h"
 
 namespace {

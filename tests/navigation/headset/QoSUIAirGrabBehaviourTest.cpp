@@ -82,7 +82,7 @@ TEST_F(AirGrabNavigation, TheSceneEasesAfterTheHandAndGoesOnWhileItPointsStraigh
 }
 
 TEST_F(AirGrabNavigation, TwoHandsScaleModelAndAmbianceFromTheirPosesAtActivationUntilATap) {
-    const auto ambiance = kryMakeRep<Kry3DBagRep>();
+    const auto ambiance = KryMakeRep<Kry3DBagRep>();
     ambiance->SetMatrix(KryMathTransformation::Scaling(4));
     bundle->SetAmbianceRep(ambiance.Get());
     bundle->SetModelPose(PoseAt(10, 0, 0));

@@ -351,7 +351,7 @@ TEST_F(Teleport, TellsTheUserOfEveryMappingThatDoesNotResolve) {
 }
 
 TEST(TeleportRep, CarriesTheMarkerWithTheLaserAndStaysOutOfPicksAndBounds) {
-    const auto scene = kryMakeRep<Kry3DBagRep>();
+    const auto scene = KryMakeRep<Kry3DBagRep>();
     AddCube(*scene, {0, 0, 9000}, 10);
     const double sceneRadius = scene->GetBoundingElement().GetRadius();
     const auto rep = QoTeleportRep::Create(-kAxisZ);

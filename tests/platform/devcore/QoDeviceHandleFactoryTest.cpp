@@ -2,8 +2,8 @@
 
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/devcore/QoOpenVRHandle.h"
-#include "platform/devcore/QoOpenXRHandle.h"
+#include "platform/devcore/headsets/QoOpenVRHandle.h"
+#include "platform/devcore/headsets/QoOpenXRHandle.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "platform/msgkit/QoSessionServer.h"
 #include "support/Geometry.h"
+#include "support/Streams.h"
 
 #include <limits>
 
@@ -22,10 +23,6 @@ bool Decode(const QoConstBuffer& iBuffer, T& oValue, std::size_t iMissingBytes =
     KryBexArrayInputStream bytes(iBuffer.Bytes(), iBuffer.ByteSz() - iMissingBytes);
     KryBexCodedInputStream reader(bytes);
     return qoBexRead(reader, 0, oValue);
-}
-
-std::vector<unsigned char> BytesOf(const QoUnknownPtr<QoConstBuffer>& iBuffer) {
-    return {iBuffer->Bytes(), iBuffer->Bytes() + iBuffer->ByteSz()};
 }
 
 TEST(BinaryStream, TheEncodingIsTheSameOnEveryMachine) {

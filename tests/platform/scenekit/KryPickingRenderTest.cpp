@@ -16,7 +16,7 @@ protected:
         return leaf;
     }
 
-    KryRepOwner<Kry3DBagRep> root = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> root = KryMakeRep<Kry3DBagRep>();
 };
 
 TEST_F(Picking, FindsTheNearerOfTwoBoxesUnderPosedBags) {
@@ -71,7 +71,7 @@ TEST_F(Picking, PassesThroughWhatIsHiddenUnpickableFlattenedOrOutOfRange) {
 }
 
 TEST_F(Picking, PassesThroughABeam) {
-    const auto bag = kryMakeRep<Kry3DBagRep>();
+    const auto bag = KryMakeRep<Kry3DBagRep>();
     const auto laser = QoLaserRenderRep::Create(*bag);
     laser->Span({-100, 0, 0}, {100, 0, 0}, 10);
     ASSERT_EQ(ShownUnder(*bag).size(), 1U);

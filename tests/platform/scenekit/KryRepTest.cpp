@@ -8,7 +8,7 @@ using Reps = std::vector<Kry3DRep*>;
 
 class Scene : public testing::Test {
 protected:
-    KryRepOwner<Kry3DBagRep> root = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> root = KryMakeRep<Kry3DBagRep>();
 };
 
 TEST_F(Scene, DestroyingABagTakesOnlyTheChildrenThatItOrphans) {
@@ -147,7 +147,7 @@ TEST(Text, IsMeasuredInCharactersFromItsAnchor) {
     const auto text = Kry2DGeometricTextGP::Create("Größe", {10, 20}, 8);
     EXPECT_EQ(text->GetBoundingBox(), (Kry2DGeometricTextGP::Corners{{{10, 16}, {30, 16}, {30, 24}, {10, 24}}}));
 
-    const auto overlay = kryMakeRep<Kry2DBagRep>();
+    const auto overlay = KryMakeRep<Kry2DBagRep>();
     overlay->AddChild(new Kry2DAnnotationTextRep({0, 0}, "above", Kry2DAnnotationTextRep::Anchor::BottomLeft, 2));
     overlay->AddChild(new Kry2DAnnotationTextRep({0, 0}, "below", Kry2DAnnotationTextRep::Anchor::TopLeft, 2));
     ASSERT_EQ(TextsUnder(*overlay), (std::vector<std::string>{"above", "below"}));

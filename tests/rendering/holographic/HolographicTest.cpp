@@ -2,7 +2,7 @@
 #include "rendering/holographic/QoSUIHoloAutoFocusBehaviour.h"
 #include "rendering/holographic/QoSUIHoloVisuBehaviour.h"
 
-#include "platform/devcore/QoHololensHandle.h"
+#include "platform/devcore/headsets/QoHololensHandle.h"
 #include "platform/holoremote/QoHoloRemoteEngine.h"
 #include "support/Checks.h"
 #include "support/Devices.h"

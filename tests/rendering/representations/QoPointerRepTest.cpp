@@ -15,7 +15,7 @@ void ExpectBeam(const QoPointerRep& iPointer, double iLength, const KryColor& iC
 
 TEST(PointerRep, StretchesAlongItsOwnDirectionUntilItIsRebuilt) {
     const KryColor normal{136, 189, 213, 255};
-    const auto pointer = kryMakeRep<QoPointerRep>(KryMathVector(0, 0, -3), 5000.0F, 2.0F);
+    const auto pointer = KryMakeRep<QoPointerRep>(KryMathVector(0, 0, -3), 5000.0F, 2.0F);
     EXPECT_TRUE(IsNear(pointer->Direction(), -kAxisZ));
     ExpectBeam(*pointer, 5000, normal);
 
@@ -29,7 +29,7 @@ TEST(PointerRep, StretchesAlongItsOwnDirectionUntilItIsRebuilt) {
 }
 
 TEST(PointerRep, IsNeverPicked) {
-    const auto pointer = kryMakeRep<QoPointerRep>(kAxisX, 100.0F, 2.0F);
+    const auto pointer = KryMakeRep<QoPointerRep>(kAxisX, 100.0F, 2.0F);
     pointer->SetPickMode(KryRep::kPickable);
 
     EXPECT_EQ(PickAlong(*pointer, {50, 0, 50}, -kAxisZ).GetPathCount(), 0);

@@ -13,7 +13,7 @@ protected:
     }
 
     TestRoom room;
-    KryRepOwner<Kry3DBagRep> bag = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> bag = KryMakeRep<Kry3DBagRep>();
 };
 
 TEST_F(RepHandler, FollowsOnlyTheEntityOfItsModeAndOnlyWhileItLives) {

@@ -16,7 +16,7 @@ protected:
         return QoWireBoxRenderModel::Create(target, QoRenderMode::Flat, iRep, iLifecycle);
     }
 
-    KryRepOwner<Kry3DBagRep> scene = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> scene = KryMakeRep<Kry3DBagRep>();
     QoUnknownPtr<QoRenderTargetBundle> target = QoRenderTargetBundle::Create();
     KryRepOwner<Kry3DRep> rep = MakeBox({0, 0, 0}, {20, 40, 60});
 };

@@ -12,6 +12,8 @@
 #include "support/Scene.h"
 #include "support/TestRoom.h"
 
+#include <functional>
+
 namespace {
 
 class Toggles : public testing::Test {
@@ -85,7 +87,7 @@ TEST_F(Toggles, ViewerRenderingKeepsFixedPlanesAcrossBothChangesOfProjection) {
 
     const auto toggle = QoSUIViewerRenderingToggle::Create(viewer.Get());
     for (const auto change : {&QoSUIBehaviour::Activate, &QoSUIBehaviour::Deactivate}) {
-        (*toggle.*change)();
+        std::invoke(change, *toggle);
         EXPECT_EQ(viewpoint.GetClippingMode(), KryClippingMode::FixedFar);
         EXPECT_EQ(viewpoint.GetClippingValue(), (KryNearFar{5, 50}));
     }

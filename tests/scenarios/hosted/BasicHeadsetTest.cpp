@@ -1,5 +1,5 @@
-#include "platform/ifacekit/QoISUIBasicHmdScenarioFactory.h"
-#include "platform/ifacekit/QoSUIExternalBehaviourFactory.h"
+#include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoSUIExternalBehaviourFactory.h"
 #include "scenarios/hosted/MultipipeHost.h"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
-#include "platform/ifacekit/QoISUIGenericMultipipeScenarioFactory.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
-#include "platform/ifacekit/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
+#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
@@ -50,7 +50,7 @@ protected:
     }
 
     KryMathPoint BetweenTheEyes(int iDisplay) const {
-        return qoMidpoint(Eye(iDisplay, QoVPRole::Left), Eye(iDisplay, QoVPRole::Right));
+        return KryMidpoint(Eye(iDisplay, QoVPRole::Left), Eye(iDisplay, QoVPRole::Right));
     }
 
     CaveHardware cave;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
-#include "platform/ifacekit/QoISUIInteractionContext.h"
 #include "platform/ifacekit/QoISUIManager.h"
-#include "platform/ifacekit/QoISUIScenarioMultipipeExtension.h"
-#include "platform/ifacekit/QoScenarioEvents.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMultipipeExtension.h"
+#include "platform/ifacekit/scenarios/QoScenarioEvents.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "scenarios/QoSUIEntryPoints.h"
 #include "support/Checks.h"

@@ -3,7 +3,7 @@
 #include "avatars/QoRemoteAvatarContainer.h"
 #include "platform/devcore/avatar/QoAvatarRenderRep.h"
 #include "platform/devcore/render/QoRenderTargetBundle.h"
-#include "platform/ifacekit/QoISUIScenarioMaster.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/visbase/VisGlobalSettings.h"
@@ -11,6 +11,7 @@
 #include "support/DestroyedViewer.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
+#include "support/Streams.h"
 #include "support/TestAvatar.h"
 #include "support/Viewer.h"
 
@@ -36,10 +37,6 @@ protected:
             EXPECT_EQ(viewer->RunFrame(16), S_OK);
     }
 
-    static bool Declares(const char* iStream) {
-        return !QoSessionServer::FindInstance()->Session()->SnapshotStreamVersions(iStream).empty();
-    }
-
     void ExpectThePlainDesktop() const {
         EXPECT_THAT(viewer.Scene().GetChildren(), ElementsAre(model));
         EXPECT_TRUE(KryGetHighlightActivation());
@@ -59,8 +56,8 @@ TEST_F(Master, DrawsAPeerForAsLongAsItsSessionLasts) {
     Start(false);
     EXPECT_THAT(BehaviourClassesOf(*master),
                 ElementsAre("QoAvatarSelectMouseBehaviour", "QoSUIMasterRenderModelBehaviour"));
-    EXPECT_TRUE(Declares("AvatarEngine"));
-    EXPECT_FALSE(Declares("ModelTurntable"));
+    EXPECT_TRUE(SiteDeclares("AvatarEngine"));
+    EXPECT_FALSE(SiteDeclares("ModelTurntable"));
     EXPECT_TRUE(KryGetHighlightActivation());
     EXPECT_EQ(viewer->GetDefaultBackgroundIndicator()->GetMultiSelBehavior(), 0);
     {
@@ -117,14 +114,14 @@ TEST_F(Master, SharesATurntableInAmbianceModeAndHighlightsAgainAfterwards) {
     EXPECT_THAT(BehaviourClassesOf(*master),
                 ElementsAre("QoAvatarSelectMouseBehaviour", "QoSUIMasterRenderModelBehaviour",
                             "QoSUISelectExamineMouseBehaviour"));
-    EXPECT_TRUE(Declares("ModelTurntable"));
+    EXPECT_TRUE(SiteDeclares("ModelTurntable"));
     EXPECT_FALSE(KryGetHighlightActivation());
     EXPECT_TRUE(viewer.renderer.View().Shows(model));
     EXPECT_GT(viewer.renderer.View().reps.size(), 1U);
 
     master->Set3DAmbianceMode(false);
     Frames(2);
-    EXPECT_FALSE(Declares("ModelTurntable"));
+    EXPECT_FALSE(SiteDeclares("ModelTurntable"));
     master->Deactivate();
     ExpectThePlainDesktop();
 }

@@ -3,7 +3,7 @@
 #include "configuration/QoSUIDesktopWallScenarioConfiguration.h"
 #include "platform/ifacekit/QoIApplicativeCommandManager.h"
 #include "platform/ifacekit/QoMemoryCameraServices.h"
-#include "platform/ifacekit/QoSUIHmdScenarioKey.h"
+#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/msgkit/QoSessionServer.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/streamkit/QoDictionary.h"
@@ -17,6 +17,7 @@
 #include "support/RecordingBehaviour.h"
 #include "support/RegisteredScenario.h"
 #include "support/SetUpFiles.h"
+#include "support/Streams.h"
 #include "support/TestAvatar.h"
 
 using testing::Contains;
@@ -79,10 +80,6 @@ protected:
         return names;
     }
 
-    static bool SharesTurntable() {
-        return !QoSessionServer::FindInstance()->Session()->SnapshotStreamVersions(kTurntableStream).empty();
-    }
-
     QoUnknownPtr<QoSUIHmdScenarioFactory> hmd = QoSUIHmdScenarioFactory::Create(viewer.Get());
 };
 
@@ -124,7 +121,7 @@ TEST_F(MultipipeComposition, TheTrackingSystemAndTheDisplayDecideAHeadsetsBehavi
 
         headset->SetTracker(QoHeadsetIDs::kHead, PoseAt(0, 1500, 0));
         Run();
-        EXPECT_TRUE(IsNear(qoMidpoint(Eye(0, QoVPRole::Left), Eye(0, QoVPRole::Right)),
+        EXPECT_TRUE(IsNear(KryMidpoint(Eye(0, QoVPRole::Left), Eye(0, QoVPRole::Right)),
                            Room() * KryMathPoint(0, 1500, 0), kMillimetre));
         Stop();
         headset->Unplug();
@@ -289,7 +286,7 @@ TEST_F(MultipipeComposition, SelectAndExamineGetsItsAmbianceUntilAModelIsTooLarg
     EXPECT_NE(scenario->GetVRAmbianceBagRep(), nullptr);
     EXPECT_TRUE(Command("QoSUISelectExamineBehaviour")->IsActivated());
     EXPECT_THAT(Behaviours(), Not(Contains("QoProductExploreBehaviour")));
-    EXPECT_TRUE(SharesTurntable());
+    EXPECT_TRUE(SiteDeclares(kTurntableStream));
     Stop();
 
     hmd->ProductExplore(false);
@@ -298,7 +295,7 @@ TEST_F(MultipipeComposition, SelectAndExamineGetsItsAmbianceUntilAModelIsTooLarg
     ASSERT_TRUE(Start(hmd->BuildScenario()));
     EXPECT_EQ(scenario->GetVRAmbianceBagRep(), nullptr);
     EXPECT_EQ(Behaviours(), kDefaultHeadset);
-    EXPECT_FALSE(SharesTurntable());
+    EXPECT_FALSE(SiteDeclares(kTurntableStream));
     EXPECT_TRUE(IsNear(Room().GetVector(), {0, -4000, -1000}, kMillimetre));
     EXPECT_TRUE(IsNear(ShownUnder(*viewer.DisplayViewpoint(0).GetBag()).front().worldFromLocal, {}));
     Stop();

@@ -1,4 +1,4 @@
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "support/TestMain.h"
 

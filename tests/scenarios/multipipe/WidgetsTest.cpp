@@ -1,6 +1,6 @@
-#include "platform/ifacekit/QoISUIGenericMultipipeScenarioFactory.h"
-#include "platform/ifacekit/QoISUIHmdScenarioFactory.h"
 #include "platform/ifacekit/QoMemoryCameraServices.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "support/SetUpFiles.h"
 #include "widgets/menu/QoViewpointMenu.h"

@@ -3,7 +3,7 @@
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/devcore/simulation/QoSimulatedOrientation.h"
-#include "platform/ifacekit/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"

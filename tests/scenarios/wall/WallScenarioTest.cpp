@@ -5,7 +5,7 @@
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/runcore/QoRecordServices.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"

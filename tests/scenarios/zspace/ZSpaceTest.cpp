@@ -1,7 +1,7 @@
 #include "scenarios/zspace/QoSUIScenarioZSpace.h"
 
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
-#include "platform/ifacekit/QoISUIScenarioZSpace.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"

@@ -4,6 +4,7 @@
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "support/Checks.h"
 #include "support/Mutations.h"
+#include "support/Streams.h"
 
 namespace {
 
@@ -15,12 +16,8 @@ QoUnknownPtr<QoConstBuffer> SnapshotOf(std::initializer_list<KryMathTransformati
     return qoCreateConstBuffer(bytes);
 }
 
-std::vector<unsigned char> BytesOf(const QoUnknownPtr<QoConstBuffer>& iBuffer) {
-    return {iBuffer->Bytes(), iBuffer->Bytes() + iBuffer->ByteSz()};
-}
-
 struct TurntableStream : testing::Test {
-    const KryRepOwner<Kry3DBagRep> root = kryMakeRep<Kry3DBagRep>();
+    const KryRepOwner<Kry3DBagRep> root = KryMakeRep<Kry3DBagRep>();
     TurntableScene scene{*root};
 };
 

@@ -47,7 +47,7 @@ struct TurntableSite {
     }
 
     const QoUnknownPtr<QoSessionServer> site = QoSessionServer::CreateSite("host1", "Pat");
-    const KryRepOwner<Kry3DBagRep> root = kryMakeRep<Kry3DBagRep>();
+    const KryRepOwner<Kry3DBagRep> root = KryMakeRep<Kry3DBagRep>();
     const TurntableScene scene{*root};
 };
 

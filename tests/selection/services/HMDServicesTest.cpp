@@ -2,7 +2,7 @@
 
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/ifacekit/QoISUIManager.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/uitools/KryBexEventHandler.h"

@@ -138,7 +138,7 @@ TEST(MenuResources, EveryIconCanBeReadInBothItsForms) {
                                    "I_NavigationNext", "I_ProductExplore", "I_QoCamerasCommand", "I_Capture",
                                    "I_VR_Interaction", "I_QO_CommandsMenu_Open", "I_QO_Menu_Open", "I_QO_Menu_Close"}) {
         for (const char* const ending : {".png", "_Active.png"}) {
-            const auto image = kryMakeRep<QoSUIImageRep>(1.0F, 1.0F, icon + ending);
+            const auto image = KryMakeRep<QoSUIImageRep>(1.0F, 1.0F, icon + ending);
             EXPECT_NE(ShownUnder(*image).at(0).texture, nullptr) << icon << ending;
         }
     }

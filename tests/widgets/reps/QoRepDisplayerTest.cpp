@@ -101,7 +101,7 @@ TEST(RepManipulator, ShowsItsRepsUnlessItIsDeactivatedOrHidden) {
 }
 
 TEST(BagRepMatrix, IsMultipliedOnTheRight) {
-    const auto bag = kryMakeRep<Kry3DBagRep>();
+    const auto bag = KryMakeRep<Kry3DBagRep>();
     qoApplyTransformationToBagRep(bag.Get(), KryMathTransformation::Rotation(KryPI / 2, kAxisZ));
     qoApplyTransformationToBagRep(bag.Get(), PoseAt(1, 0, 0));
     EXPECT_TRUE(IsNear(bag->GetPose().GetOrigin(), {0, 1, 0}));

@@ -28,7 +28,7 @@ TEST(TextRep, PlacesItsBoxAndTextByAnchorsAndMargins) {
         {true, false, Anchor::Top, {-30, -12, 0}, {0, 0, 0}, {-15, -6, 0}},
     };
     for (const auto& expected : cases) {
-        const auto rep = kryMakeRep<QoSUI2DTextRep>("four", "unseen", expected.leftAnchored);
+        const auto rep = KryMakeRep<QoSUI2DTextRep>("four", "unseen", expected.leftAnchored);
         rep->SetDisplayBackground(expected.background, true);
         rep->SetVerticalAnchor(expected.anchor, true);
 
@@ -42,7 +42,7 @@ TEST(TextRep, PlacesItsBoxAndTextByAnchorsAndMargins) {
 }
 
 TEST(TextRep, StacksLinesBeforeATranslucentPanel) {
-    const auto rep = kryMakeRep<QoSUI2DTextRep>("ab\nlonger", "", true);
+    const auto rep = KryMakeRep<QoSUI2DTextRep>("ab\nlonger", "", true);
     EXPECT_DOUBLE_EQ(rep->Width(), 18 + 18);
     EXPECT_DOUBLE_EQ(rep->Height(), 12 + 6);
     EXPECT_DOUBLE_EQ(rep->GetBoundingElement().GetRadius(), 18);
@@ -58,7 +58,7 @@ TEST(TextRep, StacksLinesBeforeATranslucentPanel) {
 }
 
 TEST(TextRep, ShowsSettingsOnlyAtTheNextBuild) {
-    const auto rep = kryMakeRep<QoSUI2DTextRep>("old", "", true);
+    const auto rep = KryMakeRep<QoSUI2DTextRep>("old", "", true);
     EXPECT_EQ(rep->SetText("new", false), S_OK);
     rep->SetColor(300, 20, 30, 300, false);
     rep->SetHeight(0, true);

@@ -25,7 +25,7 @@ bool LooksOutwards(const KryMesh& iMesh, const KryMathPoint& iCenter) {
 }
 
 TEST(BoxRep, ShowsSixUnpickableFacesThatLookOutwards) {
-    const auto rep = kryMakeRep<QoSUIBoxRep>(QoNRBox());
+    const auto rep = KryMakeRep<QoSUIBoxRep>(QoNRBox());
     ASSERT_EQ(ShownUnder(*rep).size(), 6U);
     EXPECT_EQ(KryMathVector(ShownUnder(*rep)[0].primitive->GetMesh().normals[0]), KryMathVector());
 
@@ -44,7 +44,7 @@ TEST(BoxRep, ShowsSixUnpickableFacesThatLookOutwards) {
 }
 
 TEST(BoxRep, IsTransparentExactlyWhileItsAlphaIsBelow255) {
-    const auto rep = kryMakeRep<QoSUIBoxRep>(BoxAt({}, {1, 1, 1}));
+    const auto rep = KryMakeRep<QoSUIBoxRep>(BoxAt({}, {1, 1, 1}));
     rep->SetColor(256, 20, -1, 300, false);
     EXPECT_EQ(FirstAttributes(*rep), (KryGraphicAttributeSet{0xB1, {255, 255, 255, 100}}));
     EXPECT_TRUE(rep->IsTransparent() && rep->GetChild(0)->IsTransparent());
@@ -72,7 +72,7 @@ TEST(SphereGeometry, CoversTheWholeOrOneHalf) {
 }
 
 TEST(ElasticRep, JoinsTwoSpheresByACylinder) {
-    const auto rep = kryMakeRep<QoSUIElasticRep>(KryMathPoint(), KryMathPoint());
+    const auto rep = KryMakeRep<QoSUIElasticRep>(KryMathPoint(), KryMathPoint());
     rep->SetFirstPoint({0, 0, 20}, false);
     rep->SetSecondPoint({0, 0, 100}, false);
     rep->SetSecondSphereRadius(3, false);
@@ -99,7 +99,7 @@ TEST(ElasticRep, JoinsTwoSpheresByACylinder) {
 }
 
 TEST(ElasticRep, IsNotRebuiltForASettingThatChangesNothing) {
-    const auto rep = kryMakeRep<QoSUIElasticRep>(KryMathPoint(), KryMathPoint(0, 0, 100));
+    const auto rep = KryMakeRep<QoSUIElasticRep>(KryMathPoint(), KryMathPoint(0, 0, 100));
     rep->SetCylinderVisible(false, true);
     ASSERT_EQ(rep->GetChildCount(), 1);
     const KryRepWeakRef spheres = rep->GetChild(0);
@@ -117,7 +117,7 @@ TEST(ImageRep, ShowsTheFirstPngOfThatNameInTheInstallation) {
         return KryTexturePixelImage::GetImage(WriteTestFile("resources/graphic/" + iPath, png).string());
     };
     const auto textureOf = [](const char* iName) {
-        return ShownUnder(*kryMakeRep<QoSUIImageRep>(16.0F, 16.0F, iName)).at(0).texture;
+        return ShownUnder(*KryMakeRep<QoSUIImageRep>(16.0F, 16.0F, iName)).at(0).texture;
     };
 
     for (const std::string folder : {"textures/", "icons/large/", "icons/"}) {
@@ -131,7 +131,7 @@ TEST(ImageRep, ShowsTheFirstPngOfThatNameInTheInstallation) {
 }
 
 TEST(ImageRep, IsACentredRectangleThatIsRebuiltOnEveryChange) {
-    const auto rep = kryMakeRep<QoSUIImageRep>(0.5F, 0.5F, "a.png");
+    const auto rep = KryMakeRep<QoSUIImageRep>(0.5F, 0.5F, "a.png");
     EXPECT_EQ(rep->GetBoundingElement().GetRadius(), 0.0);
     EXPECT_EQ(FirstAttributes(*rep), (KryGraphicAttributeSet{0xA0, {255, 255, 255, 179}}));
 

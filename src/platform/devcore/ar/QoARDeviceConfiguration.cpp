@@ -1,6 +1,6 @@
 #include "platform/devcore/ar/QoARDeviceConfiguration.h"
 
-#include "platform/ifacekit/QoMagicWindowSetting.h"
+#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/runcore/QoSysTools.h"
 
 #include <charconv>

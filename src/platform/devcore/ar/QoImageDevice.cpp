@@ -2,7 +2,7 @@
 
 #include "platform/devcore/ar/QoImageDeviceConfiguration.h"
 #include "platform/devcore/ar/QoSimulatedCamera.h"
-#include "platform/ifacekit/QoMagicWindowSetting.h"
+#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/pixkit/KryTexturePixelImage.h"
 #include "platform/runcore/QoClock.h"

@@ -1,6 +1,6 @@
 #include "platform/devcore/ar/QoImageDeviceConfiguration.h"
 
-#include "platform/ifacekit/QoMagicWindowSetting.h"
+#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/runcore/QoSysTools.h"
 
 using namespace QoMagicWindowSetting;

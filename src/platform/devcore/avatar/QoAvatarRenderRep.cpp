@@ -1,6 +1,6 @@
 #include "platform/devcore/avatar/QoAvatarRenderRep.h"
 
-#include "platform/devcore/QoHeadsetIDs.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 QoUnknownPtr<QoAvatarRenderRep> QoAvatarRenderRep::Create(QoUnknownPtr<QoRenderTarget> iRenderTarget,
                                                           QoRenderMode iMode) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/devcore/avatar/QoTrackedObjectRenderRep.h"
-#include "platform/ifacekit/QoISUIController.h"
+#include "platform/ifacekit/entities/QoISUIController.h"
 
 #include <array>
 

@@ -50,7 +50,7 @@ KryRepOwner<Kry3DRep> MakeBoxes(std::span<const Box> iBoxes, const KryColor& iCo
     KryMesh mesh;
     for (const Box& box : iBoxes)
         mesh.AddBox(box.min, box.max);
-    auto rep = kryMakeRep<Kry3DCustomRep>();
+    auto rep = KryMakeRep<Kry3DCustomRep>();
     rep->AddGP(Kry3DFaceGP::Create(std::move(mesh)), {.color = iColor});
     return rep;
 }

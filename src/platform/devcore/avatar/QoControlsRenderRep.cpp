@@ -57,7 +57,7 @@ KryMathPoint2D QoSticker::SlotPosition(int iSlot, int iSlotCount, bool iInRing) 
 QoControlsRenderRep::QoControlsRenderRep(Kry3DBagRep& ioParent, QoAvatar::SystemType iSystem, bool iAnimated)
     : QoRenderRep(ioParent), m_system(iSystem), m_animated(iAnimated) {
     for (const QoControlPlacement& control : QoControllerLayout::Controls(iSystem)) {
-        auto& key = m_keys[control.item] = kryMakeRep<Kry3DBagRep>();
+        auto& key = m_keys[control.item] = KryMakeRep<Kry3DBagRep>();
         key->AddChild(QoAvatarShapes::Key(control.width, control.height, kKeyColor).Release());
         key->SetMatrix(control.pose);
         Root().AddChild(key.Get());
@@ -117,7 +117,7 @@ KryRepOwner<Kry3DRep> QoControlsRenderRep::DrawSticker(QoAvatar::Location iLocat
     material->SetTextureFunction(KryGraphicMaterial::TextureFunction::Replace);
 
     const KryMathTransformation& pose = control->pose;
-    auto rep = kryMakeRep<Kry3DCustomRep>();
+    auto rep = KryMakeRep<Kry3DCustomRep>();
     rep->AddGP(Kry3DPlanarFaceGP::CreateParallelogram(pose * corner, pose * (kAxisX * side), pose * (kAxisY * side)));
     rep->SetGraphicMaterial(material.Get());
     rep->SetTransparentMode(true);

@@ -15,7 +15,7 @@ constexpr double kFeedbackMarkSize = 5.0;
 constexpr double kFeedbackMarkLift = 2.0;
 
 KryRepOwner<Kry3DBagRep> MakeFeedbackMark() {
-    auto mark = kryMakeRep<Kry3DBagRep>();
+    auto mark = KryMakeRep<Kry3DBagRep>();
     auto* const lifted = Kry3DBagRep::CreateRep();
     lifted->SetMatrix(KryMathTransformation::Translation(kAxisZ * kFeedbackMarkLift));
     lifted->AddChild(QoAvatarShapes::Key(kFeedbackMarkSize, kFeedbackMarkSize, KryColor()).Release());

@@ -81,8 +81,8 @@ private:
     QoAvatar::SystemType m_system;
     QoAvatar::Look m_look = QoAvatar::Look::Idle;
     QoAvatar::LookVariant m_variant = QoAvatar::LookVariant::Follower;
-    KryRepOwner<Kry3DBagRep> m_object = kryMakeRep<Kry3DBagRep>(); ///< holds all but the laser, in the object's frame
-    KryRepOwner<Kry3DBagRep> m_model = kryMakeRep<Kry3DBagRep>();  ///< holds m_shape or else m_mesh
+    KryRepOwner<Kry3DBagRep> m_object = KryMakeRep<Kry3DBagRep>(); ///< holds all but the laser, in the object's frame
+    KryRepOwner<Kry3DBagRep> m_model = KryMakeRep<Kry3DBagRep>();  ///< holds m_shape or else m_mesh
     QoAvatarShape m_shape;
     KryUnicodeString m_meshPath;
     KryRepOwner<Kry3DBagRep> m_mesh;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/gestures/QoGestureDrag.h"
 #include "platform/devcore/gestures/QoGestureHaptics.h"
 #include "platform/devcore/gestures/QoGestureTap.h"
 #include "platform/devcore/gestures/QoGestureToggle.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/mathcore/KryMathPoint2D.h"
 #include "platform/mathcore/QoMathPointer.h"
 

@@ -36,7 +36,7 @@ void Qo3DTextRenderRep::Rebuild() {
     if (m_text.IsEmpty())
         return;
 
-    m_drawing = kryMakeRep<Kry3DCustomRep>();
+    m_drawing = KryMakeRep<Kry3DCustomRep>();
     m_drawing->SetAttributeFlags(KryGraphicAttributeSet::kNoPick | KryGraphicAttributeSet::kUnlit);
     if (m_withPlate) {
         const double margin = m_height * kMarginPerHeight;

@@ -24,7 +24,7 @@ KryRepOwner<Kry3DBagRep> QoLaserRenderRep::MakeBeam(Kry3DBagRep& ioParent) {
     auto* const cylinder = Kry3DCustomRep::CreateRep();
     cylinder->AddGP(Kry3DCylinderGP::Create({}, kAxisZ, 1.0, kSagPerRadius));
 
-    auto beam = kryMakeRep<Kry3DBagRep>();
+    auto beam = KryMakeRep<Kry3DBagRep>();
     beam->AddChild(cylinder);
     beam->SetAttributeFlags(KryGraphicAttributeSet::kPointerFlags | KryGraphicAttributeSet::kNoShow);
     beam->SetInheritanceMode(KryRep::kInheritColor | KryRep::kInheritAlpha);

@@ -29,5 +29,5 @@ protected:
 
 private:
     QoUnknownPtr<QoRenderTarget> m_renderTarget;
-    KryRepOwner<Kry3DBagRep> m_root = kryMakeRep<Kry3DBagRep>();
+    KryRepOwner<Kry3DBagRep> m_root = KryMakeRep<Kry3DBagRep>();
 };

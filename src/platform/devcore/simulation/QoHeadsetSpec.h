@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/devcore/QoAtomicType.h"
-#include "platform/devcore/QoHMDProperties.h"
+#include "platform/devcore/headsets/QoHMDProperties.h"
 #include "platform/objkit/QoOpt.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 #include "platform/devcore/QoDeviceManager.h"
-#include "platform/devcore/QoHeadsetIDs.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 #include <algorithm>
 #include <cmath>

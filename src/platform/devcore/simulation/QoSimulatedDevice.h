@@ -3,8 +3,8 @@
 #include "platform/devcore/QoDeviceFamily.h"
 #include "platform/devcore/QoDeviceSample.h"
 #include "platform/devcore/QoEventDispatcher.h"
-#include "platform/devcore/QoHMDOverlay.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/devcore/headsets/QoHMDOverlay.h"
 #include "platform/devcore/simulation/QoHeadsetSpec.h"
 #include "platform/runcore/QoClock.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ifacekit/QoIStylusDevice.h"
-#include "platform/ifacekit/QoIStylusDeviceEditor.h"
+#include "platform/ifacekit/stylus/QoIStylusDevice.h"
+#include "platform/ifacekit/stylus/QoIStylusDeviceEditor.h"
 #include "platform/ifacekit/stylus/QoStylusGestures.h"
 
 #include <vector>

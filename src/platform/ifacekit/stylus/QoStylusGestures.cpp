@@ -1,7 +1,7 @@
 #include "platform/ifacekit/stylus/QoStylusGestures.h"
 
 #include "platform/devcore/QoDeviceHandleEvents.h"
-#include "platform/ifacekit/QoISUIPositionedElement.h"
+#include "platform/ifacekit/entities/QoISUIPositionedElement.h"
 
 #include <array>
 

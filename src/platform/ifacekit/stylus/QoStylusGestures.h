@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/devcore/QoAtomicType.h"
-#include "platform/ifacekit/QoISUIEntity.h"
+#include "platform/ifacekit/entities/QoISUIEntity.h"
 #include "platform/ifacekit/stylus/QoGestureRecognizer.h"
 #include "platform/mathcore/KryMathTransformation.h"
 

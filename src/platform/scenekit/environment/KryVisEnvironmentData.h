@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/mathcore/KryMath3x3Matrix.h"
+#include "platform/mathcore/KryMathPoint.h"
+#include "platform/scenekit/KryGraphicAttributeSet.h"
+#include "platform/syskit/KryUnicodeString.h"
+
 #include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "platform/mathcore/KryMath3x3Matrix.h"
-#include "platform/mathcore/KryMathPoint.h"
-#include "platform/scenekit/KryGraphicAttributeSet.h"
-#include "platform/syskit/KryUnicodeString.h"
 
 // The records that describe the surroundings of a scene. Only a renderer interprets them.
 

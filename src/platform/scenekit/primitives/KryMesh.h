@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/mathcore/KryMathSinglePrecision.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "platform/mathcore/KryMathSinglePrecision.h"
 
 /// (0, 0) is the lower left corner of an image, (1, 1) its upper right.
 struct KryTextureCoordinate {

@@ -2,7 +2,7 @@
 
 #include "platform/cmdkit/KryNotification.h"
 #include "platform/devcore/QoDeviceHandleEvents.h"
-#include "platform/ifacekit/QoSUIEvents.h"
+#include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/visbase/input/VisStylusButtonStatus.h"
 
 /// The stylus has moved, been pressed or released, or left.

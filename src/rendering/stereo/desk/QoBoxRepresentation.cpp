@@ -75,7 +75,7 @@ std::unique_ptr<QoBoxRepresentation> QoBoxRepresentation::Create(KryVuzViewer* i
     faces->SetGraphicMaterial(material.Get());
     faces->SetMaterialInheritance(Kry3DRep::kMaterialOnSubtree);
 
-    auto bag = kryMakeRep<Kry3DBagRep>();
+    auto bag = KryMakeRep<Kry3DBagRep>();
     bag->SetMatrix(iSceneFromBox);
     bag->AddChild(faces);
     iVuzViewer->AddRep(bag.Get());
