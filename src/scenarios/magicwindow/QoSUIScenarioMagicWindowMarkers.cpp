@@ -174,6 +174,9 @@ HRESULT QoSUIScenarioMagicWindow::UpdateSUIModel() {
 
     KryMathTransformation roomFromMarker = kRoomFromCamera * cameraFromMarker;
     roomFromMarker.SetVector(roomFromMarker.GetVector() * (kMillimetresPerMetre / scale));
+    // A stored scale may be positive and still too small to divide by.
+    if (!QO_CHECK(roomFromMarker.IsFinite()))
+        return E_UNEXPECTED;
     // Mirrored on both sides, the pose stays a rotation.
     if (m_hImageDevice->GetFlipX())
         roomFromMarker = kMirror * roomFromMarker * kMirror;
