@@ -46,8 +46,10 @@ HRESULT FindRoom(const QoSUIInteractionContext& iContext, QoUnknownPtr<QoSUIPhys
 }
 
 void LookFrom(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye) {
-    ioViewpoint.Set(KryMathPointf(iSceneFromEye.GetOrigin()), KryMathVectorf(-iSceneFromEye.GetColumn(2)),
-                    KryMathVectorf(iSceneFromEye.GetColumn(1)));
+    // A stored scale or offset may be extreme enough to put the eye at infinity.
+    const KryMathPoint eye = KryMathPointf(iSceneFromEye.GetOrigin());
+    if (eye.IsFinite())
+        ioViewpoint.Set(eye, KryMathVectorf(-iSceneFromEye.GetColumn(2)), KryMathVectorf(iSceneFromEye.GetColumn(1)));
 }
 
 } // namespace

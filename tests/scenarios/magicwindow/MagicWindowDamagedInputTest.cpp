@@ -42,7 +42,9 @@ TEST_F(MagicWindowDamagedInput, ACalibrationReplacesBothTheSettingAndTheFileOrNe
 }
 
 TEST_F(MagicWindowDamagedInput, PreferencesLeaveAWindowThatRunsWithAFiniteCamera) {
-    window->SetImageSource(QoImageSourceType::kDirectory, WritePictures(2));
+    QoSimulatedCamera camera("Rear");
+    camera.SetImage(Picture(2, 2));
+    window->SetImageSource(QoImageSourceType::kVideo, "Rear");
     Set(kCameraCalibrationParameters, kCalibration);
     window->Deactivate();
     const std::string path =
@@ -62,6 +64,16 @@ TEST_F(MagicWindowDamagedInput, PreferencesLeaveAWindowThatRunsWithAFiniteCamera
         EXPECT_TRUE(CameraIsFinite());
         window->Deactivate();
     });
+}
+
+TEST_F(MagicWindowDamagedInput, AScaleThatPutsTheEyeAtInfinityLeavesTheCameraWhereItIs) {
+    StartTracking();
+    window->SetVirtualWorldOrigin(QoISUIPositionedElement_var(marker));
+    Frame();
+    const KryMathTransformation before = viewer.Viewpoint().GetPose();
+    Set(kModelScale, 1e-300);
+    Frame();
+    EXPECT_EQ(viewer.Viewpoint().GetPose(), before);
 }
 
 } // namespace
