@@ -10,6 +10,12 @@
 
 #include <functional>
 
+namespace {
+
+constexpr KryMathPoint kMiddleOfTheModel{0, 0, 700};
+
+} // namespace
+
 RandomUser::RandomUser(Stage& ioStage, unsigned int iStream)
     : m_stage(ioStage), m_dice(2 * iStream),
       m_devices(ioStage.Devices(), Dice(2 * iStream + 1), [this] { return Look(); }) {}
@@ -64,7 +70,6 @@ void RandomUser::UseKeyboard() {
 }
 
 void RandomUser::MoveCamera() {
-    constexpr KryMathPoint kMiddleOfTheModel{0, 0, 700};
     constexpr KryMathVector kOddPlaces[] = {{0, 0, 4000}, {0, 0, -4000}, {0, -1, 0}, {1e7, 1e7, 0}};
     const KryMathVector place = m_dice.OneIn(4) ? m_dice.OneOf(kOddPlaces) : m_dice.VectorWithin(6000);
     AimCamera(m_stage.Viewer(), kMiddleOfTheModel + place, kMiddleOfTheModel);
@@ -77,10 +82,13 @@ QoTicks RandomUser::FrameDuration() {
 
 RandomDevices::Sight RandomUser::Look() const {
     const auto context = ContextOf(m_stage);
-    if (!context || !context->Model())
+    if (!context)
         return {};
     const KryMathTransformation roomFromScene = context->GetMatrix().Inverse();
-    RandomDevices::Sight sight{{}, roomFromScene * context->Model()->GetBoundingElement().GetCenter()};
+    // An ambiance takes the model to its turntable.
+    const Kry3DBagRep* const moved = context->Model();
+    const KryMathPoint model = moved ? moved->GetBoundingElement().GetCenter() : kMiddleOfTheModel;
+    RandomDevices::Sight sight{{}, roomFromScene * model};
     for (const ShownText& text : TextsShownOn(m_stage))
         sight.texts.push_back(roomFromScene * text.sceneFromText);
     return sight;
