@@ -2,6 +2,7 @@
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
 #include "setups/Stage.h"
+#include "support/Checks.h"
 #include "system/Observation.h"
 #include "system/RandomDevices.h"
 #include "system/Rig.h"
@@ -78,6 +79,9 @@ int ComputeLateMatrices(const std::vector<const l_KrySupport*>& iSupports) {
 using SetUpThreads = RigTest;
 
 TEST_P(SetUpThreads, ARendererAndADeviceWorkBesideTheFramesAndBeyondTheEnd) {
+    // Which samples meet in one frame is up to the threads, so which refusals are reported differs from run to run.
+    // RandomInput, which is repeatable, holds the failed checks to their list.
+    const CapturedChecks refusals;
     Stage stage(GetParam().setUp, {}, Stage::Start::Later);
     const MatrixInspector inspector(stage);
     ASSERT_TRUE(stage.Activate());
