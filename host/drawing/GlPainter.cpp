@@ -59,12 +59,20 @@ void Clear(const KryColor& iColor) {
     Clear(iColor.red / full, iColor.green / full, iColor.blue / full);
 }
 
+/// How a shader turns its image: "u_Flip" mirrors it in x when its first value is 1, and in y when its second is.
+BackdropFlips FlipsOf(const KryVisShader& iShader) {
+    const auto found = iShader.parameters.find("u_Flip");
+    const auto* const flip =
+        found == iShader.parameters.end() ? nullptr : std::get_if<KryVisShader::Pair>(&found->second);
+    return flip ? BackdropFlips{.x = (*flip)[0] != 0.0F, .y = (*flip)[1] != 0.0F} : BackdropFlips{};
+}
+
 /// Of a shader, only an image that it keeps in memory is shown: a camera's picture.
 void DrawShaderImage(const KryVisShader& iShader) {
     for (const auto& [name, value] : iShader.parameters) {
         const auto* const imageName = std::get_if<KryUnicodeString>(&value);
         if (const auto image = imageName ? KryPixelImageManager::GetInstance().Find(*imageName) : nullptr)
-            DrawBackdrop(*image);
+            DrawBackdrop(*image, FlipsOf(iShader));
     }
 }
 

@@ -144,7 +144,7 @@ void DrawRep(const KryRep& iRoot, const KryMathTransformation& iEyeFromScene) {
     glDepthMask(GL_TRUE);
 }
 
-void DrawBackdrop(const KryPixelImage& iImage) {
+void DrawBackdrop(const KryPixelImage& iImage, BackdropFlips iFlips) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
@@ -153,7 +153,7 @@ void DrawBackdrop(const KryPixelImage& iImage) {
     UseColor({});
     glBegin(GL_TRIANGLE_STRIP);
     for (const auto& [s, t] : {std::pair(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
-        glTexCoord2i(s, t);
+        glTexCoord2i(iFlips.x ? 1 - s : s, iFlips.y ? 1 - t : t);
         glVertex2i(2 * s - 1, 2 * t - 1);
     }
     glEnd();

@@ -1,12 +1,12 @@
 #include "configuration/QoSUIBasicHmdScenarioConfiguration.h"
 
+#include "configuration/presets/QoSUIPresetDevices.h"
 #include "configuration/presets/QoSUIPresetInputs.h"
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "configuration/presets/QoSUIPresetNavigation.h"
 #include "core/QoISUIConfigurationTie.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/devcore/QoDeviceFamily.h"
-#include "platform/devcore/QoStandardLayouts.h"
 
 using namespace QoSUIPresets;
 
@@ -54,7 +54,7 @@ HRESULT QoSUIBasicHmdScenarioConfiguration::SpecifyScenario(QoSUIScenario* /*ipS
 HRESULT
 QoSUIBasicHmdScenarioConfiguration::ConstructInputDeviceConfigurations(QoDeviceHandleConfigurations& ioConfigurations,
                                                                        QoMessageLog& /*oLog*/) const {
-    return AppendHeadset(ioConfigurations, QoDeviceFamily::OPENVRDEVICE, QoStandardLayouts::BasicHeadset());
+    return AppendHeadset(ioConfigurations, QoDeviceFamily::OPENVRDEVICE, BasicHeadsetDefinition());
 }
 
 HRESULT QoSUIBasicHmdScenarioConfiguration::ConstructSUIScenario(QoUnknownPtr<QoSUIInteractionContext>& oContext,

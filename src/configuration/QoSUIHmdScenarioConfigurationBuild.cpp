@@ -2,6 +2,7 @@
 
 #include "configuration/QoSUIConfigHelpers.h"
 #include "configuration/QoSUIHmdScenarioConfiguration.h"
+#include "configuration/presets/QoSUIPresetDevices.h"
 #include "configuration/presets/QoSUIPresetInputs.h"
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "configuration/presets/QoSUIPresetNavigation.h"
@@ -11,7 +12,6 @@
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/devcore/QoStandardLayouts.h"
 #include "platform/syskit/KryEnvironment.h"
 
 using namespace QoSUIConfigHelpers;
@@ -72,14 +72,14 @@ QoSUIHmdScenarioConfiguration::ConstructInputDeviceConfigurations(QoDeviceHandle
         return AppendZSightDevices(ioConfigurations);
     if (!QO_CHECK_AS(HasControllers(), kUnsupportedParameters))
         return E_FAIL;
-    return AppendHeadset(ioConfigurations, m_deviceFamily, QoStandardLayouts::Headset());
+    return AppendHeadset(ioConfigurations, m_deviceFamily, HeadsetDefinition());
 }
 
 HRESULT QoSUIHmdScenarioConfiguration::AppendZSightDevices(QoDeviceHandleConfigurations& ioConfigurations) const {
     QoMessageLog log;
     const auto zSightConf = DescribeDevice(QoDeviceFamily::SENSICSZSIGHT, "zSight");
     zSightConf->Dictionary().Set(QoDeviceConfKey::MANUALIPD, m_pupillaryDistance);
-    zSightConf->Dictionary().Set(QoDeviceConfKey::DEFINITION, QoStandardLayouts::HeadOnly());
+    zSightConf->Dictionary().Set(QoDeviceConfKey::DEFINITION, ZSightDefinition());
     if (!QO_CHECK(QoDeviceHandleFactory::NormalizeConfiguration(zSightConf, log)))
         return E_FAIL;
     ioConfigurations.push_back(zSightConf);

@@ -14,6 +14,7 @@
 #include "navigation/model/QoSUINavigationTranslate.h"
 #include "navigation/model/QoSUIResetHorizontal.h"
 #include "navigation/model/QoSUIResetScale.h"
+#include "platform/devcore/QoDeviceDefinition.h"
 #include "support/Geometry.h"
 
 #include <sstream>
@@ -73,6 +74,17 @@ std::string LimitOf(const QoSUINavigationConstraint* iConstraint) {
 }
 
 } // namespace
+
+Lines Describe(const QoDeviceDefinition& iDefinition) {
+    constexpr const char* kKinds[] = {"button", "analog", "tracker"};
+    Lines lines;
+    for (const auto& component : iDefinition.Components()) {
+        const bool isMoved = component.offset != KryMathTransformation();
+        lines.push_back(
+            Join(kKinds[component.type], ' ', component.id, ' ', component.name.Utf8(), isMoved ? " moved" : ""));
+    }
+    return lines;
+}
 
 Lines Describe(const QoSUIDeviceMappings& iMappings) {
     Lines lines;

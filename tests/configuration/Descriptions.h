@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QoDeviceDefinition;
 class QoSUIDeviceMappings;
 class QoSUIElement;
 struct QoSUIScenarioMultipipeParams;
@@ -12,6 +13,9 @@ struct QoSUIScenarioMultipipeParams;
 // What a configuration builds, as text, so that a test states it whole and a failure shows the line that differs.
 
 using Lines = std::vector<std::string>;
+
+/// In the order of addition: "button 0 bSystem_l"; a tracker with a pose other than the identity ends in " moved".
+Lines Describe(const QoDeviceDefinition& iDefinition);
 
 /// Trackers, then analogs, then buttons: "Vive.bGrip_2 type=SwitchNavigationMode". Empty fields are left out.
 Lines Describe(const QoSUIDeviceMappings& iMappings);

@@ -21,24 +21,44 @@ protected:
     const QoUnknownPtr<QoSUIBasicHmdScenarioConfiguration> m_conf = QoSUIBasicHmdScenarioConfiguration::Create();
 };
 
-std::vector<QoAtomicID> IdsOf(const QoDeviceDefinition& iDefinition, QoAtomicType::Type iType) {
-    std::vector<QoAtomicID> ids;
-    for (const auto& component : iDefinition.Components()) {
-        if (component.type == iType)
-            ids.push_back(component.id);
-    }
-    return ids;
-}
-
 TEST_F(BasicHmdConfiguration, StartsWithTrackingAloneAndWithoutSelection) {
     const Composition headset(*m_conf);
     ASSERT_EQ(headset.devices.size(), 1U);
     EXPECT_EQ(headset.devices[0]->GetAlias(), "Vive");
     const auto definition =
         headset.deviceConfigurations[0]->Dictionary().Get<QoDeviceDefinition>(QoDeviceConfKey::DEFINITION);
-    EXPECT_EQ(IdsOf(definition, QoAtomicType::TRACKER).size(), 16U);
-    EXPECT_THAT(IdsOf(definition, QoAtomicType::ANALOG), ElementsAre(0, 1, 2, 10, 11, 12, 20, 21, 22));
-    EXPECT_THAT(IdsOf(definition, QoAtomicType::BUTTON), ElementsAre(0, 1, 2, 3, 4, 8, 9, 10, 11, 12, 31, 20, 21));
+    Lines components = {"tracker 0 headTracker",
+                        "tracker 1 controllerTracker_1",
+                        "tracker 2 controllerTracker_2",
+                        "tracker 3 eyeTracker_1",
+                        "tracker 4 eyeTracker_2",
+                        "tracker 5 stylus",
+                        "analog 0 aHorizontal_1",
+                        "analog 1 aVertical_1",
+                        "analog 2 aTrigger_1",
+                        "analog 10 aHorizontal_2",
+                        "analog 11 aVertical_2",
+                        "analog 12 aTrigger_2",
+                        "analog 20 aTip",
+                        "analog 21 aPrimary",
+                        "analog 22 aGrip",
+                        "button 0 bSystem_l",
+                        "button 1 bMenu_1",
+                        "button 2 bGrip_1",
+                        "button 3 bCenter_1",
+                        "button 4 bTrigger_1",
+                        "button 8 bSystem_2",
+                        "button 9 bMenu_2",
+                        "button 10 bGrip_2",
+                        "button 11 bCenter_2",
+                        "button 12 bTrigger_2",
+                        "button 31 bProximity",
+                        "button 20 bTip",
+                        "button 21 bPrimary"};
+    for (int number = 1; number <= 10; ++number)
+        components.push_back("tracker " + std::to_string(99 + number) + " genericTracker_" + std::to_string(number));
+    EXPECT_EQ(Describe(definition), components);
+    EXPECT_EQ(headset.devices[0]->GetComponentID(QoAtomicType::ANALOG, "aStickX_1"), QoAtomicID_INVALID);
 
     EXPECT_EQ(headset.mappings->GetTrackerMappings().Size(), kTrackerMappingCount);
     EXPECT_EQ(Describe(*headset.mappings).size(), kTrackerMappingCount);

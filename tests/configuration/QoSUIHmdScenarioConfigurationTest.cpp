@@ -97,6 +97,68 @@ TEST_F(HmdConfiguration, StartsAsAnOpenVRHeadsetOnTheModelsFloor) {
                      "Vive.bCenter_1 transform=TeleportJump", "Vive.bGrip_2 type=SwitchNavigationMode"}));
 }
 
+TEST_F(HmdConfiguration, GivesTheHeadsetAndTheZSightEveryComponentInOrder) {
+    Lines headset = {"tracker 0 headTracker",
+                     "tracker 1 controllerTracker_1",
+                     "tracker 2 controllerTracker_2",
+                     "tracker 3 eyeTracker_1",
+                     "tracker 4 eyeTracker_2",
+                     "tracker 5 stylus",
+                     "analog 0 aHorizontal_1",
+                     "analog 1 aVertical_1",
+                     "analog 2 aTrigger_1",
+                     "analog 3 aStickX_1",
+                     "analog 4 aStickY_1",
+                     "analog 5 aGrip_1",
+                     "analog 10 aHorizontal_2",
+                     "analog 11 aVertical_2",
+                     "analog 12 aTrigger_2",
+                     "analog 13 aStickX_2",
+                     "analog 14 aStickY_2",
+                     "analog 15 aGrip_2",
+                     "analog 20 aTip",
+                     "analog 21 aPrimary",
+                     "analog 22 aGrip",
+                     "button 0 bSystem_l",
+                     "button 1 bMenu_1",
+                     "button 2 bGrip_1",
+                     "button 3 bCenter_1",
+                     "button 4 bTrigger_1",
+                     "button 5 bThumbstick_1",
+                     "button 6 bA_1",
+                     "button 7 bB_1",
+                     "button 8 bSystem_2",
+                     "button 9 bMenu_2",
+                     "button 10 bGrip_2",
+                     "button 11 bCenter_2",
+                     "button 12 bTrigger_2",
+                     "button 13 bThumbstick_2",
+                     "button 14 bX_2",
+                     "button 15 bY_2",
+                     "button 31 bProximity",
+                     "button 20 bTip",
+                     "button 21 bPrimary"};
+    for (int number = 1; number <= 10; ++number)
+        headset.push_back("tracker " + std::to_string(99 + number) + " genericTracker_" + std::to_string(number));
+    const auto definitionOf = [](const QoDeviceHandleConfiguration& iConfiguration) {
+        return Describe(iConfiguration.Dictionary().Get<QoDeviceDefinition>(QoDeviceConfKey::DEFINITION));
+    };
+
+    for (const Device device : {Device::OpenVR, Device::OpenXR}) {
+        m_conf->Device(device);
+        const Composition composition(*m_conf);
+        ASSERT_EQ(composition.deviceConfigurations.size(), 1U);
+        EXPECT_EQ(definitionOf(*composition.deviceConfigurations[0]), headset);
+        EXPECT_EQ(composition.devices[0]->GetComponentName(QoAtomicType::BUTTON, 31), "bProximity");
+    }
+
+    m_conf->Device(Device::SensicsZSight);
+    m_conf->DefaultNavigation(NavMode::Fly);
+    const Composition zSight(*m_conf);
+    ASSERT_EQ(zSight.deviceConfigurations.size(), 2U);
+    EXPECT_EQ(definitionOf(*zSight.deviceConfigurations[0]), Lines{"tracker 0 headTracker"});
+}
+
 TEST_F(HmdConfiguration, HandsEachSwitchToItsOwnParameter) {
     struct Case {
         void (Configuration::*setter)(bool);

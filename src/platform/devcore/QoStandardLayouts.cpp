@@ -2,10 +2,6 @@
 
 #include "platform/devcore/headsets/QoHeadsetIDs.h"
 
-#include <algorithm>
-#include <span>
-#include <string_view>
-
 namespace {
 
 struct NamedID {
@@ -28,9 +24,6 @@ constexpr NamedID kHeadsetButtons[] = {{0, "bSystem_l"},   {1, "bMenu_1"},      
                                        {12, "bTrigger_2"}, {13, "bThumbstick_2"}, {14, "bX_2"},    {15, "bY_2"},
                                        {31, "bProximity"}, {20, "bTip"},          {21, "bPrimary"}};
 
-constexpr std::string_view kExtraControls[] = {"aStickX_1", "aStickY_1", "aGrip_1", "bThumbstick_1", "bA_1", "bB_1",
-                                               "aStickX_2", "aStickY_2", "aGrip_2", "bThumbstick_2", "bX_2", "bY_2"};
-
 constexpr QoAtomicID kNamedGenericTrackers = 10;
 
 constexpr NamedID kGamepadAnalogs[] = {{0, "LSX"}, {1, "LSY"}, {2, "RSX"}, {3, "RSY"}, {4, "LT"}, {5, "RT"}};
@@ -38,34 +31,21 @@ constexpr NamedID kGamepadAnalogs[] = {{0, "LSX"}, {1, "LSY"}, {2, "RSX"}, {3, "
 constexpr NamedID kGamepadButtons[] = {{0, "A"},  {1, "B"},  {2, "X"},    {3, "Y"},
                                        {4, "LB"}, {5, "RB"}, {6, "BACK"}, {7, "START"}};
 
-QoDeviceDefinition HeadsetWithout(std::span<const std::string_view> iControls) {
-    const auto isKept = [&](const char* iName) { return std::ranges::find(iControls, iName) == iControls.end(); };
+} // namespace
+
+QoDeviceDefinition QoStandardLayouts::Headset() {
     QoDeviceDefinition definition;
     for (const auto& [id, name] : kHeadsetTrackers)
         definition.AddNamedTracker(id, name);
-    for (const auto& [id, name] : kHeadsetAnalogs) {
-        if (isKept(name))
-            definition.AddNamedAnalog(id, name);
-    }
-    for (const auto& [id, name] : kHeadsetButtons) {
-        if (isKept(name))
-            definition.AddNamedButton(id, name);
-    }
+    for (const auto& [id, name] : kHeadsetAnalogs)
+        definition.AddNamedAnalog(id, name);
+    for (const auto& [id, name] : kHeadsetButtons)
+        definition.AddNamedButton(id, name);
     for (QoAtomicID index = 0; index < kNamedGenericTrackers; ++index) {
         definition.AddNamedTracker(QoHeadsetIDs::kFirstGenericTracker + index,
                                    "genericTracker_" + KryUnicodeString::BuildFromNum(index + 1));
     }
     return definition;
-}
-
-} // namespace
-
-QoDeviceDefinition QoStandardLayouts::Headset() {
-    return HeadsetWithout({});
-}
-
-QoDeviceDefinition QoStandardLayouts::BasicHeadset() {
-    return HeadsetWithout(kExtraControls);
 }
 
 QoDeviceDefinition QoStandardLayouts::HeadOnly() {

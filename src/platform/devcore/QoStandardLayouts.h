@@ -2,15 +2,13 @@
 
 #include "platform/devcore/QoDeviceDefinition.h"
 
-/// The components that a device has when its configuration names none.
+/// The components that the device layer gives a device whose configuration names none, and those of the devices that
+/// it opens on its own.
 namespace QoStandardLayouts {
 
 /// A headset with two controllers, a stylus and ten generic trackers. Names that end in "_1" are of the right
 /// controller, those in "_2" of the left.
 QoDeviceDefinition Headset();
-
-/// The same without the controllers' sticks, analog grips and lettered buttons.
-QoDeviceDefinition BasicHeadset();
 
 /// A headset that tracks nothing but the head.
 QoDeviceDefinition HeadOnly();

@@ -3,9 +3,9 @@
 #include "core/QoSUIScenario.h"
 #include "platform/ifacekit/QoIARDevice.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
-#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/streamkit/KryBexDataBlock.h"
 #include "platform/uitools/KryCallbackSource.h"
+#include "scenarios/magicwindow/QoMagicWindowSetting.h"
 
 class Kry3DViewpoint;
 class QoARDeviceConfiguration;

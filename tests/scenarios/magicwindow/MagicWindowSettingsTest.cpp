@@ -20,6 +20,42 @@ protected:
     }
 };
 
+TEST_F(MagicWindowSettings, AreRegisteredInOrderUnderTheirNamesAndTypes) {
+    const std::vector<std::string> expected = {"AvailableVideoCameras KryListOfKryUnicodeString",
+                                               "VideoCameraEnableFlag int",
+                                               "VideoMirrorFlag int",
+                                               "VideoBackgroundFlag int",
+                                               "ImageSource KryListOfKryUnicodeString",
+                                               "ImageRefreshRate double",
+                                               "CameraCalibrationMode int",
+                                               "CameraCalibrationFileFlag int",
+                                               "CameraCalibrationInteractiveFlag int",
+                                               "CalibrationFramesToUse int",
+                                               "CalibrationAutoGrab int",
+                                               "CalibrationSkipFrames int",
+                                               "CalibrationFixMode int",
+                                               "CameraCalibrationParameters KryUnicodeString",
+                                               "CameraCalibrationFile KryUnicodeString",
+                                               "MarkerSize int",
+                                               "MarkerName KryUnicodeString",
+                                               "ModelScale double",
+                                               "ModelPosX double",
+                                               "ModelPosY double",
+                                               "ModelPosZ double",
+                                               "EulerAngleX double",
+                                               "EulerAngleY double",
+                                               "EulerAngleZ double",
+                                               "ModelMirrorFlag int",
+                                               "TrackingAlgoMode int",
+                                               "InformationMessage KryListOfKryUnicodeString",
+                                               "PlayFlag int"};
+    std::vector<std::string> registered;
+    for (const KryBexPropertyDescription& property : Settings()->GetDescriptions())
+        registered.push_back((property.name + " " + property.type).Utf8());
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(Get(kImageSource), (KryListOfKryUnicodeString{"QoImageFileCapture", "Screenshot.png"}));
+}
+
 TEST_F(MagicWindowSettings, AreAllKeptForTheNextRunButForThreeAndCauseNoReactionsThere) {
     KryBexProperties changed;
     changed.SetProperty("PlayFlag", KryBoxingOfint::Box(0));

@@ -116,7 +116,7 @@ TEST_F(MagicWindow, ValidatesThatItsSourceOpens) {
 
 TEST_F(MagicWindowVideo, FollowsALiveCameraUntilPaused) {
     const QoSimulatedCamera other("Other");
-    QoSimulatedCamera camera("Webcam", true);
+    QoSimulatedCamera camera("Webcam", {.isTopRowFirst = true});
     EXPECT_EQ(window->SetImageSource(QoImageSourceType::kVideo, "1"), S_OK);
     EXPECT_EQ(window->SetImageSource(QoImageSourceType::kVideo, "1"), S_FALSE);
     StartTracking();
@@ -141,6 +141,45 @@ TEST_F(MagicWindowVideo, FollowsALiveCameraUntilPaused) {
     EXPECT_FALSE(viewer->IsRedrawPending());
     viewer.Window().Resize(400, 300);
     EXPECT_TRUE(viewer->IsRedrawPending());
+}
+
+TEST_F(MagicWindowVideo, DrawsAndPlacesByHowTheCameraDeliversItsImages) {
+    using Orientation = QoSimulatedCamera::Orientation;
+    using Pair = KryVisShader::Pair;
+    const struct {
+        Orientation orientation;
+        unsigned int mirrorMode;
+        Pair flip; ///< x, then y
+        double markerX;
+    } cases[] = {
+        {{}, 0, {0, 0}, 100},
+        {{.isTopRowFirst = true}, 0, {0, 1}, 100},
+        {{.isMirrored = true}, 0, {1, 0}, -100},
+        {{}, 1, {1, 0}, -100},
+        {{.isTopRowFirst = true, .isMirrored = true}, 1, {0, 1}, 100},
+    };
+    const auto shownFlip = [this] {
+        const auto shown =
+            std::get<KryVisShaderBackgroundEnvData>(viewer.Window().ComputeResultEnvironment().backgrounds.at(0));
+        return std::get<Pair>(shown.shader.parameters.at("u_Flip"));
+    };
+    for (const auto& [orientation, mirrorMode, flip, markerX] : cases) {
+        SCOPED_TRACE(testing::Message() << orientation.isTopRowFirst << orientation.isMirrored << mirrorMode);
+        QoSimulatedCamera camera("Webcam", orientation);
+        camera.SetImage(Picture(4, 3));
+        window = NewWindow();
+        window->SetImageSource(QoImageSourceType::kVideo, "Webcam");
+        window->SetMirrorMode(mirrorMode);
+        StartTracking();
+
+        ASSERT_EQ(Frame(), S_OK);
+        EXPECT_EQ(shownFlip(), flip) << "as created";
+        EXPECT_DOUBLE_EQ(MarkerPosition().x, markerX);
+        camera.SetImage(Picture(4, 3, 1));
+        Frame();
+        EXPECT_EQ(shownFlip(), flip) << "as updated";
+        EXPECT_EQ(window->Deactivate(), S_OK);
+    }
 }
 
 TEST_F(MagicWindowVideo, RefusesAnImageWithoutPixels) {

@@ -1,6 +1,6 @@
 #include "platform/devcore/ar/QoARDeviceConfiguration.h"
 
-#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
+#include "platform/devcore/ar/QoARDeviceSettings.h"
 #include "platform/runcore/QoSysTools.h"
 
 #include <charconv>
@@ -39,7 +39,7 @@ KryListVal<double> QoARDeviceConfiguration::ParseCalibrationParameters(const Kry
 }
 
 KryListVal<double> QoARDeviceConfiguration::GetCameraCalibrationParameters() const {
-    return ParseCalibrationParameters(QoMagicWindowSetting::kCameraCalibrationParameters.Read(m_settings).value_or(""));
+    return ParseCalibrationParameters(QoARDeviceSettings::kCameraCalibrationParameters.Read(m_settings).value_or(""));
 }
 
 void QoARDeviceConfiguration::GetCalibratedFrameDimensions(double& oWidth, double& oHeight) const {
@@ -55,5 +55,5 @@ void QoARDeviceConfiguration::GetFocalLength(double& oHorizontal, double& oVerti
 }
 
 bool QoARDeviceConfiguration::IsCalibrationMode() const {
-    return QoMagicWindowSetting::kCameraCalibrationMode.Read(m_settings).value_or(0) != 0;
+    return QoARDeviceSettings::kCameraCalibrationMode.Read(m_settings).value_or(0) != 0;
 }

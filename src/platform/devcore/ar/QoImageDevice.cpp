@@ -1,8 +1,8 @@
 #include "platform/devcore/ar/QoImageDevice.h"
 
+#include "platform/devcore/ar/QoARDeviceSettings.h"
 #include "platform/devcore/ar/QoImageDeviceConfiguration.h"
 #include "platform/devcore/ar/QoSimulatedCamera.h"
-#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/pixkit/KryTexturePixelImage.h"
 #include "platform/runcore/QoClock.h"
@@ -29,6 +29,13 @@ public:
     int GetFlipY() const override {
         const QoSimulatedCamera* const camera = Camera();
         return camera && camera->IsTopRowFirst() ? 1 : 0;
+    }
+
+    /// A mirror asked of a camera that mirrors already gives its images back the right way round.
+    int GetFlipX() const override {
+        const QoSimulatedCamera* const camera = Camera();
+        const bool isCameraMirrored = camera && camera->IsMirrored();
+        return isCameraMirrored != IsMirrorAsked() ? 1 : 0;
     }
 
 private:
@@ -107,11 +114,11 @@ private:
 
 QoIImageDevice_var QoImageDevice::CreateImageDevice(const QoImageDeviceConfiguration& iConfiguration) {
     const KryUnicodeString type = iConfiguration.GetImageSourceType();
-    if (type == QoImageSourceType::kVideo)
+    if (type == QoARDeviceSettings::kVideoCapture)
         return qoMake<QoVideoCapture>(iConfiguration);
-    if (type == QoImageSourceType::kFile)
+    if (type == QoARDeviceSettings::kImageFileCapture)
         return QoImageFileCapture::Open(iConfiguration);
-    if (type == QoImageSourceType::kDirectory)
+    if (type == QoARDeviceSettings::kImageDirectoryCapture)
         return QoImageDirectoryCapture::Open(iConfiguration);
     return NULL_var;
 }

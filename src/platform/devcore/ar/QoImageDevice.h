@@ -16,11 +16,14 @@ public:
     int GetImageWidth() override;
     int GetImageHeight() override;
     int GetFlipY() const override { return 0; }
+    /// 1 when the settings ask for a mirror.
     int GetFlipX() const override { return m_isMirrored ? 1 : 0; }
     KryListOfKryUnicodeString GetCameraNames() const override;
 
 protected:
     explicit QoImageDevice(const QoImageDeviceConfiguration& iConfiguration);
+
+    bool IsMirrorAsked() const { return m_isMirrored; }
 
 private:
     bool m_isMirrored;

@@ -1,9 +1,9 @@
 #include "platform/devcore/ar/QoImageDeviceConfiguration.h"
 
-#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
+#include "platform/devcore/ar/QoARDeviceSettings.h"
 #include "platform/runcore/QoSysTools.h"
 
-using namespace QoMagicWindowSetting;
+using namespace QoARDeviceSettings;
 
 KryListOfKryUnicodeString QoImageDeviceConfiguration::TypeAndName() const {
     const QoOpt<KryListOfKryUnicodeString> source = kImageSource.Read(m_settings);

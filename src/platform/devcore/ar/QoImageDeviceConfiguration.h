@@ -2,13 +2,13 @@
 
 #include "platform/streamkit/KryIBexIntrospectable.h"
 
-/// What an image device reads in a settings block with the properties of QoMagicWindowSetting. Without a block it names
+/// What an image device reads in a settings block with the properties of QoARDeviceSettings. Without a block it names
 /// no source.
 class QoImageDeviceConfiguration {
 public:
     void SetConfigurationParameters(const KryBaseUnknown_var& iSettings) { m_settings = iSettings; }
 
-    /// One of QoImageSourceType.
+    /// One of the kinds in QoARDeviceSettings.
     KryUnicodeString GetImageSourceType() const;
     KryUnicodeString GetImageSourceName() const;
     /// The images of a source that is a directory, in order. E_FAIL when it cannot be read.

@@ -14,8 +14,8 @@ const std::vector<const QoSimulatedCamera*>& QoSimulatedCamera::Plugged() {
     return Cameras();
 }
 
-QoSimulatedCamera::QoSimulatedCamera(KryUnicodeString iName, bool iIsTopRowFirst)
-    : m_name(std::move(iName)), m_isTopRowFirst(iIsTopRowFirst) {
+QoSimulatedCamera::QoSimulatedCamera(KryUnicodeString iName, Orientation iOrientation)
+    : m_name(std::move(iName)), m_orientation(iOrientation) {
     Cameras().push_back(this);
 }
 

@@ -13,11 +13,11 @@ public:
     /// The first call, which is part of the scenario's creation, builds the settings block from the stored preferences.
     /// A later one lists the cameras in it, and makes the scenario react once more to every change.
     virtual HRESULT RegisterConfigurationParameters() = 0;
-    /// The KryBexDataBlock of the properties in QoMagicWindowSetting. The scenario follows what is written there.
+    /// The KryBexDataBlock of the scenario's settings. The scenario follows what is written there.
     virtual KryBaseUnknown_var GetConfigurationParameters() const = 0;
 
     /// S_FALSE when that is the source already.
-    /// @param iType one of QoImageSourceType
+    /// @param iType "QoVideoCapture", "QoImageFileCapture" or "QoImageDirectoryCapture"
     virtual HRESULT SetImageSource(const KryUnicodeString& iType, const KryUnicodeString& iName) = 0;
 
     /// @{

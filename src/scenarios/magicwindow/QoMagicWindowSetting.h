@@ -2,7 +2,8 @@
 
 #include "platform/streamkit/KryBexPropertyKey.h"
 
-/// The properties of the magic window's settings block, which the host, the scenario and its devices share.
+/// The properties of the magic window's settings block, which the host edits and the scenario follows. The devices
+/// read some of them when they open.
 namespace QoMagicWindowSetting {
 
 using Integer = KryBexPropertyKey<int>;
