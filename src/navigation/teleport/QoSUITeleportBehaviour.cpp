@@ -262,7 +262,7 @@ void QoSUITeleportBehaviour::OnDeviceChanged(const QoDeviceHandleEvtArgs& iArgs)
         JumpToTarget(*avatar, *sceneFromHead, *sceneFromController);
     EndPreview();
     // A release does this even when there was no preview to end.
-    SetAmbiancePickMode(KryRep::kUnpickable);
+    SetAmbiancePickMode(KryRep::kPickable);
 }
 
 bool QoSUITeleportBehaviour::IsAnalogPushed() const {
@@ -275,19 +275,19 @@ void QoSUITeleportBehaviour::ShowPreview() {
         m_renderTarget->AddRep(m_rep.Get());
     }
     m_rep->ShowLaser();
-    // The floors of the ambiance are places to land, but are not to be selected at any other time.
+    // The showroom would stop the laser short of the model and of the virtual ground.
     if (!std::exchange(m_previewing, true))
-        SetAmbiancePickMode(KryRep::kPickable);
+        SetAmbiancePickMode(KryRep::kUnpickable);
 }
 
 void QoSUITeleportBehaviour::EndPreview() {
     if (m_rep)
         m_rep->Hide();
     if (std::exchange(m_previewing, false))
-        SetAmbiancePickMode(KryRep::kUnpickable);
+        SetAmbiancePickMode(KryRep::kPickable);
 }
 
-void QoSUITeleportBehaviour::SetAmbiancePickMode(int iMode) const {
+void QoSUITeleportBehaviour::SetAmbiancePickMode(unsigned iMode) const {
     if (Kry3DBagRep* const ambiance = m_IC->Ambiance())
         ambiance->SetPickMode(iMode);
 }

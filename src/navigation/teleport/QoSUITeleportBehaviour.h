@@ -88,7 +88,7 @@ private:
     bool IsAnalogPushed() const;
     void ShowPreview();
     void EndPreview();
-    void SetAmbiancePickMode(int iMode) const;
+    void SetAmbiancePickMode(unsigned iMode) const;
     void JumpToTarget(QoAvatarRenderModel& ioAvatar, const KryMathTransformation& iSceneFromHead,
                       const KryMathTransformation& iSceneFromController) const;
 

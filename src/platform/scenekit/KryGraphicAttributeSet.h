@@ -19,7 +19,7 @@ inline constexpr KryColor kOpaqueBlack{0, 0, 0};
 /// How a rep or one of its primitives is drawn and picked: a word of flags, then a colour.
 /// Bits without a name are kept and not interpreted.
 struct KryGraphicAttributeSet {
-    static constexpr std::uint32_t kNoPick = 0x01;
+    static constexpr std::uint32_t kNoPick = 0x01; ///< pick mode 0 of KryRep::SetPickMode
     static constexpr std::uint32_t kNoShow = 0x08;
     /// @{
     /// The two-bit type field, which says what the geometry stands for.

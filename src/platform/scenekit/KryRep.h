@@ -19,11 +19,18 @@ class KryRep : public KryBaseUnknown {
 
 public:
     /// @{
-    /// Show and pick modes. Each applies to everything below the rep as well.
+    /// Show modes. A hidden rep hides everything below it as well.
     static constexpr int kShown = 0;
     static constexpr int kHidden = 1;
-    static constexpr int kPickable = 0;
-    static constexpr int kUnpickable = 1;
+    /// @}
+
+    /// @{
+    /// Pick modes. A new rep is pickable. An unpickable rep takes itself and everything below it out of the pick, and
+    /// nothing below it can take itself back in: to leave one part of a subtree pickable, make its siblings
+    /// unpickable instead. Mode 0 is the not-pickable bit of the attribute set, so a rep that is read with that bit
+    /// set, or whose set is written with it, is unpickable as well.
+    static constexpr unsigned kUnpickable = 0;
+    static constexpr unsigned kPickable = 1;
     /// @}
 
     /// @{
@@ -55,7 +62,8 @@ public:
     /// The modes are flags of the attribute set.
     void SetShowMode(int iMode) { SetAttributeFlags(KryGraphicAttributeSet::kNoShow, iMode != kShown); }
     bool IsShown() const { return !m_attributes.Has(KryGraphicAttributeSet::kNoShow); }
-    void SetPickMode(int iMode) { SetAttributeFlags(KryGraphicAttributeSet::kNoPick, iMode != kPickable); }
+    /// Any mode other than kUnpickable makes the rep pickable.
+    void SetPickMode(unsigned iMode) { SetAttributeFlags(KryGraphicAttributeSet::kNoPick, iMode == kUnpickable); }
     bool IsPickable() const { return !m_attributes.Has(KryGraphicAttributeSet::kNoPick); }
     void SetTransparentMode(bool iTransparent) {
         SetAttributeFlags(KryGraphicAttributeSet::kTransparent, iTransparent);

@@ -71,7 +71,7 @@ void QoSUI3DAmbianceToggle::Load() {
         return;
 
     m_ambianceBagRep.Reset(Kry3DBagRep::CreateRep());
-    m_ambianceBagRep->SetPickMode(KryRep::kUnpickable);
+    m_ambianceBagRep->SetPickMode(KryRep::kPickable);
     m_ambiance->AddTo(*m_ambianceBagRep);
 
     const KryMathPoint foot(model.sphereCenter.x, model.sphereCenter.y, model.lowestZ);

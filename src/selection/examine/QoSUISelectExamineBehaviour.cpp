@@ -198,7 +198,7 @@ void QoSUISelectExamineBehaviour::StateLeave() {
     m_laser->Hide();
     if (m_state != State::AIM)
         return;
-    SetAmbiancePickMode(KryRep::kUnpickable);
+    SetRoomPickMode(KryRep::kPickable);
     m_lastPickAim = {};
     m_pressTicks = 0;
 }
@@ -208,8 +208,7 @@ void QoSUISelectExamineBehaviour::StateEnter() {
         return;
     if (m_state == State::AIM) {
         m_laser->Show();
-        // The turntable is a child of the ambiance.
-        SetAmbiancePickMode(KryRep::kPickable);
+        SetRoomPickMode(KryRep::kUnpickable);
     } else if (const QoOpt<KryMathTransformation> sceneFromAim = AimPose()) {
         m_laser->Show();
         if (m_state == State::GRAB_MODEL)
@@ -230,9 +229,17 @@ void QoSUISelectExamineBehaviour::BeginTurn(const KryMathTransformation& iSceneF
     UpdateLaser(iSceneFromAim, m_turntableGrab.hit);
 }
 
-void QoSUISelectExamineBehaviour::SetAmbiancePickMode(int iMode) const {
-    if (Kry3DBagRep* const ambiance = m_IC->Ambiance())
-        ambiance->SetPickMode(iMode);
+// An unpickable ambiance would take the turntable, which hangs in it, out of the pick as well: the laser lets the
+// room through, not the whole ambiance, so that it can still find the turntable.
+void QoSUISelectExamineBehaviour::SetRoomPickMode(unsigned iMode) const {
+    Kry3DBagRep* const ambiance = m_IC->Ambiance();
+    if (!ambiance)
+        return;
+    const Kry3DRep* const turntable = m_IC->Turntable();
+    for (Kry3DRep* const part : ambiance->GetChildren()) {
+        if (part != turntable)
+            part->SetPickMode(iMode);
+    }
 }
 
 // The laser

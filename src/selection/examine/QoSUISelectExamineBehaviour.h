@@ -90,7 +90,8 @@ private:
     void StateEnter();
     void BeginGrab(const KryMathTransformation& iSceneFromAim);
     void BeginTurn(const KryMathTransformation& iSceneFromAim);
-    void SetAmbiancePickMode(int iMode) const;
+    /// Of every part of the ambiance but the turntable.
+    void SetRoomPickMode(unsigned iMode) const;
 
     /// Empty, after a report, when the avatar has none.
     QoOpt<KryMathTransformation> AimPose() const;

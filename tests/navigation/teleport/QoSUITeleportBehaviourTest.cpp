@@ -247,20 +247,20 @@ TEST_F(Teleport, FixesTheVirtualFloorAtActivation) {
     EXPECT_TRUE(IsNear(Marker()->worldFromLocal.GetOrigin(), {200, 2200, 300}));
 }
 
-TEST_F(Teleport, LetsTheAmbianceBePickedDuringThePreviewOnly) {
+TEST_F(Teleport, LetsTheLaserThroughTheAmbianceDuringThePreviewOnly) {
     Kry3DBagRep* const ambiance = AddBag(*avatar.scene);
     AddBox(*ambiance, {-5000, -5000, 0}, {5000, 5000, 100});
-    ambiance->SetPickMode(KryRep::kUnpickable);
+    ambiance->SetPickMode(1);
     ic->Ambiance(ambiance);
     Start();
 
     const std::function<void()> endings[] = {[&] { Push(0.0); }, [&] { Click(); }, [&] { teleport.Reset(); }};
     for (const auto& endPreview : endings) {
         Push();
-        EXPECT_TRUE(ambiance->IsPickable());
-        EXPECT_NEAR(pointers.back().end.z, 100.0, kTolerance);
-        endPreview();
         EXPECT_FALSE(ambiance->IsPickable());
+        EXPECT_NEAR(pointers.back().end.z, 0.0, kTolerance) << "on the virtual floor, below the ambiance's";
+        endPreview();
+        EXPECT_TRUE(ambiance->IsPickable());
         ic->SetMatrix(UprightRoom());
     }
     EXPECT_EQ(FindTeleportRep(*avatar.scene), nullptr);

@@ -70,6 +70,27 @@ TEST_F(Picking, PassesThroughWhatIsHiddenUnpickableFlattenedOrOutOfRange) {
     EXPECT_EQ(hits(), 0);
 }
 
+TEST_F(Picking, TakesAnUnpickableRepOutWithEverythingBelowIt) {
+    Kry3DBagRep* const bag = AddBag(*root);
+    Kry3DBagRep* const inner = AddBag(*bag);
+    AddCube(*inner, {100, 0, 0}, 20);
+    const auto hits = [&] { return PickAlong(*root, {}, kAxisX).GetPathCount(); };
+    EXPECT_TRUE(bag->IsPickable() && inner->IsPickable()) << "new reps are pickable";
+    ASSERT_EQ(hits(), 1);
+
+    bag->SetPickMode(0);
+    EXPECT_EQ(hits(), 0);
+    EXPECT_TRUE(bag->GetGraphicAttributeSet().Has(KryGraphicAttributeSet::kNoPick));
+    inner->SetPickMode(1);
+    EXPECT_EQ(hits(), 0) << "a rep below cannot take itself back in";
+    bag->SetPickMode(1);
+    EXPECT_EQ(hits(), 1);
+
+    inner->SetGraphicAttributeSet({.flags = KryGraphicAttributeSet::kNoPick, .color = {}});
+    EXPECT_FALSE(inner->IsPickable()) << "the mode is the attribute set's bit";
+    EXPECT_EQ(hits(), 0);
+}
+
 TEST_F(Picking, PassesThroughABeam) {
     const auto bag = KryMakeRep<Kry3DBagRep>();
     const auto laser = QoLaserRenderRep::Create(*bag);

@@ -63,7 +63,7 @@ TEST_F(Ambiance, StandsAScaledModelOnTheTurntableAsTheDesktopShowsIt) {
     EXPECT_EQ(ic->Model(), bundle->ModelRootRep());
     ASSERT_TRUE(ic->Ambiance() && ic->Turntable() && Background());
     EXPECT_EQ(ic->Ambiance(), bundle->AmbianceRep());
-    EXPECT_FALSE(ic->Ambiance()->IsPickable());
+    EXPECT_TRUE(ic->Ambiance()->IsPickable());
     EXPECT_EQ(ic->Turntable()->ComputeBoundingBox().GetMax().z, 710);
     EXPECT_TRUE(IsNear(bundle->ModelPose() * kFoot, {0, 0, 710}));
     EXPECT_TRUE(IsNear(bundle->ModelPose() * kAxisY, {-2, 0, 0})) << "the desktop's heading is the visitor's";

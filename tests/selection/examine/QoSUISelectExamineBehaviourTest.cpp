@@ -30,7 +30,7 @@ protected:
         ic->Turntable(scene.turntable);
         ic->Model(scene.model);
         ic->TurntableHeight(kTurntableHeight);
-        scene.ambiance->SetPickMode(KryRep::kUnpickable);
+        scene.ambiance->SetPickMode(1);
         RecordPointers(*examine, pointers);
     }
 
@@ -86,6 +86,8 @@ protected:
     TestViewer viewer;
     const QoUnknownPtr<QoSUIRenderTargetBundle> bundle = MakeActiveBundle(viewer);
     const TurntableScene scene{viewer.Scene()};
+    /// Beside the turntable in the ambiance: a floor below everything, which no laser reaches within 5000.
+    Kry3DRep* const room = AddBox(*scene.ambiance, {-5000, -5000, -10}, {5000, 5000, 0});
     TestAvatar avatar{ReadyHeadset(), bundle};
     const QoUnknownPtr<QoSUIInteractionContext> ic = avatar.room.ic;
     const QoUnknownPtr<QoSUIInteractionMode> interaction = MapSelectInteraction(avatar, "SelectExamine");
@@ -134,7 +136,8 @@ TEST_F(SelectExamine, ShowsItsLaserWhileTheTriggerIsTouchedAndTheHandTracked) {
     for (const auto& [value, isShown] : {std::pair{0.01, false}, {0.0101, true}, {-0.01, false}, {-0.0101, true}}) {
         Trigger(value);
         EXPECT_EQ(IsLaserDrawn(), isShown) << value;
-        EXPECT_EQ(scene.ambiance->IsPickable(), isShown) << value;
+        EXPECT_EQ(room->IsPickable(), !isShown) << value;
+        EXPECT_TRUE(scene.ambiance->IsPickable() && scene.turntable->IsPickable()) << value;
     }
 
     Aim(kAboveModel);
@@ -152,7 +155,7 @@ TEST_F(SelectExamine, ShowsItsLaserWhileTheTriggerIsTouchedAndTheHandTracked) {
     EXPECT_TRUE(IsLaserDrawn());
     examine.Reset();
     EXPECT_FALSE(IsLaserDrawn());
-    EXPECT_FALSE(scene.ambiance->IsPickable());
+    EXPECT_TRUE(room->IsPickable());
 }
 
 TEST_F(SelectExamine, EndsItsLaserOnWhatItPickedWhenTheAimLastMovedFarEnough) {
@@ -171,7 +174,11 @@ TEST_F(SelectExamine, EndsItsLaserOnWhatItPickedWhenTheAimLastMovedFarEnough) {
     EXPECT_NEAR(pointers.back().end.z, kTurntableHeight, kPickTolerance);
 
     Aim(kAboveNothing);
-    EXPECT_NEAR(LaserLength(), 5000.0, kPickTolerance);
+    EXPECT_NEAR(LaserLength(), 5000.0, kPickTolerance) << "through the room's floor";
+    Trigger(0.0);
+    const KryPickPathList atRest = PickAlong(viewer.Scene(), kAboveNothing.GetOrigin(), -kAxisZ);
+    ASSERT_EQ(atRest.GetPathCount(), 1);
+    EXPECT_TRUE(atRest.GetPath(0)->Contains(room));
 }
 
 TEST_F(SelectExamine, CarriesTheModelAndAFollowingSiteSeesItAndTheLaser) {
