@@ -3,17 +3,17 @@
 #include "avatars/QoAvatarRenderModel.h"
 #include "avatars/QoAvatarSelectHelpers.h"
 #include "avatars/QoRemoteAvatarContainer.h"
+#include "core/QoAlignSecondAxis.h"
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/mathcore/QoMathHelpers.h"
 #include "platform/profkit/KryProfiler.h"
+#include "platform/runcore/QoScheduler.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace QoAvatarSelectHelpers;
-using QoMathHelpers::qoAlignSecondAxis;
 
 namespace {
 
@@ -158,7 +158,7 @@ QoAvatarSelectBehaviour::State QoAvatarSelectBehaviour::StepState() {
 QoAvatarSelectBehaviour::State QoAvatarSelectBehaviour::StepAim(QoAvatarRenderModel& ioLocalAvatar) {
     const auto peer = PeerAimedAt(ioLocalAvatar);
     if (peer.Get() != m_remoteAvatar.Get())
-        m_stateStart = QoClock::Now();
+        m_stateStart = QoScheduler::GetInstance()->GetTicks();
     m_remoteAvatar = peer;
     if (peer)
         PointAt(ioLocalAvatar, *peer, "");
@@ -215,7 +215,7 @@ void QoAvatarSelectBehaviour::ChangeState(State iNextState) {
         return;
     m_state = iNextState;
     if (m_state == State::Jump)
-        m_stateStart = QoClock::Now();
+        m_stateStart = QoScheduler::GetInstance()->GetTicks();
     if (m_state == State::Idle || m_state == State::WaitRelease) {
         m_remoteAvatar.Reset();
         StopPointing();
@@ -249,7 +249,7 @@ QoUnknownPtr<QoAvatarRenderModel> QoAvatarSelectBehaviour::KeepChosenPeer(const 
 }
 
 bool QoAvatarSelectBehaviour::HasDwelt(QoTicks iDuration) const {
-    return QoClock::Now() - m_stateStart > iDuration;
+    return QoScheduler::GetInstance()->GetTicks() - m_stateStart > iDuration;
 }
 
 void QoAvatarSelectBehaviour::PointAt(QoAvatarRenderModel& ioLocalAvatar, const QoAvatarRenderModel& iPeer,

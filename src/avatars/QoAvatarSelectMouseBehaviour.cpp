@@ -6,6 +6,7 @@
 #include "core/input/QoMouseListener.h"
 #include "platform/devcore/render/QoViewpointServices.h"
 #include "platform/mathcore/KryTolerance.h"
+#include "platform/runcore/QoScheduler.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/input/KryMouseDevice.h"
@@ -100,7 +101,7 @@ void QoAvatarSelectMouseBehaviour::Step(double /*iDeltaTime*/) {
         return;
     }
     if (m_hoverStart == 0)
-        m_hoverStart = QoClock::Now();
+        m_hoverStart = QoScheduler::GetInstance()->GetTicks();
     ShowTexts(peer->Name(), localAvatar->Leader());
     ActOn(*peer);
 }
@@ -158,8 +159,8 @@ void QoAvatarSelectMouseBehaviour::ActOn(const QoAvatarRenderModel& iPeer) {
         m_clickTime = 0;
         qoAssignLeadership(iPeer, "sessionServer->VRCollabMode() == QO_VRCOLLAB_ON_PUB");
     } else if (m_mouseAction == MouseAction::LeftPress && m_clickTime == 0) {
-        m_clickTime = QoClock::Now();
-    } else if (m_clickTime != 0 && QoClock::Now() - m_clickTime > kClickDelay) {
+        m_clickTime = QoScheduler::GetInstance()->GetTicks();
+    } else if (m_clickTime != 0 && QoScheduler::GetInstance()->GetTicks() - m_clickTime > kClickDelay) {
         m_clickTime = 0;
         MoveCameraTo(iPeer);
     }
@@ -184,7 +185,7 @@ void QoAvatarSelectMouseBehaviour::MoveCameraTo(const QoAvatarRenderModel& iPeer
 void QoAvatarSelectMouseBehaviour::ShowTexts(const KryUnicodeString& iPeerName, bool iIsLeader) {
     using Anchor = QoMouseOverlay::Anchor;
     m_nameText = m_overlay->AddText(iPeerName, m_mousePosition, Anchor::BottomLeft);
-    if (QoClock::Now() - m_hoverStart <= kHintDelay)
+    if (QoScheduler::GetInstance()->GetTicks() - m_hoverStart <= kHintDelay)
         return;
     m_jumpText = m_overlay->AddText("Click to jump to " + iPeerName + ".", m_mousePosition, Anchor::TopLeft);
     if (iIsLeader) {

@@ -1,5 +1,6 @@
 #include "navigation/QoSUIScenarioMultipipeHelpers.h"
 
+#include "core/QoAlignSecondAxis.h"
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUIHead.h"
 #include "core/entities/QoSUIInteractionContext.h"
@@ -10,7 +11,6 @@
 #include "platform/devcore/headsets/QoOpenXRHandle.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/ifacekit/QoCameraData.h"
-#include "platform/mathcore/QoMathHelpers.h"
 
 namespace QoSUIScenarioMultipipeHelpers {
 namespace {
@@ -104,7 +104,7 @@ void ResetInteractionContext(QoSUIScenario* iScenario, const KryMathTransformati
 }
 
 KryMathTransformation AlignUpAxis(const KryMathTransformation& iPose, const KryMathVector& iUp) {
-    return QoMathHelpers::qoAlignSecondAxis(iPose, iUp);
+    return qoAlignSecondAxis(iPose, iUp);
 }
 
 QoDeviceHandles CollectDeviceHandles(QoSUIScenario* iScenario) {

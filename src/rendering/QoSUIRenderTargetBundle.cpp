@@ -3,6 +3,8 @@
 #include "core/QoSUIBehaviour.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/devcore/render/QoRenderTargetBundle.h"
+#include "platform/mathcore/KryMathPlane.h"
+#include "platform/scenekit/KryPickPath.h"
 #include "platform/uitools/QoEventSubscriber.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryGraphicWindow.h"
@@ -14,6 +16,8 @@
 
 namespace {
 
+/// What a hit carries besides its point and normal.
+constexpr double kHitValue = 1.0;
 /// Stands in for a pick depth that would lie behind the ray's origin.
 constexpr double kLeastPickDepth = 0.0001;
 constexpr double kPickRadius = 2.0;
@@ -117,6 +121,18 @@ void QoSUIRenderTargetBundle::RemoveRep(Kry3DRep* iRep) {
         m_VRRenderBundle->RemoveRep(iRep);
 }
 
+QoOpt<QoMathPointer> QoSUIRenderTargetBundle::Pick(const QoMathPointer& iRay) {
+    KryPickPath nearest;
+    KryPickPathList paths;
+    PickAll(paths, iRay.origin, iRay.axis);
+    if (const KryPickPath* const first = paths.GetPath(0))
+        nearest = *first;
+    if (nearest.Size() == 0)
+        return {};
+    nearest.InitToTopRep();
+    return QoMathPointer{nearest.GetGlobalIntersectionPoint(), KryMathVector(nearest.GetGlobalNormal()), kHitValue};
+}
+
 void QoSUIRenderTargetBundle::PickAll(KryPickPathList& ioPaths, const KryMathPoint& iOrigin,
                                       const KryMathVector& iAxis) {
     // Another kind is reported, and picks all the same.
@@ -130,6 +146,19 @@ void QoSUIRenderTargetBundle::PickAll(KryPickPathList& ioPaths, const KryMathPoi
         return;
     if (KryGraphicWindow* const sceneGW = viewer->GetSupport(); QO_CHECK(sceneGW))
         sceneGW->Pick(*viewpoint, PickThrough(viewpoint->GetBag()->GetBoundingElement(), iOrigin, pickDir), ioPaths);
+}
+
+QoOpt<QoMathPointer> QoSUIRenderTargetBundle::IntersectPlane(const QoMathPointer& iRay, double iHeight,
+                                                             const KryMathVector& iNormal) {
+    // No line or plane can be built on a zero direction: such a ray, or such a plane, meets nothing.
+    if (iRay.axis.SquareNorm() == 0.0 || iNormal.SquareNorm() == 0.0)
+        return {};
+    const KryMathPlane plane({0.0, 0.0, iHeight}, iNormal);
+    const KryMathLine line(iRay.origin, -iRay.axis);
+    double parameter = 0.0;
+    if (plane.Intersect(line, parameter) != KryMathPlane::OnePoint || !(parameter > 0.0))
+        return {};
+    return QoMathPointer{line.EvalPoint(parameter), iNormal, kHitValue};
 }
 
 void QoSUIRenderTargetBundle::SetToggles(const std::vector<QoUnknownPtr<QoSUIBehaviour>>& iToggles) {

@@ -42,8 +42,13 @@ public:
 
     void AddRep(Kry3DRep* iRep) override;
     void RemoveRep(Kry3DRep* iRep) override;
+    /// The first path of PickAll; its normal keeps the single precision in which the scene gives it.
+    QoOpt<QoMathPointer> Pick(const QoMathPointer& iRay) override;
     /// Among all that the first display shows; nothing without a display.
     void PickAll(KryPickPathList& ioPaths, const KryMathPoint& iOrigin, const KryMathVector& iAxis) override;
+    /// Needs neither displays nor a scene. Empty for a zero axis or normal.
+    QoOpt<QoMathPointer> IntersectPlane(const QoMathPointer& iRay, double iHeight,
+                                        const KryMathVector& iNormal) override;
 
     // The rest is for Multipipe bundles.
 

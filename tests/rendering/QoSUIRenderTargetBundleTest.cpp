@@ -47,6 +47,31 @@ TEST_F(RenderTargetBundle, PicksTheNearerBoxAndMovesHitsAndClippingPlanesWithThe
     EXPECT_EQ(viewer.Window().GetClippingPlanes().front().point.z, -700.0F);
 }
 
+TEST_F(RenderTargetBundle, GivesTheNormalOfTheNearestPathInTheScenesSinglePrecision) {
+    const KryMathTransformation tilt = KryMathTransformation::Rotation(0.5, {1, 2, 3});
+    AddCube(*AddBag(viewer.Scene(), PoseAt(0, 0, -500) * tilt), {}, 100);
+    const auto bundle = MakeActiveBundle(viewer);
+    const QoMathPointer ray{{0, 0, 0}, kAxisZ};
+
+    const QoOpt<QoMathPointer> hit = bundle->Pick(ray);
+    KryPickPathList paths;
+    bundle->PickAll(paths, ray.origin, ray.axis);
+    ASSERT_TRUE(hit);
+    ASSERT_GT(paths.GetPathCount(), 0);
+    EXPECT_EQ(hit->origin, paths.GetPath(0)->GetGlobalIntersectionPoint());
+    EXPECT_EQ(hit->axis, KryMathVector(paths.GetPath(0)->GetGlobalNormal()));
+    for (const double coordinate : {hit->axis.x, hit->axis.y, hit->axis.z})
+        EXPECT_EQ(static_cast<double>(static_cast<float>(coordinate)), coordinate);
+
+    // The face that looks most towards the ray's origin.
+    KryMathVector facingFace;
+    for (const KryMathVector& axis : {kAxisX, -kAxisX, kAxisY, -kAxisY, kAxisZ, -kAxisZ}) {
+        if ((tilt * axis).z > facingFace.z)
+            facingFace = tilt * axis;
+    }
+    EXPECT_TRUE(IsNear(hit->axis, facingFace));
+}
+
 TEST_F(RenderTargetBundle, PicksOnlyOverThePartOfTheSceneThatLiesAhead) {
     AddCube(viewer.Scene(), {}, 10)->SetBoundingElement({{}, 100});
     const auto bundle = MakeActiveBundle(viewer);

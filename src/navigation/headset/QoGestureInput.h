@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/devcore/gestures/QoEventQueue.h"
+#include "navigation/devices/QoEventQueue.h"
 
 /// The events of one gesture, which a behaviour's states look at one at a time. Those that happen while it is closed
 /// are never seen.

@@ -4,16 +4,6 @@
 
 namespace QoMathHelpers {
 
-KryMathTransformation qoAlignSecondAxis(const KryMathTransformation& iPose, const KryMathVector& iUp) {
-    const KryMathVector secondAxis = iPose.GetColumn(1).Normalized();
-    KryMath3x3Matrix turn;
-    if (!secondAxis.IsParallel(iUp))
-        turn = KryMath3x3Matrix::Rotation(secondAxis.GetAngleTo(iUp), secondAxis.Cross(iUp));
-    else if (secondAxis.Dot(iUp) < 0.0)
-        turn = KryMath3x3Matrix::Rotation(KryPI, iPose.GetColumn(0));
-    return KryMathTransformation(turn * iPose.GetMatrix(), iPose.GetVector());
-}
-
 double qoCompareTransfos(const KryMathTransformation& iFirst, const KryMathTransformation& iSecond) {
     double difference = iFirst.GetOrigin().DistanceTo(iSecond.GetOrigin());
     for (int column = 0; column < 3; ++column)

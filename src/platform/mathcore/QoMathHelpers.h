@@ -14,10 +14,6 @@ inline KryMathTransformation qoBuildRotation(const KryMathPoint& iCenter, const 
     return KryMathTransformation::Rotation(iAngle, iAxis, iCenter);
 }
 
-/// The pose, turned where it stands by the smallest angle that makes its Y axis point along iUp. One that is upside
-/// down turns over about its X axis.
-KryMathTransformation qoAlignSecondAxis(const KryMathTransformation& iPose, const KryMathVector& iUp);
-
 /// How far apart two poses are: the distance between their origins plus those between their columns; 0 when equal.
 double qoCompareTransfos(const KryMathTransformation& iFirst, const KryMathTransformation& iSecond);
 

@@ -20,6 +20,13 @@ auto QueueOf(const QoUnknownPtr<Gesture>& iGesture) {
     return QoEventQueue<typename Gesture::Event>::Create(iGesture);
 }
 
+/// The states of an on/off toggle's events, as they come; the queue of these is not the device layer's.
+struct ToggleStates : QoRefCounted {
+    void OnEvent(const QoGestureToggleEvt<bool>& iEvent) { states.push_back(iEvent.state); }
+
+    std::vector<QoToggleState> states;
+};
+
 template <class Event>
 auto DrainStates(const QoUnknownPtr<QoEventQueue<Event>>& iQueue) {
     std::vector<decltype(Event::state)> states;
@@ -59,7 +66,8 @@ TEST(Gestures, APadAreaIsOnOnlyWhileThePadIsPressedThere) {
     for (const auto& [area, ownTouch] : areas) {
         const auto toggle = GestureOnOffToggle::FromTouchpadButton(headset.handle, QoHandId::Left, area);
         const auto watch = GestureOnOffWatch::FromTouchpadButton(headset.handle, QoHandId::Left, area);
-        const auto queue = QueueOf(toggle);
+        const auto heard = qoMake<ToggleStates>();
+        const auto subscription = toggle->Events().Subscribe(heard.Get(), &ToggleStates::OnEvent);
         for (const auto& [touchedArea, touch] : areas) {
             headset.TouchPad(QoHandId::Left, touch.x, touch.y);
             EXPECT_FALSE(*watch->Context());
@@ -67,7 +75,7 @@ TEST(Gestures, APadAreaIsOnOnlyWhileThePadIsPressedThere) {
             EXPECT_EQ(*watch->Context(), touchedArea == area);
             headset->SetButton(kLeft.padButton, false);
         }
-        EXPECT_EQ(DrainStates(queue), (std::vector{QoToggleState::On, QoToggleState::Off}));
+        EXPECT_EQ(heard->states, (std::vector{QoToggleState::On, QoToggleState::Off}));
     }
 }
 

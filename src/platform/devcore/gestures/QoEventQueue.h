@@ -4,11 +4,20 @@
 #include "platform/objkit/QoOpt.h"
 
 #include <deque>
+#include <type_traits>
+
+template <class Value>
+struct QoGestureToggleEvt;
 
 /// Collects the events of one gesture, on whichever thread they happen, until a step polls them. Releasing the queue
 /// ends its subscription.
+///
+/// The device layer gives the queues of drags, taps and valued toggles. The queue of on/off toggles is not among them:
+/// whoever uses one declares it.
 template <class Event>
 class QoEventQueue final : public QoRefCounted {
+    static_assert(!std::is_same_v<Event, QoGestureToggleEvt<bool>>, "the queue of on/off toggles is not given here");
+
 public:
     static QoUnknownPtr<QoEventQueue> Create() { return qoAdopt(new QoEventQueue); }
 

@@ -14,11 +14,11 @@ public:
     /// Never destroys the rep.
     virtual void RemoveRep(Kry3DRep* iRep) = 0;
 
-    /// The nearest hit of PickAll: its point, its surface normal and the value 1.
-    virtual QoOpt<QoMathPointer> Pick(const QoMathPointer& iRay);
+    /// The nearest hit: its point, its surface normal and the value 1.
+    virtual QoOpt<QoMathPointer> Pick(const QoMathPointer& iRay) = 0;
     /// Appends every hit, nearest first.
     virtual void PickAll(KryPickPathList& ioPaths, const KryMathPoint& iOrigin, const KryMathVector& iAxis) = 0;
     /// Where the ray, after leaving its origin, meets the plane through (0, 0, iHeight); the hit has iNormal as given.
     virtual QoOpt<QoMathPointer> IntersectPlane(const QoMathPointer& iRay, double iHeight,
-                                                const KryMathVector& iNormal);
+                                                const KryMathVector& iNormal) = 0;
 };

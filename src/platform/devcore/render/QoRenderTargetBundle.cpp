@@ -1,7 +1,14 @@
 #include "platform/devcore/render/QoRenderTargetBundle.h"
 
+#include "platform/mathcore/KryMathPlane.h"
 #include "platform/scenekit/KryPickingRender.h"
 #include "platform/visbase/Kry3DViewpoint.h"
+
+namespace {
+
+constexpr double kHitValue = 1.0;
+
+} // namespace
 
 QoUnknownPtr<QoRenderTargetBundle> QoRenderTargetBundle::Create(QoUnknownPtr<QoBagRepAssembly> iAssembly) {
     return qoAdopt(new QoRenderTargetBundle(iAssembly ? std::move(iAssembly) : qoMake<QoBagRepAssembly>()));
@@ -30,4 +37,25 @@ void QoRenderTargetBundle::PickAll(KryPickPathList& ioPaths, const KryMathPoint&
             return;
         }
     }
+}
+
+QoOpt<QoMathPointer> QoRenderTargetBundle::Pick(const QoMathPointer& iRay) {
+    KryPickPathList paths;
+    PickAll(paths, iRay.origin, iRay.axis);
+    const KryPickPath* const nearest = paths.GetPath(0);
+    if (!nearest)
+        return {};
+    return QoMathPointer{nearest->GetGlobalIntersectionPoint(), nearest->GetGlobalNormal(), kHitValue};
+}
+
+QoOpt<QoMathPointer> QoRenderTargetBundle::IntersectPlane(const QoMathPointer& iRay, double iHeight,
+                                                          const KryMathVector& iNormal) {
+    if (iRay.axis.SquareNorm() == 0.0 || iNormal.SquareNorm() == 0.0)
+        return {};
+    const KryMathLine line(iRay.origin, -iRay.axis);
+    double distance = 0.0;
+    if (KryMathPlane({0.0, 0.0, iHeight}, iNormal).Intersect(line, distance) != KryMathPlane::OnePoint ||
+        distance <= 0.0)
+        return {};
+    return QoMathPointer{line.EvalPoint(distance), iNormal, kHitValue};
 }

@@ -27,8 +27,12 @@ public:
 
     void AddRep(Kry3DRep* iRep) override { m_assembly->AddRep(iRep); }
     void RemoveRep(Kry3DRep* iRep) override { m_assembly->RemoveRep(iRep); }
+    QoOpt<QoMathPointer> Pick(const QoMathPointer& iRay) override;
     /// Among everything in the first target that still exists.
     void PickAll(KryPickPathList& ioPaths, const KryMathPoint& iOrigin, const KryMathVector& iAxis) override;
+    /// Empty for a zero axis or normal.
+    QoOpt<QoMathPointer> IntersectPlane(const QoMathPointer& iRay, double iHeight,
+                                        const KryMathVector& iNormal) override;
 
 private:
     explicit QoRenderTargetBundle(QoUnknownPtr<QoBagRepAssembly> iAssembly) : m_assembly(std::move(iAssembly)) {}
