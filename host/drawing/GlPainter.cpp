@@ -76,9 +76,29 @@ void DrawShaderImage(const KryVisShader& iShader) {
     }
 }
 
+/// Covers the viewport with colours that run from the top to the bottom.
+void DrawGradient(const VisBackgroundColor& iTop, const VisBackgroundColor& iBottom) {
+    Clear(iTop.red, iTop.green, iTop.blue);
+    if (iTop == iBottom)
+        return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_TRIANGLE_STRIP);
+    for (const auto& [color, y] : {std::pair(iBottom, -1), {iTop, 1}}) {
+        glColor3f(color.red, color.green, color.blue);
+        glVertex2i(-1, y);
+        glVertex2i(1, y);
+    }
+    glEnd();
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void DrawSurroundings(const KryGraphicWindow& iWindow) {
-    const auto [red, green, blue] = iWindow.GetViewer()->GetBackgroundColor();
-    Clear(red, green, blue);
+    const KryVuzViewer& viewer = *iWindow.GetViewer();
+    DrawGradient(viewer.GetBackgroundColor(), viewer.GetBackgroundBottomColor());
     const KryVisInfiniteEnvironmentExtendedData surroundings = iWindow.ComputeResultEnvironment();
     if (surroundings.overloadBg == KryVisInfiniteEnvironmentExtendedData::OverloadBg::Exclusive)
         Clear(surroundings.overloadBgColor);

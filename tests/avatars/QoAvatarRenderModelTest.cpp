@@ -82,6 +82,29 @@ TEST(AvatarRenderModel, ALaserRunsFromTheHandAndCanBeFrozenToIt) {
     EXPECT_FALSE(hand.Laser());
 }
 
+TEST(AvatarRenderModel, AControllerAimsLasersAndFreezesThemWhereItsDevicePointsIt) {
+    const TestAvatar avatar;
+    // Ahead of the grip and tilted down, as a wand's tip is; turned, so that composing in either order shows.
+    const KryMathTransformation handFromAim = PoseAt(0, -20, -60) * KryMathTransformation::Rotation(-0.5, kAxisX);
+    avatar.headset->SetControllerAim(SystemType::Lighthouse, handFromAim);
+    const KryMathTransformation roomFromHand =
+        PoseAt(100, 1000, -300) * KryMathTransformation::Rotation(KryPI / 2, kAxisY);
+    avatar->Laser(HandRight, PoseAt(0, 0, -900), {4.0, 255, 0, 0, 255, QoCollabVisibility::Everybody});
+    avatar.Move(HandRight, roomFromHand);
+
+    EXPECT_TRUE(IsNear(*avatar->AimLocal(HandRight), handFromAim));
+    EXPECT_TRUE(IsNear(*avatar->Aim(HandRight), roomFromHand * handFromAim));
+    EXPECT_TRUE(IsNear(*avatar->Aim(HMD), *avatar->TrackedPose(HMD))) << "a headset has no controller's aim";
+    const QoTrackedObjectRenderRep& hand = avatar.Rep(HandRight);
+    ASSERT_TRUE(hand.Laser());
+    EXPECT_TRUE(IsNear(hand.Laser()->Start(), (roomFromHand * handFromAim).GetOrigin()));
+
+    avatar->FreezeLaser(HandRight, 300);
+    const KryMathTransformation roomFromMovedHand = PoseAt(0, 1200, 0) * KryMathTransformation::Rotation(1.0, kAxisZ);
+    avatar.Move(HandRight, roomFromMovedHand);
+    EXPECT_TRUE(IsNear(hand.Laser()->End(), roomFromMovedHand * handFromAim * KryMathPoint(0, 0, -300)));
+}
+
 TEST(AvatarRenderModel, ALaserForPeersOrWithoutALookIsNotDrawn) {
     const TestAvatar avatar;
     avatar->Laser(HandRight, {}, {2.0, 0, 0, 0, 255, QoCollabVisibility::PeersOnly});

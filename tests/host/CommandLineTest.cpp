@@ -89,6 +89,34 @@ TEST(Host, PrintsTheOffAxisViewsOfACaveAndUnfoldsIt) {
     EXPECT_EQ(unfolded->GetWidth() * (2400 + 3000), unfolded->GetHeight() * 3 * 3000);
 }
 
+/// Red, green and blue, from 0 to 1, of a pixel counted from the top left.
+std::array<double, 3> ColorAt(const KryPixelImage& iImage, int iX, int iYFromTop) {
+    const auto channels = static_cast<std::size_t>(iImage.GetFormat());
+    const auto row = static_cast<std::size_t>(iImage.GetHeight() - 1 - iYFromTop);
+    const std::uint8_t* const pixel = &iImage.GetPixels()[(row * iImage.GetWidth() + iX) * channels];
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+}
+
+TEST(Host, FadesTheBackgroundFromItsColourAtTheTopToAPalerOneBelow) {
+    const Outcome outcome = RunHost("wall --out sky");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto picture = ReadPicture("sky/wall-0-left.png");
+    ASSERT_TRUE(picture);
+
+    // The host's sky, which fades halfway to white at the bottom; in the middle of the picture, above the hall's
+    // rails and under its beams, nothing stands before it.
+    constexpr std::array kTop{0.72, 0.83, 0.93};
+    const int middle = picture->GetWidth() / 2;
+    const int height = picture->GetHeight();
+    for (const int y : {0, height / 4}) {
+        SCOPED_TRACE(y);
+        const double fade = (y + 0.5) / height / 2.0;
+        const std::array<double, 3> shown = ColorAt(*picture, middle, y);
+        for (std::size_t channel = 0; channel < kTop.size(); ++channel)
+            EXPECT_NEAR(shown[channel], kTop[channel] + (1.0 - kTop[channel]) * fade, 1.5 / 255.0) << channel;
+    }
+}
+
 TEST(Host, GivesTheSameViewsAndPicturesTwice) {
     const Outcome first = RunHost("hmd --out first");
     const Outcome second = RunHost("hmd --out second");

@@ -41,6 +41,14 @@ QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Find(const KryUnicodeString& iF
     return found.empty() ? nullptr : found.front();
 }
 
+KryMathTransformation QoDeviceManager::ControllerAim(QoAvatar::SystemType iSystem) const {
+    for (const auto& device : m_devices) {
+        if (const auto aim = device->ControllerAim(iSystem))
+            return *aim;
+    }
+    return {};
+}
+
 QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Connect(const QoVRPNRemoteServiceRequest& iRequest) const {
     auto device = FindService(iRequest);
     if (device)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/devcore/avatar/QoAvatarTypes.h"
+#include "platform/mathcore/KryMathTransformation.h"
 #include "platform/objkit/QoWeakPtr.h"
 
 #include <vector>
@@ -26,6 +28,10 @@ public:
 
     /// The first such device, or null.
     QoUnknownPtr<QoSimulatedDevice> Find(const KryUnicodeString& iFamily) const;
+
+    /// Where a controller of that tracking system points, in its own frame, as the first device that describes such
+    /// controllers says; the controller's own frame when none does.
+    KryMathTransformation ControllerAim(QoAvatar::SystemType iSystem) const;
 
     /// The device served at the request's address, which is told the sampling period; or null.
     QoUnknownPtr<QoSimulatedDevice> Connect(const QoVRPNRemoteServiceRequest& iRequest) const;

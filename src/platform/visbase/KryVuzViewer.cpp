@@ -241,3 +241,10 @@ void KryVuzViewer::SetGraduatedBackground(bool iOn) {
     m_hasGraduatedBackground = iOn;
     DispatchCallbacks(VIEWER_BACKGROUND_CHANGED);
 }
+
+VisBackgroundColor KryVuzViewer::GetBackgroundBottomColor() const {
+    if (!m_hasGraduatedBackground)
+        return m_backgroundColor;
+    const auto paler = [](float iComponent) { return (iComponent + 1.0F) / 2.0F; };
+    return {paler(m_backgroundColor.red), paler(m_backgroundColor.green), paler(m_backgroundColor.blue)};
+}

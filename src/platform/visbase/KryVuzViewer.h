@@ -158,11 +158,14 @@ public:
     /// Empty when none is pushed.
     KryUnicodeString GetPushedInfiniteEnvironment() const;
 
+    /// The colour at the top of the background, and everywhere unless it is graduated.
     const VisBackgroundColor& GetBackgroundColor() const { return m_backgroundColor; }
     void SetBackgroundColor(const VisBackgroundColor& iColor);
-    /// Whether the background fades from top to bottom. On at first.
+    /// Whether the background fades, from top to bottom, to the bottom colour. On at first.
     bool HasGraduatedBackground() const { return m_hasGraduatedBackground; }
     void SetGraduatedBackground(bool iOn);
+    /// The colour at the bottom of the background: halfway from the background colour to white while it is graduated.
+    VisBackgroundColor GetBackgroundBottomColor() const;
     /// Never null.
     KryIndicator* GetDefaultBackgroundIndicator() { return &m_backgroundIndicator; }
 

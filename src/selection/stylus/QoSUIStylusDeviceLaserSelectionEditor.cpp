@@ -106,7 +106,7 @@ bool QoSUIStylusDeviceLaserSelectionEditor::StepHover() {
     }
     if (m_laser) {
         SnapLaser(aimPose);
-        m_laser->SetPose(aimPose);
+        PlaceLaser(aimPose);
     }
     return true;
 }
@@ -119,7 +119,7 @@ bool QoSUIStylusDeviceLaserSelectionEditor::StepPressed() {
     if (hasMoved && !QO_CHECK(TriggerGWStylusEvent(QO_MOVE_PRESSED, aimPose)))
         return false;
     if (m_laser)
-        m_laser->SetPose(aimPose);
+        PlaceLaser(aimPose);
     return true;
 }
 
@@ -163,7 +163,7 @@ void QoSUIStylusDeviceLaserSelectionEditor::EnterHover() {
         m_laser->Update();
     }
     SnapLaser(aimPose);
-    m_laser->SetPose(aimPose);
+    PlaceLaser(aimPose);
 }
 
 void QoSUIStylusDeviceLaserSelectionEditor::EnterPressed() {
@@ -281,6 +281,11 @@ void QoSUIStylusDeviceLaserSelectionEditor::SnapLaser(const KryMathTransformatio
         m_laser->SetFromTo(iAimPose * m_localOrigin, *hit, false, m_IC->GetInvInteractionContextScale());
     else
         m_laser->Update();
+}
+
+void QoSUIStylusDeviceLaserSelectionEditor::PlaceLaser(const KryMathTransformation& iAimPose) {
+    // The beam leaves from where the picking ray does, which a controller's aim can put away from the hand.
+    m_laser->SetPose(iAimPose * KryMathTransformation::Translation(m_localOrigin - KryMathPoint()));
 }
 
 int QoSUIStylusDeviceLaserSelectionEditor::PublishLaser() {

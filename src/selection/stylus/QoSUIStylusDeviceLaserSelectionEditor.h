@@ -86,6 +86,8 @@ private:
     bool AimAlongAvatar(VisStylusDevice& ioStylus);
     QoOpt<KryMathPoint> PointUnderStylus() const;
     void SnapLaser(const KryMathTransformation& iAimPose);
+    /// @param iAimPose in the scene
+    void PlaceLaser(const KryMathTransformation& iAimPose);
     int PublishLaser();
     void PublishPointer(const QoPointerInfo& iPointer) const;
 

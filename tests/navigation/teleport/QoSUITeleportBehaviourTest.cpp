@@ -357,6 +357,7 @@ TEST(TeleportRep, CarriesTheMarkerWithTheLaserAndStaysOutOfPicksAndBounds) {
     const auto rep = QoTeleportRep::Create(-kAxisZ);
     scene->AddChild(rep.Get());
     EXPECT_TRUE(ShownUnder(*rep).empty());
+    EXPECT_TRUE(VisSGObservableStatus::IsObservable(*rep)) << "it moves every frame";
 
     const Transformation turn = Transformation::Rotation(1.0, kAxisZ);
     rep->Update({}, {0, 0, -400}, true, 0.5);

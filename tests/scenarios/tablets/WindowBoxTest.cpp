@@ -110,6 +110,7 @@ TEST_F(WindowBox, GivesTheViewerBack) {
     EXPECT_TRUE(tablet->IsLocked());
     EXPECT_EQ(viewer->GetPushedInfiniteEnvironment(), "None");
     EXPECT_EQ(viewer->GetBackgroundColor(), (VisBackgroundColor{0.3F, 0.3F, 0.3F}));
+    EXPECT_EQ(viewer->GetBackgroundBottomColor(), viewer->GetBackgroundColor()) << "not graduated";
     EXPECT_EQ(camera.GetGravityMode(), 0U);
     {
         const ExpectedChecks expected{"!IsActive()", "Cannot validate an active Scenario."};
@@ -121,6 +122,7 @@ TEST_F(WindowBox, GivesTheViewerBack) {
     EXPECT_FALSE(camera.UsesExplicitNearFar());
     EXPECT_TRUE(viewer->GetPushedInfiniteEnvironment().IsEmpty());
     EXPECT_EQ(viewer->GetBackgroundColor(), background);
+    EXPECT_TRUE(viewer->HasGraduatedBackground());
     EXPECT_EQ(camera.GetGravityMode(), 2U);
     EXPECT_EQ(camera.GetProjectionType(), KryProjectionType::Parallel);
     EXPECT_EQ(ShownUnder(viewer.Scene()).size(), 1U);

@@ -227,11 +227,37 @@ TEST_F(Selection, SharesTheLaserThroughTheAvatarUntilItIsHidden) {
     EXPECT_TRUE(pointers.back().shown);
 }
 
+TEST_F(Selection, PicksAndDrawsAlongTheAimOfTheAvatarsController) {
+    // The aim turns the wand's +X to its +Y and starts 100 beside it; the wand turns its +Y to the room's +Z.
+    AddBox(viewer.Scene(), {-150, -50, 800}, {-50, 50, 900});
+    const TestPeer user("host", "Pat");
+    const KryMathTransformation handFromAim = PoseAt(-100, 0, 0) * KryMathTransformation::Rotation(KryPI / 2, kAxisZ);
+    user.trackers->SetControllerAim(QoAvatar::SystemType::VRPN, handFromAim);
+    const auto avatar =
+        QoAvatarRenderModel::Create(bundle, QoRenderMode::Flat, user.engine, false, false, false, false);
+    user.Move(QoAvatar::HandRight, {});
+    avatar->Step();
+    Start(avatar);
+
+    Aim(KryMathTransformation::Rotation(KryPI / 2, kAxisX));
+    Trigger(0.5);
+    const QoOpt<KryMathPoint> hit = viewer->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(IsNear(*hit, {-100, 0, 800}, kLaserTolerance));
+    ASSERT_FALSE(pointers.empty());
+    EXPECT_TRUE(IsNear(pointers.back().origin, {-100, 0, 0}, kLaserTolerance));
+    EXPECT_TRUE(IsNear(pointers.back().end, {-100, 0, 800}, kLaserTolerance));
+    ASSERT_TRUE(user.engine->Laser(QoAvatar::HandRight));
+    EXPECT_TRUE(IsNear(*user.engine->Laser(QoAvatar::HandRight), PoseAt(-100, 0, 800), kLaserTolerance));
+}
+
 TEST_F(Selection, ReleasesAndLeavesNoLaserWhenDeactivatedAfterTheToggle) {
     Start();
     Button(true);
     codes.Take();
-    EXPECT_EQ(CountLasers(*viewer.DisplayViewpoint(0).GetBag()), 1);
+    const std::vector<const Kry3DRep*> lasers = LasersUnder(*viewer.DisplayViewpoint(0).GetBag());
+    ASSERT_EQ(lasers.size(), 1U);
+    EXPECT_TRUE(VisSGObservableStatus::IsObservable(*lasers[0])) << "it moves every frame";
     toggle->Deactivate();
     EXPECT_EQ(selection->Deactivate(), S_OK);
     EXPECT_EQ(selection->Deactivate(), S_OK);

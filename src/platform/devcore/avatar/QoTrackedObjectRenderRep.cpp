@@ -1,5 +1,6 @@
 #include "platform/devcore/avatar/QoTrackedObjectRenderRep.h"
 
+#include "platform/devcore/QoDeviceManager.h"
 #include "platform/scenekit/KryReadWvr.h"
 
 namespace {
@@ -53,6 +54,10 @@ QoTrackedObjectRenderRep::QoTrackedObjectRenderRep(Kry3DBagRep& ioParent, QoAvat
     m_label = Qo3DTextRenderRep::Create(*m_object);
     m_label->TextHeight(kLabelHeight);
     m_label->Pose(KryMathTransformation::Translation(kLabelPlace));
+}
+
+KryMathTransformation QoTrackedObjectRenderRep::AimLocal() const {
+    return m_controls ? QoDeviceManager::GetInstance()->ControllerAim(m_system) : KryMathTransformation();
 }
 
 void QoTrackedObjectRenderRep::Laser(const KryMathTransformation& iEnd, const QoLaserProp& iLook) {

@@ -19,8 +19,10 @@ public:
 
     void Pose(const KryMathTransformation& iSceneFromObject) { m_object->SetMatrix(iSceneFromObject); }
     KryMathTransformation Pose() const { return m_object->GetPose(); }
-    /// The frame that points along its -Z. Every shape has its tip at its origin, so this is the object's own frame.
-    KryMathTransformation AimLocal() const { return {}; }
+    /// The frame that points along its -Z, in the object's frame. A controller points where the devices say that
+    /// controllers of its system do; a headset and an extra tracker point from their origin.
+    KryMathTransformation AimLocal() const;
+    /// In the scene.
     KryMathTransformation Aim() const { return Pose() * AimLocal(); }
     /// In the scene, around the shape alone.
     QoSphere BoundingSphere() const { return m_model->GetBoundingElement().Transformed(Pose()); }

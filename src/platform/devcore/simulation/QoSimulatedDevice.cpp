@@ -57,6 +57,11 @@ QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::Plug(const KryUnicodeString& 
     return device;
 }
 
+QoOpt<KryMathTransformation> QoSimulatedDevice::ControllerAim(QoAvatar::SystemType iSystem) const {
+    const auto found = m_controllerAims.find(iSystem);
+    return found == m_controllerAims.end() ? QoOpt<KryMathTransformation>() : found->second;
+}
+
 void QoSimulatedDevice::Unplug() {
     const auto keepAlive = qoRetain(this);
     QoDeviceManager::GetInstance()->Remove(*this);

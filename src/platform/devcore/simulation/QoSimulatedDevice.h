@@ -4,6 +4,7 @@
 #include "platform/devcore/QoDeviceSample.h"
 #include "platform/devcore/QoEventDispatcher.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+#include "platform/devcore/avatar/QoAvatarTypes.h"
 #include "platform/devcore/headsets/QoHMDOverlay.h"
 #include "platform/devcore/simulation/QoHeadsetSpec.h"
 #include "platform/runcore/QoClock.h"
@@ -102,6 +103,15 @@ public:
     /// Without any record for a device that is no headset.
     const QoHeadsetSpec& Headset() const { return m_headset; }
 
+    /// @{
+    /// Where the controllers of a tracking system that come with this device point: the frame of an avatar's aim, in
+    /// each controller's own frame. Empty for a system that the device does not describe.
+    void SetControllerAim(QoAvatar::SystemType iSystem, const KryMathTransformation& iControllerFromAim) {
+        m_controllerAims[iSystem] = iControllerFromAim;
+    }
+    QoOpt<KryMathTransformation> ControllerAim(QoAvatar::SystemType iSystem) const;
+    /// @}
+
     /// The latest sample of a channel; before the first, one at rest and untracked.
     QoDeviceSample Read(QoAtomicType::Type iType, QoAtomicID iChannel) const;
     QoTicks LastUpdateTime() const;
@@ -138,6 +148,7 @@ private:
     const KryUnicodeString m_family;
     const QoVRPNRemoteServiceRequest m_address;
     const QoHeadsetSpec m_headset;
+    std::map<QoAvatar::SystemType, KryMathTransformation> m_controllerAims;
 
     mutable std::mutex m_mutex; ///< guards the four members below
     std::map<std::pair<QoAtomicType::Type, QoAtomicID>, QoDeviceSample> m_state;
