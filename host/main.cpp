@@ -1,6 +1,7 @@
 // pelorn-host: a headless application that runs one of the library's set-ups on simulated devices, and draws it.
 // How an application gets each scenario is in setups/SetUps.cpp, and how it runs one in setups/Stage.cpp.
 
+#include "CheckReporter.h"
 #include "Snapshot.h"
 #include "setups/Errors.h"
 #include "setups/InputPlayer.h"
@@ -85,6 +86,7 @@ void PrintErrors(const SetUp& iSetUp, const Stage& iStage) {
 
 /// Empty when the scenario does not start.
 std::optional<Snapshot> Run(const SetUp& iSetUp, const Options& iOptions) {
+    const CheckReporter checks(std::string(iSetUp.name), std::cerr);
     Stage stage(iSetUp, iOptions.configuration);
     PrintErrors(iSetUp, stage);
     if (!stage.HasStarted())

@@ -139,8 +139,9 @@ TEST(Host, RunsEverySetUpAndLeavesTheUsersPreferencesAlone) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "cave: ok\nwall: ok\ndesktop-wall: ok\nhmd: ok\nbasic-hmd: ok\nhololens: ok\nzspace: ok\n"
                            "window-box: ok\nwindow-pedestal: ok\nmagic-window: ok\nmaster: ok\nmocap: ok\n");
-    // A CAVE has no avatar, which its selection laser reports once.
-    EXPECT_THAT(outcome.errors, testing::MatchesRegex("[^\n]*check failed: iAvatar.Get\\(\\)\n"));
+    // A CAVE has no avatar, which its selection laser reports, and the host explains.
+    EXPECT_THAT(outcome.errors,
+                testing::MatchesRegex("cave: this set-up has no avatar, [^\n]*; selecting works[^\n]*\n"));
     EXPECT_FALSE(std::filesystem::exists(TestDirectory() / ".config"));
 }
 
@@ -167,7 +168,8 @@ TEST(Host, SaysWhyAScenarioDoesNotStart) {
 
     const Outcome missing = RunHost("--config missing.xml");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_THAT(missing.errors, AllOf(HasSubstr("missing.xml: "), HasSubstr("cannot be read")));
+    EXPECT_THAT(missing.errors,
+                AllOf(HasSubstr("missing.xml: "), HasSubstr("cannot be read"), HasSubstr(": check failed: ")));
 }
 
 TEST(Host, NamesABadArgument) {

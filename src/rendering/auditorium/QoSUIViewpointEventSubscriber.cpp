@@ -24,11 +24,13 @@ QoSUIViewpointEventSubscriber::~QoSUIViewpointEventSubscriber() {
 void QoSUIViewpointEventSubscriber::AdaptCamera() {
     if (m_isBusy || !m_fit.adaptsViewpoint || !QO_CHECK(m_pMain3DViewpoint))
         return;
-    if (CanAdaptCamera()) {
+    if (IsHeadOffTheScreensPlane()) {
         Kry3DViewpoint& camera = *m_pMain3DViewpoint.Get();
         m_isBusy = true;
         camera.BeginModification();
-        camera.SetAngle(static_cast<float>(std::atan(m_screens.height / 2.0 / HeadDistance()) * KryRadianToDegree));
+        // Only the angle needs the height: a room that has none still sets the camera's distance.
+        if (QO_CHECK_AS(m_screens.height != 0.0, "The screens have no height, so the camera keeps its angle"))
+            camera.SetAngle(static_cast<float>(std::atan(m_screens.height / 2.0 / HeadDistance()) * KryRadianToDegree));
         if (m_fit.scaleMode == ScaleMode::Manual)
             MoveCameraToHeadDistance(camera);
         camera.EndModification(true);
@@ -48,7 +50,7 @@ void QoSUIViewpointEventSubscriber::OnViewpointModified() {
         !QO_CHECK_AS(std::isfinite(scale) && scale != 0.0, "The camera and the screens give no scale"))
         return;
 
-    if (m_fit.scaleMode == ScaleMode::Manual && m_fit.adaptsViewpoint && CanAdaptCamera()) {
+    if (m_fit.scaleMode == ScaleMode::Manual && m_fit.adaptsViewpoint && IsHeadOffTheScreensPlane()) {
         m_isBusy = true;
         MoveCameraToHeadDistance(camera);
         m_isBusy = false;
@@ -67,10 +69,9 @@ void QoSUIViewpointEventSubscriber::OnViewpointModified() {
     context->RecursiveDispatchSUIEntityUpdated();
 }
 
-bool QoSUIViewpointEventSubscriber::CanAdaptCamera() const {
-    return QO_CHECK_AS(std::abs(HeadDistance()) > KryGetDefaultTolerance().EpsilonForAbsoluteTest() &&
-                           m_screens.height != 0.0,
-                       "The head is in the screens' plane, or the screens have no height");
+bool QoSUIViewpointEventSubscriber::IsHeadOffTheScreensPlane() const {
+    return QO_CHECK_AS(std::abs(HeadDistance()) > KryGetDefaultTolerance().EpsilonForAbsoluteTest(),
+                       "The head is in the screens' plane, so the camera keeps its angle and distance");
 }
 
 void QoSUIViewpointEventSubscriber::MoveCameraToHeadDistance(Kry3DViewpoint& iCamera) const {

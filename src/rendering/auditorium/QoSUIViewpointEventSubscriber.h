@@ -36,7 +36,8 @@ public:
 
 private:
     void OnViewpointModified();
-    bool CanAdaptCamera() const;
+    /// Reported when false: a head in the screens' plane gives the camera neither an angle nor a distance.
+    bool IsHeadOffTheScreensPlane() const;
     void MoveCameraToHeadDistance(Kry3DViewpoint& iCamera) const;
 
     /// Millimetres of the room for one unit of the scene.

@@ -155,6 +155,15 @@ TEST_F(CameraNavigation, APressOfTheHostsGripTogglesTheMenuWhileActive) {
     EXPECT_EQ(cameras->HideVPMenu(), E_FAIL);
 }
 
+TEST_F(CameraNavigation, AMenuShownBeforeTheStylusRunsCanBePointedAtFromTheNextStep) {
+    toggle->Deactivate();
+    Start(true);
+    toggle->Activate();
+    Frame();
+    Choose(kCreate);
+    EXPECT_EQ(MenuTexts(), (Texts{"VR viewpoints", kCreate, kDelete, kFirst}));
+}
+
 TEST_F(CameraNavigation, ACreatedViewpointBringsTheHeadBackUntilItIsDeleted) {
     Start(true);
     room.ic->SetMatrix(PoseAt(500, -300, 40) * KryMathTransformation::Rotation(1.0, kAxisZ) * UprightRoom());

@@ -118,18 +118,32 @@ TEST_F(Auditorium, LeavesTheRoomAloneWithoutScreens) {
     EXPECT_EQ(room.ic->GetMatrix(), KryMathTransformation());
 }
 
-TEST_F(Auditorium, LeavesTheCameraAloneWhenTheHeadIsInTheScreensPlaneOrTheyHaveNoHeight) {
-    const auto wall = room.AddWall("Wall", 3000, 2000, PoseAt(0, 1000, 0));
-    for (const auto& [headDistance, wallHeight] : {std::pair(0, 2000), {2000, 0}}) {
-        room.head->SetPhysicalLocalMatrix(PoseAt(400, 1700, headDistance));
-        wall->SetPhysicalSize(3000, wallHeight);
-        const CapturedChecks checks;
+TEST_F(Auditorium, LeavesTheCameraAloneWhenTheHeadIsInTheScreensPlane) {
+    AddScreen();
+    room.head->SetPhysicalLocalMatrix(PoseAt(400, 1700, 0));
+    const CapturedChecks checks;
+    Start(ScaleMode::Manual, true);
+    MoveCamera();
+    EXPECT_THAT(checks.Texts(), testing::Contains(testing::HasSubstr("in the screens' plane")));
+    EXPECT_EQ(camera.GetAngle(), 30);
+    EXPECT_EQ(camera.GetFocusDistance(), 1000);
+}
+
+TEST_F(Auditorium, KeepsTheAngleForScreensWithoutHeightButStillPutsTheCameraAtTheHeadsDistance) {
+    room.AddWall("Wall", 3000, 0, PoseAt(0, 1000, 0));
+    room.ic->ModelScale(4);
+    const KryMathPoint target = camera.GetTargetPosition();
+    {
+        const ExpectedChecks expected{"The screens have no height, so the camera keeps its angle"};
         Start(ScaleMode::Manual, true);
-        MoveCamera();
-        EXPECT_THAT(checks.Texts(), testing::Contains(testing::HasSubstr("in the screens' plane")));
-        EXPECT_EQ(camera.GetAngle(), 30);
-        EXPECT_EQ(camera.GetFocusDistance(), 1000);
     }
+    EXPECT_EQ(camera.GetAngle(), 30);
+    EXPECT_EQ(camera.GetFocusDistance(), 500);
+    EXPECT_TRUE(IsNear(camera.GetTargetPosition(), target));
+    EXPECT_NEAR(room.ic->GetScale(), 0.25, 1e-9);
+
+    camera.SetFocus(3000);
+    EXPECT_EQ(camera.GetFocusDistance(), 500);
 }
 
 } // namespace

@@ -18,8 +18,8 @@ constexpr double kNearRatio = 0.01;
 constexpr double kFarRatio = 1.01;
 
 /// Looks squarely at the screen's plane, through a window that is shifted onto the screen.
-HRESULT __Update3DViewpoint(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye,
-                            const KryMathTransformation& iSceneFromScreen, double iScreenGeomU, double iScreenGeomV) {
+HRESULT Update3DViewpoint(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye,
+                          const KryMathTransformation& iSceneFromScreen, double iScreenGeomU, double iScreenGeomV) {
     if (!QO_CHECK(iScreenGeomU>0.) || !QO_CHECK(iScreenGeomV>0.))
         return E_FAIL;
 
@@ -53,11 +53,11 @@ std::unique_ptr<QoStereoViewpoint> QoStereoViewpoint::Create(Kry3DViewpoint* iVp
 }
 
 QoStereoViewpoint::QoStereoViewpoint(Kry3DViewpoint& ioVp)
-    : _vp(&ioVp), _SavedProjectionType(ioVp.GetProjectionType()) {}
+    : _vp(&ioVp), m_savedProjectionType(ioVp.GetProjectionType()) {}
 
 QoStereoViewpoint::~QoStereoViewpoint() {
     _pBoxRepr.reset();
-    if (!m_hasTakenViewpoint)
+    if (IsSomebodyElsesStereo())
         return;
     _vp->BeginModification();
     _vp->SetStereoViewpoint(nullptr, nullptr);
@@ -73,11 +73,11 @@ HRESULT QoStereoViewpoint::SetViewboxRepresentation(std::unique_ptr<QoBoxReprese
 
 HRESULT QoStereoViewpoint::ToggleViewboxRepresentation(ViewboxState iState) {
     if (iState == VIEWBOX_NEXT)
-        iState = _BoxState == VIEWBOX_OFF ? VIEWBOX_ON : VIEWBOX_OFF;
-    _BoxState = iState;
+        iState = m_boxState == VIEWBOX_OFF ? VIEWBOX_ON : VIEWBOX_OFF;
+    m_boxState = iState;
 
     const auto activation =
-        _BoxState == VIEWBOX_ON ? QoBoxRepresentation::BOX_ENABLED : QoBoxRepresentation::BOX_DISABLED;
+        m_boxState == VIEWBOX_ON ? QoBoxRepresentation::BOX_ENABLED : QoBoxRepresentation::BOX_DISABLED;
     if (_pBoxRepr && FAILED(_pBoxRepr->ToggleBoxActivation(activation))) {
         QO_REPORT("SUCCEEDED(_pBoxRepr->ToggleBoxActivation(_BoxState==VIEWBOX_ON?QoBoxRepresentation::BOX_ENABLED:"
                   "QoBoxRepresentation::BOX_DISABLED))");
@@ -94,13 +94,13 @@ HRESULT QoStereoViewpoint::StartStereoMode() {
         return E_FAIL;
     m_hasTakenViewpoint = true;
     p3DVuzViewer->SetStereoMode(VisStereoMode::Active, kEyeDistance);
-    _SavedProjectionType = _vp->GetProjectionType();
+    m_savedProjectionType = _vp->GetProjectionType();
     _vp->SetProjectionType(KryProjectionType::Perspective);
     return S_OK;
 }
 
 HRESULT QoStereoViewpoint::StopStereoMode() {
-    _vp->SetProjectionType(_SavedProjectionType);
+    _vp->SetProjectionType(m_savedProjectionType);
     KryVuzViewer* const p3DVuzViewer = _vp->GetViewer();
     if (!QO_CHECK(p3DVuzViewer))
         return E_FAIL;
@@ -118,8 +118,8 @@ HRESULT QoStereoViewpoint::UpdateStereoViewpoint(const KryMathTransformation& iV
     const auto lookFrom = [&](Kry3DViewpoint& ioViewpoint, double iAlongHeadX) {
         const KryMathTransformation sceneFromEye =
             iVirtualHeadTransfo * KryMathTransformation::Translation(kAxisX * iAlongHeadX);
-        __Update3DViewpointNearFar(ioViewpoint, sceneFromEye);
-        return SUCCEEDED(__Update3DViewpoint(ioViewpoint, sceneFromEye, iVirtualScreenTransfo, iScreenW, iScreenH));
+        Update3DViewpointNearFar(ioViewpoint, sceneFromEye);
+        return SUCCEEDED(Update3DViewpoint(ioViewpoint, sceneFromEye, iVirtualScreenTransfo, iScreenW, iScreenH));
     };
     if (!lookFrom(*_vp, 0.0)) {
         QO_REPORT("SUCCEEDED(__Update3DViewpoint(_vp, iVirtualEyeTransfo, iVirtualScreenTransfo, iScreenW, iScreenH))");
@@ -128,9 +128,14 @@ HRESULT QoStereoViewpoint::UpdateStereoViewpoint(const KryMathTransformation& iV
     if (!ProvideEyeViewpoints())
         return E_FAIL;
 
-    const double rightEyeOffset = _EyeSign * double{kEyeDistance} / 2.0;
+    const double rightEyeOffset = m_eyeSign * double{kEyeDistance} / 2.0;
     const Kry3DViewpoint::StereoPair eyes = _vp->GetStereoViewpoint();
     return lookFrom(*eyes.left, -rightEyeOffset) && lookFrom(*eyes.right, rightEyeOffset) ? S_OK : E_FAIL;
+}
+
+bool QoStereoViewpoint::IsSomebodyElsesStereo() const {
+    const KryVuzViewer* const viewer = _vp->GetViewer();
+    return !m_hasTakenViewpoint && viewer && viewer->GetStereoMode() != VisStereoMode::None;
 }
 
 bool QoStereoViewpoint::ProvideEyeViewpoints() {
@@ -142,9 +147,9 @@ bool QoStereoViewpoint::ProvideEyeViewpoints() {
     return QO_CHECK_AS(left && right, "pLeftVP && pRightVP || !pLeftVP && !pRightVP");
 }
 
-void QoStereoViewpoint::__Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint,
-                                                   const KryMathTransformation& iSceneFromEye) const {
-    const bool fitsBox = _BoxState == VIEWBOX_ON && _pBoxRepr;
+void QoStereoViewpoint::Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint,
+                                                 const KryMathTransformation& iSceneFromEye) const {
+    const bool fitsBox = m_boxState == VIEWBOX_ON && _pBoxRepr;
     ioViewpoint.UseExplicitNearFar(fitsBox);
     if (!fitsBox)
         return;

@@ -25,8 +25,8 @@ public:
     /// Null without a viewpoint.
     static std::unique_ptr<QoStereoViewpoint> Create(Kry3DViewpoint* iVp);
     QoStereoViewpoint(const QoStereoViewpoint&) = delete;
-    /// Takes the eyes, the off-axis projection and the clipping off the viewpoint, unless it was never started or
-    /// updated: they are somebody else's then. It does not stop the stereo mode.
+    /// Takes the eyes, the off-axis projection and the clipping off the viewpoint, unless they are somebody else's: the
+    /// viewer is in stereo, and this pair has neither started nor updated it. It does not stop the stereo mode.
     ~QoStereoViewpoint();
 
     /// The box is neither shown nor hidden before the next ToggleViewboxRepresentation.
@@ -38,7 +38,7 @@ public:
     HRESULT StopStereoMode();
 
     /// For glasses that are out of step with the display.
-    void SwapEyes() { _EyeSign = -_EyeSign; }
+    void SwapEyes() { m_eyeSign = -m_eyeSign; }
 
     /// Once a frame.
     /// @param iScreenW, iScreenH in the screen's own frame
@@ -50,12 +50,14 @@ private:
 
     /// False when the viewpoint has been given one eye without the other.
     bool ProvideEyeViewpoints();
-    void __Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye) const;
+    void Update3DViewpointNearFar(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye) const;
+    /// Somebody else draws in stereo through the viewpoint.
+    bool IsSomebodyElsesStereo() const;
 
     QoUnknownPtr<Kry3DViewpoint> _vp;
     std::unique_ptr<QoBoxRepresentation> _pBoxRepr;
-    ViewboxState _BoxState = VIEWBOX_OFF;
-    int _EyeSign = 1;
-    KryProjectionType _SavedProjectionType;
-    bool m_hasTakenViewpoint = false;
+    ViewboxState m_boxState = VIEWBOX_OFF;
+    int m_eyeSign = 1;
+    KryProjectionType m_savedProjectionType;
+    bool m_hasTakenViewpoint = false; ///< started or updated
 };

@@ -158,6 +158,25 @@ TEST_F(DeskStereo, GivesTheViewerBackAsItFoundIt) {
     EXPECT_EQ(viewer.Scene().GetChildCount(), 0);
 }
 
+TEST_F(DeskStereo, ClearsAViewpointThatItNeverStartedUnlessSomebodyElseDrawsInStereoThroughIt) {
+    Kry3DViewpoint& viewpoint = viewer.Viewpoint();
+    for (const VisStereoMode mode : {VisStereoMode::None, VisStereoMode::Active}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        viewer->SetStereoMode(mode, 60);
+        const auto left = qoMake<Kry3DViewpoint>();
+        viewpoint.SetStereoViewpoint(left, qoMake<Kry3DViewpoint>());
+        viewpoint.SetProjectionDirectionAs({1, 0, -1});
+        viewpoint.UseExplicitNearFar(true);
+
+        pair = QoStereoViewpoint::Create(&viewpoint);
+        pair.reset();
+        const bool isKept = mode != VisStereoMode::None;
+        EXPECT_EQ(Eyes().left, isKept ? left.Get() : nullptr);
+        EXPECT_EQ(viewpoint.UsesExplicitNearFar(), isKept);
+        EXPECT_EQ(IsNear(viewpoint.GetProjectionDirection(), viewpoint.GetSightDirection()), !isKept);
+    }
+}
+
 TEST_F(DeskStereo, KeepsTheProjectionWhenStoppedWithoutHavingStarted) {
     pair->StopStereoMode();
     EXPECT_EQ(viewer.Viewpoint().GetProjectionType(), KryProjectionType::Perspective);
