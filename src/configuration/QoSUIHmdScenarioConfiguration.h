@@ -17,6 +17,9 @@ public:
 
     /// An OpenVR headset of the standard flavour, which starts in "Examine".
     static QoUnknownPtr<QoSUIHmdScenarioConfiguration> Create();
+    /// The same, then the keys of QoSUIHmdScenarioKey that the dictionary holds, stored unchecked and unmapped. The
+    /// factory's options go through the setters instead.
+    static QoUnknownPtr<QoSUIHmdScenarioConfiguration> Create(const QoDictionary& iDictionary);
 
     /// The flavour that the keys HMDREALITYTYPE and AMBIANCEMODE ask for.
     static Flavor FlavorOf(const QoDictionary& iDictionary);
@@ -83,8 +86,6 @@ public:
                                   QoSUIInteractionModes& ioInteractions) const override;
 
 private:
-    friend class HmdConfigurationFromDictionary;
-
     /// @{
     /// Numbered as a dictionary gives them, which is not as the factory's interface does.
     enum class NavigationMode : std::uint32_t { Examine = 1, Fly = 2, Walk = 3, Teleport = 4 };
@@ -95,9 +96,6 @@ private:
     static constexpr double kDefaultPupillaryDistance = 65.0;
     static constexpr double kDefaultBodyHeight = 1750.0;
     static constexpr const char* kUnsupportedParameters = "Unsupported scenario creation parameters";
-
-    /// From the keys of QoSUIHmdScenarioKey, whose values are stored unchecked.
-    static QoUnknownPtr<QoSUIHmdScenarioConfiguration> Create(const QoDictionary& iDictionary);
 
     QoSUIHmdScenarioConfiguration() = default;
 

@@ -18,15 +18,14 @@ using testing::IsEmpty;
 
 using Configuration = QoSUIHmdScenarioConfiguration;
 
-/// A friend of the configuration, whose creation from a dictionary is private.
+namespace {
+
 class HmdConfigurationFromDictionary : public testing::Test {
 protected:
     QoUnknownPtr<Configuration> Create() const { return Configuration::Create(m_settings); }
 
     QoDictionary m_settings;
 };
-
-namespace {
 
 using Flavor = Configuration::Flavor;
 using Device = QoISUIHmdScenarioFactory::HmdDevice;

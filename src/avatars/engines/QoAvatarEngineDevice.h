@@ -17,7 +17,8 @@ public:
     /// @{
     /// Names the SUI element that a role stands for. The first name stays: a second one answers false.
     bool SetHeadSUI(const KryUnicodeString& iName);
-    bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName);
+    /// Virtual, so that the factory, which holds any device engine, reaches an engine's own checks.
+    virtual bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName);
     /// @}
 
 protected:

@@ -16,7 +16,7 @@ public:
 
     bool Overlay(const KryUnicodeString&, unsigned long long) override { return false; }
 
-    bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName);
+    bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName) override;
 
 private:
     using QoAvatarEngineHeadset::QoAvatarEngineHeadset;

@@ -137,6 +137,9 @@ HRESULT QoSUIInteractionSwitchBehaviour::Activate() {
 }
 
 HRESULT QoSUIInteractionSwitchBehaviour::Deactivate() {
+    // Without devices Activate succeeded without activating anything, and so does this.
+    if (m_devices.empty())
+        return S_OK;
     if (!m_activated)
         return E_FAIL;
     m_buttonHandler.Reset();
@@ -157,16 +160,18 @@ void QoSUIInteractionSwitchBehaviour::Step(double) {
 bool QoSUIInteractionSwitchBehaviour::ResolveSwitchButton() {
     if (m_devices.empty())
         return true;
+    // Every mapping is tried, so that the log names each wrong button of the file at once.
+    bool resolved = true;
     for (const ButtonMapping& mapping : m_mappings->GetButtonMappings()) {
         if (mapping.type != kSwitchInteractionType)
             continue;
         m_button = QoSUIBehaviourHelpers::FindDeviceComponent(m_devices, QoAtomicType::BUTTON, mapping.button);
         if (!m_button) {
             RecordUnknownButton(mapping.button);
-            return false;
+            resolved = false;
         }
     }
-    return true;
+    return resolved;
 }
 
 void QoSUIInteractionSwitchBehaviour::OnButtonUpdated(KryBaseUnknown*, KryBexEventArgs* iArgs) {

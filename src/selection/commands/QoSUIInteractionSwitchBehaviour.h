@@ -47,8 +47,10 @@ public:
 
     void AddBehaviour(const QoISUIBehaviour_var& iBehaviour);
 
-    /// Without a switch button it succeeds, yet stays inactive.
+    /// Without a switch button it succeeds, yet stays inactive. It fails when a mapping of the switch names no button
+    /// of the devices, after it has recorded each such mapping.
     HRESULT Activate() override;
+    /// Without devices it succeeds, as Activate did, and changes nothing.
     HRESULT Deactivate() override;
     /// The first step while active starts the first behaviour that accepts activation.
     void Step(double iDeltaTime) override;
@@ -57,7 +59,7 @@ public:
 private:
     QoSUIInteractionSwitchBehaviour(QoDeviceHandles iDevices, QoUnknownPtr<QoSUIDeviceMappings> iMappings);
 
-    /// False when a mapping of the switch names no button of the devices.
+    /// False when a mapping of the switch names no button of the devices. The last mapping gives the button.
     bool ResolveSwitchButton();
     void OnButtonUpdated(KryBaseUnknown* iSender, KryBexEventArgs* iArgs);
     /// Moves to the next behaviour that accepts activation, at most once round.

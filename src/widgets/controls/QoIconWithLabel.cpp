@@ -207,7 +207,8 @@ HRESULT QoIconWithLabel::SetBackgroundColor(int iRed, int iGreen, int iBlue, int
 }
 
 HRESULT QoIconWithLabel::SetBackgroundVisibility(bool iVisible) {
-    return ChangeVisibilityOf(BackgroundManip(true, iVisible), iVisible);
+    const bool isNew = iVisible && !Manip(kBackgroundKey);
+    return ChangeVisibilityOf(BackgroundManip(true, iVisible), iVisible, isNew);
 }
 
 HRESULT QoIconWithLabel::UpdateBackgroundBox(const QoNRBox& iBox) {
@@ -323,8 +324,8 @@ void QoIconWithLabel::ListenToAreaOf(QoManipulator& ioChild, void (QoIconWithLab
     ioChild.AddHandler(GeomAreaUpdatedEvent(), qoMethodHandler(this, iHandler).Get(), kWidgetHandlerOption);
 }
 
-HRESULT QoIconWithLabel::ChangeVisibilityOf(QoManipulator* ioChild, bool iVisible) {
-    if (!ioChild || ioChild->IsVisible() == iVisible)
+HRESULT QoIconWithLabel::ChangeVisibilityOf(QoManipulator* ioChild, bool iVisible, bool iIsNew) {
+    if (!ioChild || (!iIsNew && ioChild->IsVisible() == iVisible))
         return E_FAIL;
     const HRESULT result = DisplayOrHide(*ioChild, iVisible);
     UpdateLayout();

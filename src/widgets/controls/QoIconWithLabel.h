@@ -60,8 +60,7 @@ public:
 
     /// E_FAIL when unchanged.
     HRESULT SetBackgroundColor(int iRed, int iGreen, int iBlue, int iAlpha);
-    /// E_FAIL when unchanged. That includes the call which creates the background, since it starts visible; it gets its
-    /// size at the next layout.
+    /// E_FAIL when unchanged. Making it visible the first time creates it, sized to the widget at once.
     HRESULT SetBackgroundVisibility(bool iVisible);
     /// E_FAIL without a background.
     HRESULT UpdateBackgroundBox(const QoNRBox& iBox);
@@ -129,7 +128,8 @@ private:
     QoNRRepManipulator* AddRepChild(const KryUnicodeString& iKey, KryRepOwner<Kry3DBagRep> iRep);
     void ListenToAreaOf(QoManipulator& ioChild, void (QoIconWithLabel::*iHandler)());
     void ApplyGraphicalContent(QoNRRepManipulator& ioContent) const;
-    HRESULT ChangeVisibilityOf(QoManipulator* ioChild, bool iVisible);
+    /// @param iIsNew a child just made for this call, which is visible already but has yet to be laid out
+    HRESULT ChangeVisibilityOf(QoManipulator* ioChild, bool iVisible, bool iIsNew = false);
 
     void OnTitleGeomAreaUpdatedEvent() { UpdateLayout(); }
     void OnGraphicalContentGeomAreaUpdatedEvent() { UpdateLayout(); }

@@ -4,8 +4,9 @@
 
 class Kry3DBagRep;
 
-/// A widget that is nothing but named reps. They are shown until it is deactivated or hidden, and again in any other
-/// state; its states leave IsVisible() alone.
+/// A widget that is nothing but named reps. They are shown as soon as they are added, although a new widget is
+/// deactivated, so that a widget's content appears when it is set; a deactivation or Hide() hides them, and any other
+/// state shows them again. Its states leave IsVisible() alone.
 class PELORN_EXPORT QoNRRepManipulator : public QoManipulator {
     QO_DECLARE_CLASS(QoNRRepManipulator, QoManipulator)
 

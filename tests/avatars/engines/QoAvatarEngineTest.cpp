@@ -1,3 +1,4 @@
+#include "avatars/engines/QoAvatarEngineDevice.h"
 #include "avatars/engines/QoAvatarEngineHololens.h"
 #include "avatars/engines/QoAvatarEngineMaster.h"
 #include "avatars/engines/QoAvatarEngineOpenVR.h"
@@ -107,18 +108,20 @@ TEST_F(AvatarEngine, ExtraTrackersRunFrom100To163) {
 
 TEST_F(AvatarEngine, ARoleKeepsItsFirstName) {
     const auto engine = OpenXR();
-    EXPECT_TRUE(engine->SetHeadSUI("Shared"));
-    EXPECT_FALSE(engine->SetHeadSUI("Second"));
+    // As the avatar factory names them.
+    QoAvatarEngineDevice& named = *engine;
+    EXPECT_TRUE(named.SetHeadSUI("Shared"));
+    EXPECT_FALSE(named.SetHeadSUI("Second"));
     EXPECT_EQ(engine->FindSUI("Shared"), HMD);
-    EXPECT_TRUE(engine->SetHandSUI(HandRight, "Shared"));
+    EXPECT_TRUE(named.SetHandSUI(HandRight, "Shared"));
     EXPECT_EQ(engine->FindSUI("Shared"), HandRight);
-    EXPECT_TRUE(engine->SetHandSUI(HandLeft, "Shared"));
+    EXPECT_TRUE(named.SetHandSUI(HandLeft, "Shared"));
     EXPECT_EQ(engine->FindSUI("Shared"), HandLeft);
     EXPECT_EQ(engine->FindSUI("Second"), RoleUndef);
 
     const ExpectedChecks checks{"Unknown role", "iHand != QoAvatar::RoleUndef", R"(iSUIName!="")"};
-    EXPECT_FALSE(engine->SetHandSUI(HMD, "Hand"));
-    EXPECT_FALSE(engine->SetHandSUI(RoleUndef, "Hand"));
+    EXPECT_FALSE(named.SetHandSUI(HMD, "Hand"));
+    EXPECT_FALSE(named.SetHandSUI(RoleUndef, "Hand"));
     EXPECT_EQ(engine->FindSUI(""), RoleUndef);
 }
 

@@ -101,7 +101,14 @@ TEST_F(MoCap, NeedsALiveViewer) {
 }
 
 TEST_F(MoCap, LooksForTheTrackerOnTheGivenPort) {
-    InOwnProcess("QO_MOCAP_VRPN_PORT", "3884", [this] { Start(3884); });
+    InOwnProcess("QO_MOCAP_VRPN_PORT", "3884", [this] {
+        const auto onTheDefaultPort = QoSimulatedDevice::PlugVRPN({.service = "User0", .port = 3883});
+        for (QoAtomicID sensor = 0; sensor < kJointCount; ++sensor)
+            onTheDefaultPort->SetTracker(sensor, PoseOf(sensor, 50));
+        Start(3884);
+        Perform(100);
+        ExpectJointsAt(100);
+    });
 }
 
 TEST_F(MoCap, DrawsEachJointsAxesWhenDebugging) {

@@ -119,23 +119,31 @@ TEST_F(InteractionSwitch, AnnouncesNothingWithoutBehaviours) {
     EXPECT_EQ(log, CallLog());
 }
 
-TEST_F(InteractionSwitch, TellsTheUserOfAButtonThatDoesNotExist) {
+TEST_F(InteractionSwitch, TellsTheUserOfEveryButtonThatDoesNotExist) {
     Map("Tracking.bTypo", "SwitchInteractionMode");
+    Map("Tracking.bSlip", "SwitchInteractionMode");
     EXPECT_EQ(behaviour->Activate(), E_FAIL);
     EXPECT_FALSE(behaviour->IsActivated());
 
-    ASSERT_EQ(RecordedErrorKeys(), std::vector<std::string>{"InvalidElementInConfERR_0001"});
-    const std::string diagnostic = RecordedErrors().front().diagnostic;
-    EXPECT_NE(diagnostic.find("Tracking.bTypo(SwitchInteractionMode, )"), std::string::npos) << diagnostic;
-    EXPECT_NE(diagnostic.find("device or button"), std::string::npos) << diagnostic;
+    ASSERT_EQ(RecordedErrorKeys(),
+              (std::vector<std::string>{"InvalidElementInConfERR_0001", "InvalidElementInConfERR_0001"}));
+    const char* const buttons[] = {"Tracking.bTypo", "Tracking.bSlip"};
+    for (std::size_t record = 0; record < std::size(buttons); ++record) {
+        const std::string diagnostic = RecordedErrors()[record].diagnostic;
+        EXPECT_NE(diagnostic.find(std::string(buttons[record]) + "(SwitchInteractionMode, )"), std::string::npos)
+            << diagnostic;
+        EXPECT_NE(diagnostic.find("device or button"), std::string::npos) << diagnostic;
+    }
 }
 
-TEST_F(InteractionSwitch, StaysInactiveWithoutDevicesAndCannotExistWithoutMappings) {
+TEST_F(InteractionSwitch, ComesAndGoesQuietlyWithoutDevicesAndCannotExistWithoutMappings) {
     behaviour = QoSUIInteractionSwitchBehaviour::Create({}, mappings);
     Add("cut");
     Start();
     EXPECT_EQ(log, CallLog());
-    EXPECT_EQ(behaviour->Deactivate(), E_FAIL);
+    EXPECT_FALSE(behaviour->IsActivated());
+    EXPECT_EQ(behaviour->Deactivate(), S_OK) << "as its activation did";
+    EXPECT_FALSE(behaviour->IsActivated());
 
     const ExpectedChecks checks{"iMappings.Get()"};
     EXPECT_FALSE(QoSUIInteractionSwitchBehaviour::Create({wand.handle}, nullptr));

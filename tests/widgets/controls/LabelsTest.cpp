@@ -80,12 +80,20 @@ TEST_F(IconWithLabel, LaysOutATitleOf40By12BesideTheDefaultImage) {
     EXPECT_TRUE(IsNear(label->PositionInFatherRef(), PoseAt(21, -5, 0)));
 }
 
-TEST_F(IconWithLabel, ANewBackgroundGetsItsBoxAtTheNextLayout) {
+TEST_F(IconWithLabel, ShowsANewBackgroundBehindItAtOnce) {
     EXPECT_EQ(icon->SetBackgroundVisibility(false), E_FAIL);
     EXPECT_EQ(icon->NbManips(), 0);
-    EXPECT_EQ(icon->SetBackgroundVisibility(true), E_FAIL) << "it is created visible";
+    EXPECT_EQ(icon->SetBackgroundVisibility(true), S_OK);
+    EXPECT_TRUE(icon->BackgroundVisibility());
     QoManipulator& background = *icon->BackgroundManip(false, false);
-    EXPECT_DOUBLE_EQ(background.LayoutWidth(), 0);
+    EXPECT_EQ(background.GeometricalArea(false)->Box(), BoxAt({0, -6, -7}, {8, 6, 2}));
+    const std::vector<Shown> faces = ShownBy(*icon);
+    ASSERT_EQ(faces.size(), 6U);
+    for (const Shown& face : faces) {
+        const KryMathPoint center = face.worldBox.GetCenter();
+        EXPECT_TRUE(0 <= center.x && center.x <= 8 && -6 <= center.y && center.y <= 0) << center.x << ", " << center.y;
+    }
+    EXPECT_EQ(icon->SetBackgroundVisibility(true), E_FAIL);
 
     icon->SetMinWidth(50);
     EXPECT_EQ(background.GeometricalArea(false)->Box(), BoxAt({0, -6, -7}, {50, 6, 2}));

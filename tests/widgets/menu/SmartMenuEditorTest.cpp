@@ -174,18 +174,29 @@ TEST_F(SmartMenuEditor, AnyWidgetUnregistersTheEditorThatItStillHoldsAsItDies) {
         using QoManipulator::SetStylusDeviceEditor;
     };
     VisStylusDevice& stylus = *viewer->GetStylusDevice();
-    const auto editor = qoMake<KryNRStylusDeviceSmartMenuEditor>(nullptr, stylus.GetQoStylusDevice(), viewer.Get());
-    const auto makeWidget = [&] {
+    const auto makeEditor = [&] {
+        return qoMake<KryNRStylusDeviceSmartMenuEditor>(nullptr, stylus.GetQoStylusDevice(), viewer.Get());
+    };
+    const auto makeWidget = [&](const QoUnknownPtr<KryNRStylusDeviceSmartMenuEditor>& iEditor) {
         auto widget = qoMake<Widget>(menu->RepDisplayer(), "widget", KryCommandMode::Undefined);
-        widget->SetStylusDeviceEditor(editor);
-        EXPECT_EQ(stylus.AddDeviceEditor(editor.Get()), S_OK) << "it was still registered";
+        widget->SetStylusDeviceEditor(iEditor);
+        EXPECT_EQ(stylus.AddDeviceEditor(iEditor.Get()), S_OK);
         return widget;
     };
-    makeWidget().Reset();
+    const auto kept = makeEditor();
+    makeWidget(kept).Reset();
+    EXPECT_EQ(stylus.RemoveDeviceEditor(kept.Get()), E_FAIL) << "it was still registered";
 
-    auto survivor = makeWidget();
+    QoWeakPtr<KryNRStylusDeviceSmartMenuEditor> released;
+    auto survivor = [&] {
+        const auto editor = makeEditor();
+        released = editor;
+        return makeWidget(editor);
+    }();
     viewer.Destroy();
+    EXPECT_TRUE(released);
     survivor.Reset();
+    EXPECT_FALSE(released) << "the widget still held it";
 }
 
 TEST(SmartMenuEditorTargets, AreHeldOnceEach) {
