@@ -38,7 +38,7 @@ TEST(Overlay, FadesAndIsGoneAfterTwoSeconds) {
 TEST(Overlay, ANewOneReplacesTheCurrentUnlessItHasNoPicture) {
     InstallPicture("textures/overlays/Walk.png");
     InstallPicture("textures/overlays/Fly.png");
-    WriteTestFile("resources/graphic/textures/overlays/Broken.png", "no picture");
+    const std::string broken = WriteTestFile("resources/graphic/textures/overlays/Broken.png", "no picture").string();
     const TestDevice headset = ReadyHeadset();
     const auto manager = QoOverlayManager::Create(qoCast<QoOpenVRHandle>(headset.handle));
     const std::vector<QoHMDOverlay>& overlays = headset->Overlays();
@@ -57,7 +57,8 @@ TEST(Overlay, ANewOneReplacesTheCurrentUnlessItHasNoPicture) {
     EXPECT_TRUE(overlays.at(0).visible);
     EXPECT_EQ(overlays.at(0).alpha, 1.0F);
 
-    const ExpectedChecks checks{"newCurrentOverlay!=m_overlays.end()"};
+    const ExpectedChecks checks{"Image not read: " + broken + ": it is no PNG, JPEG or BMP picture",
+                                "newCurrentOverlay!=m_overlays.end()"};
     manager->Show("Broken");
     EXPECT_EQ(manager->OverlayNames(), (std::vector<KryUnicodeString>{"Fly", "Walk"}));
 }

@@ -3,10 +3,11 @@
 #include "platform/pixkit/KryPixelImage.h"
 #include "platform/syskit/KryUnicodeString.h"
 
-/// Textures from PNG, JPEG and HDR files.
+/// Textures from PNG, JPEG and BMP files, known by their content.
 class KryTexturePixelImage {
 public:
-    /// The image in RGBA; null when the file is missing or is no such image.
+    /// The image in RGBA; null when the file is missing, and null with a report that names the file when it is no such
+    /// picture or a damaged one.
     /// A file is read once, and its image is shared by all who ask for the same path.
     static QoUnknownPtr<KryPixelImage> GetImage(const KryUnicodeString& iPath);
     /// As GetImage, but read anew and not kept.

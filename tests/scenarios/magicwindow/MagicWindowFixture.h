@@ -11,6 +11,7 @@
 #include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
+#include "support/Pictures.h"
 #include "support/TestMain.h"
 #include "support/Viewer.h"
 
@@ -36,8 +37,7 @@ protected:
     /// A directory of pictures, of which the first is 1 pixel wide, the second 2, and so on.
     static KryUnicodeString WritePictures(std::size_t iCount) {
         for (std::size_t width = 1; width <= iCount; ++width) {
-            WriteTestFile("views/" + std::to_string(width) + ".png",
-                          "P5 " + std::to_string(width) + " 1 255\n" + std::string(width, 'x'));
+            WriteTestFile("views/" + std::to_string(width) + ".bmp", GreyBitmap(static_cast<int>(width), 1, 'x'));
         }
         return WriteTestFile("views/notes.txt", "").parent_path().string();
     }
