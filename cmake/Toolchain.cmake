@@ -2,6 +2,7 @@
 
 option(PELORN_WARNINGS_AS_ERRORS "Fail the build on a compiler warning" OFF)
 set(PELORN_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, for example address,undefined")
+option(PELORN_FUZZ "Instrument everything for libFuzzer and build the harnesses in fuzz/ (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -21,6 +22,14 @@ endif()
 if(PELORN_SANITIZERS)
     add_compile_options(-fsanitize=${PELORN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PELORN_SANITIZERS})
+endif()
+
+if(PELORN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "PELORN_FUZZ needs clang, which provides libFuzzer")
+    endif()
+    # Line tables let a report name the line; the harnesses alone link libFuzzer's main.
+    add_compile_options(-fsanitize=fuzzer-no-link -g1)
 endif()
 
 find_program(CCACHE ccache)

@@ -57,7 +57,7 @@ void Describe(CLI::App& ioCommandLine, Options& oOptions) {
         ->check(notEmpty)
         ->type_name("DIR");
 
-    ioCommandLine.footer(std::string(InputPlayer::kInputFormat) +
+    ioCommandLine.footer(InputPlayer::InputFormat() +
                          "\n\nExit status: 0 it ran, 1 the scenario did not start, 2 a bad argument or input line.");
     ioCommandLine.callback([&oOptions] {
         const SetUp* const setUp = FindSetUp(oOptions.setUp);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -36,6 +38,10 @@ KryMathTransformation ReadPose(Words iWords) {
     std::array<double, kPoseWords> values{};
     std::ranges::transform(iWords, values.begin(), ReadValue);
     const auto [x, y, z, yaw, pitch, roll] = values;
+    constexpr auto farthest = static_cast<double>(InputPlayer::kFarthestPosition);
+    if (std::abs(x) > farthest || std::abs(y) > farthest || std::abs(z) > farthest)
+        throw InputError("a tracker lies at most " + std::to_string(InputPlayer::kFarthestPosition) +
+                         " millimetres from the room's origin along each axis");
     return KryMathTransformation::Translation({x, y, z}) *
            KryMathTransformation::Rotation(yaw * KryDegreeToRadian, kAxisY) *
            KryMathTransformation::Rotation(pitch * KryDegreeToRadian, kAxisX) *
@@ -69,6 +75,18 @@ const Hardware::Component& ReadComponent(const std::string& iName, const Hardwar
 
 } // namespace
 
+std::string InputPlayer::InputFormat() {
+    return R"(An input file has one sample a line, in the order of time:
+  TIME DEVICE.BUTTON   0 | 1
+  TIME DEVICE.ANALOG   VALUE
+  TIME DEVICE.TRACKER  X Y Z [YAW PITCH ROLL] | lost
+TIME counts milliseconds from the first frame, up to )" +
+           std::to_string(kLatestTime) + R"(.
+Positions are millimetres in the room: X right, Y up, -Z ahead, each at most )" +
+           std::to_string(kFarthestPosition) + R"( from the origin.
+Angles are degrees: to the left, then up, then counter-clockwise. A sample holds until the next. "#" starts a comment.)";
+}
+
 InputPlayer::InputPlayer(const std::filesystem::path& iFile, const Hardware& iHardware) {
     std::ifstream file(iFile);
     std::string line;
@@ -90,6 +108,8 @@ void InputPlayer::ReadLine(const std::string& iLine, const Hardware& iHardware) 
         return;
 
     const QoTicks time = ReadNumber<std::uint32_t>(words[0], "a time in milliseconds");
+    if (time > kLatestTime)
+        throw InputError("the time is later than " + std::to_string(kLatestTime) + " milliseconds");
     if (time < Duration())
         throw InputError("the time goes back");
     if (words.size() == 1)

@@ -2,8 +2,10 @@
 
 #include "setups/Hardware.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 struct SetUp;
 
@@ -12,15 +14,17 @@ struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Feeds the samples of a text file to simulated devices, each at its time. See kInputFormat.
+/// Feeds the samples of a text file to simulated devices, each at its time. See InputFormat.
 class InputPlayer {
 public:
-    static constexpr const char* kInputFormat = R"(An input file has one sample a line, in the order of time:
-  TIME DEVICE.BUTTON   0 | 1
-  TIME DEVICE.ANALOG   VALUE
-  TIME DEVICE.TRACKER  X Y Z [YAW PITCH ROLL] | lost
-TIME counts milliseconds from the first frame. Positions are millimetres in the room: X right, Y up, -Z ahead.
-Angles are degrees: to the left, then up, then counter-clockwise. A sample holds until the next. "#" starts a comment.)";
+    /// The latest time a sample may have, in milliseconds: the host runs frames until the last sample.
+    static constexpr QoTicks kLatestTime = 600'000;
+    /// The farthest a tracker may be from the room's origin along each axis, in millimetres: a thousand kilometres
+    /// keeps the views that follow it within single precision.
+    static constexpr std::int64_t kFarthestPosition = 1'000'000'000;
+
+    /// What an input file holds, as --help says it.
+    static std::string InputFormat();
 
     /// Plays nothing.
     InputPlayer() = default;

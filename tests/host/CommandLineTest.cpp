@@ -199,6 +199,8 @@ TEST(Host, NamesABadInputLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"-5 Pad.LSX 1", "\"-5\" is not a time"},
         {"10 Pad.LSX 1", "the time goes back"},
+        {"600001 Pad.LSX 1", "the time is later than 600000 milliseconds"},
+        {"4294967295 Pad.LSX 1", "the time is later than 600000 milliseconds"},
         {"20", "a time must be followed"},
         {"20 Pad.Z 1", "there is no \"Pad.Z\"; this set-up has: Pad.A"},
         {"20 Pad.A 2", "a button takes 0 or 1"},
@@ -206,6 +208,7 @@ TEST(Host, NamesABadInputLine) {
         {"20 Pad.LSX nan", "\"nan\" is not a number"},
         {"20 Tracking.headTracker 1 2", "a tracker takes"},
         {"20 Tracking.headTracker 1 2 3mm", "\"3mm\" is not a number"},
+        {"20 Tracking.headTracker 1 -1000000001 3", "a tracker lies at most 1000000000 millimetres"},
     };
     for (const auto& [line, message] : cases) {
         WriteTestFile("bad.input", std::string("# Fine so far.\n20 Tracking.headTracker lost\n") + line);

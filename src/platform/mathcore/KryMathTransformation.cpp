@@ -84,7 +84,11 @@ HRESULT KryMathTransformation::ComputeInverse(KryMathTransformation& oInverse) c
     KryMath3x3Matrix inverse;
     if (!m_matrix.ComputeInverse(inverse))
         return E_FAIL;
-    oInverse = KryMathTransformation(inverse, -(inverse * m_vector));
+    // A scale near the smallest double inverts past the largest: such a matrix is as singular as a flat one.
+    const KryMathTransformation candidate(inverse, -(inverse * m_vector));
+    if (!candidate.IsFinite())
+        return E_FAIL;
+    oInverse = candidate;
     return S_OK;
 }
 

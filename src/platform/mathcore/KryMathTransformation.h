@@ -67,7 +67,7 @@ public:
     /// Becomes the map that carries iAxis onto the canonical frame.
     KryMathTransformation& SetFromAxisToOIJK(const KryMathAxis& iAxis);
 
-    /// E_FAIL, with oInverse untouched, for a singular transformation.
+    /// E_FAIL, with oInverse untouched, for a singular transformation or one whose inverse is not finite.
     HRESULT ComputeInverse(KryMathTransformation& oInverse) const;
     /// The identity for a singular transformation.
     [[nodiscard]] KryMathTransformation Inverse() const;

@@ -5,7 +5,6 @@
 #include "platform/scenekit/KryRepRender.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -44,17 +43,16 @@ public:
         if (const KryGraphicMaterial* const material = NearestMaterial())
             ApplyMaterial(*material, shown);
         // From the leaf up, so that the outermost colour wins.
-        for (const KryRep* rep : Path() | std::views::reverse)
-            InheritFrom(*rep, shown);
+        std::for_each(Path().rbegin(), Path().rend(), [&shown](const KryRep* iRep) { InheritFrom(*iRep, shown); });
         m_visit(shown);
     }
 
 private:
     const KryGraphicMaterial* NearestMaterial() const {
-        for (const KryRep* rep : Path() | std::views::reverse) {
-            const auto* const rep3D = dynamic_cast<const Kry3DRep*>(rep);
+        for (auto rep = Path().rbegin(); rep != Path().rend(); ++rep) {
+            const auto* const rep3D = dynamic_cast<const Kry3DRep*>(*rep);
             if (rep3D && rep3D->GetGraphicMaterial() &&
-                (rep == Path().back() || rep3D->GetMaterialInheritance() == Kry3DRep::kMaterialOnSubtree))
+                (*rep == Path().back() || rep3D->GetMaterialInheritance() == Kry3DRep::kMaterialOnSubtree))
                 return rep3D->GetGraphicMaterial();
         }
         return nullptr;

@@ -60,6 +60,15 @@ TEST(MathTransformation, CannotInvertOrStraightenAFlatOrBrokenMatrix) {
     }
 }
 
+TEST(MathTransformation, CannotInvertAMatrixWhoseInverseIsNotFinite) {
+    for (const double height : {1e-307, 1e-320}) {
+        const Transformation vanishing = Transformation::Frame({0, 0, 800}, kAxisX, kAxisY, {0, 0, height});
+        Transformation inverse = PoseAt(1, 2, 3);
+        EXPECT_EQ(vanishing.ComputeInverse(inverse), E_FAIL) << height;
+        EXPECT_EQ(inverse, PoseAt(1, 2, 3));
+    }
+}
+
 TEST(MathTransformation, FindsTheNearestIsometry) {
     const Transformation stretched = SkewPose() * Transformation::Frame({}, {200, 1, 0}, {1, 3, 0}, {0, 0, 0.01});
     EXPECT_FALSE(stretched.IsIsometry());

@@ -36,8 +36,11 @@ TEST_F(TurntableStream, MovesNothingForAShortOrCorruptSnapshot) {
     std::vector<unsigned char> cutShort = BytesOf(SnapshotOf({good, good}));
     cutShort.pop_back();
     const KryMathTransformation flat = KryMathTransformation::Frame({}, kAxisX, kAxisY, {});
-    for (const auto& snapshot : {SnapshotOf({}), SnapshotOf({good}), qoMake<QoConstBuffer>(cutShort),
-                                 SnapshotOf({good, PoseAt(NAN, 0, 0)}), SnapshotOf({good, flat})})
+    // Its inverse overflows: taken, it would leave the model all but flat, beyond any later grab.
+    const KryMathTransformation vanishing = KryMathTransformation::Frame({0, 0, 800}, kAxisX, kAxisY, {0, 0, 1e-307});
+    for (const auto& snapshot :
+         {SnapshotOf({}), SnapshotOf({good}), qoMake<QoConstBuffer>(cutShort), SnapshotOf({good, PoseAt(NAN, 0, 0)}),
+          SnapshotOf({good, flat}), SnapshotOf({good, vanishing})})
         EXPECT_FALSE(scene.Stream().ReadSnapshot(0, snapshot));
 
     const ExpectedChecks checks{"Test: Unsupported stream version"};
