@@ -76,6 +76,7 @@ QoSUIHmdScenarioConfiguration::ConstructInputDeviceConfigurations(QoDeviceHandle
 }
 
 HRESULT QoSUIHmdScenarioConfiguration::AppendZSightDevices(QoDeviceHandleConfigurations& ioConfigurations) const {
+    // A failure is reported by its check; the logs are not read.
     QoMessageLog log;
     const auto zSightConf = DescribeDevice(QoDeviceFamily::SENSICSZSIGHT, "zSight");
     zSightConf->Dictionary().Set(QoDeviceConfKey::MANUALIPD, m_pupillaryDistance);
@@ -87,6 +88,7 @@ HRESULT QoSUIHmdScenarioConfiguration::AppendZSightDevices(QoDeviceHandleConfigu
         return S_OK;
 
     const auto gamepadConf = DescribeDevice(QoDeviceFamily::GAMEPAD, kGamepadAlias);
+    log = QoMessageLog();
     if (!QO_CHECK(QoDeviceHandleFactory::NormalizeConfiguration(gamepadConf, log)))
         return E_FAIL;
     ioConfigurations.push_back(gamepadConf);
