@@ -16,8 +16,9 @@ bool SetOnce(KryUnicodeString& ioName, const KryUnicodeString& iName) {
 } // namespace
 
 QoAvatarEngineDevice::QoAvatarEngineDevice(QoUnknownPtr<QoDeviceHandle> iDevice,
-                                           QoUnknownPtr<QoSUIInteractionContext> iPhyToVR)
-    : m_device(std::move(iDevice)), m_phyToVR(std::move(iPhyToVR)) {}
+                                           QoUnknownPtr<QoSUIInteractionContext> iPhyToVR,
+                                           const char* iUndefinedHandCheck)
+    : m_device(std::move(iDevice)), m_phyToVR(std::move(iPhyToVR)), m_undefinedHandCheck(iUndefinedHandCheck) {}
 
 QoAvatar::Role QoAvatarEngineDevice::FindSUI(const KryUnicodeString& iSUIName) const {
     if (!QO_CHECK(iSUIName!=""))
@@ -34,7 +35,7 @@ bool QoAvatarEngineDevice::SetHeadSUI(const KryUnicodeString& iName) {
 }
 
 bool QoAvatarEngineDevice::SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName) {
-    if (!QO_CHECK(iHand!=QoAvatar::RoleUndef) || !QO_CHECK(iName!=""))
+    if (!QO_CHECK_AS(iHand != QoAvatar::RoleUndef, m_undefinedHandCheck) || !QO_CHECK(iName!=""))
         return false;
     if (!QO_CHECK_AS(iHand == QoAvatar::HandLeft || iHand == QoAvatar::HandRight, "Unknown role"))
         return false;

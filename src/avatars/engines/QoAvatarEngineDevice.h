@@ -17,12 +17,13 @@ public:
     /// @{
     /// Names the SUI element that a role stands for. The first name stays: a second one answers false.
     bool SetHeadSUI(const KryUnicodeString& iName);
-    /// Virtual, so that the factory, which holds any device engine, reaches an engine's own checks.
-    virtual bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName);
+    bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName);
     /// @}
 
 protected:
-    QoAvatarEngineDevice(QoUnknownPtr<QoDeviceHandle> iDevice, QoUnknownPtr<QoSUIInteractionContext> iPhyToVR);
+    /// @param iUndefinedHandCheck what naming a hand QoAvatar::RoleUndef reports, which some engines word otherwise
+    QoAvatarEngineDevice(QoUnknownPtr<QoDeviceHandle> iDevice, QoUnknownPtr<QoSUIInteractionContext> iPhyToVR,
+                         const char* iUndefinedHandCheck = "iHand!=QoAvatar::RoleUndef");
 
     /// The tracker of the head or of a hand, which is the same on every headset; QoAtomicID_INVALID for other roles.
     static QoAtomicID HeadsetTrackerOf(QoAvatar::Role iRole);
@@ -38,6 +39,7 @@ private:
     KryUnicodeString m_headSUI;
     KryUnicodeString m_leftHandSUI;
     KryUnicodeString m_rightHandSUI;
+    const char* m_undefinedHandCheck;
 };
 
 /// Base of the engines of the headsets that come with controllers and extra trackers.

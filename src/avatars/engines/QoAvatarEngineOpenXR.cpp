@@ -6,8 +6,12 @@ QoUnknownPtr<QoAvatarEngineOpenXR> QoAvatarEngineOpenXR::Create(QoUnknownPtr<QoO
                                                                 QoUnknownPtr<QoSUIInteractionContext> iPhyToVR) {
     if (!QO_CHECK(iDevice.Get()) || !QO_CHECK(iPhyToVR.Get()))
         return {};
-    return qoAdopt(new QoAvatarEngineOpenXR(iDevice, std::move(iPhyToVR)));
+    return qoAdopt(new QoAvatarEngineOpenXR(std::move(iDevice), std::move(iPhyToVR)));
 }
+
+QoAvatarEngineOpenXR::QoAvatarEngineOpenXR(QoUnknownPtr<QoOpenXRHandle> iDevice,
+                                           QoUnknownPtr<QoSUIInteractionContext> iPhyToVR)
+    : QoAvatarEngineHeadset(std::move(iDevice), std::move(iPhyToVR), "iHand != QoAvatar::RoleUndef") {}
 
 QoAvatar::SystemType QoAvatarEngineOpenXR::SystemType(QoAvatar::Role) const {
     const KryUnicodeString name = static_cast<QoOpenXRHandle&>(Device()).GetHMDSystemProperties().trackingSystemName;
@@ -21,8 +25,4 @@ QoOpt<KryMathTransformation> QoAvatarEngineOpenXR::TrackedObject(QoAvatar::Role 
         return {};
     // Beyond the head and the hands, a role is the number of its tracker.
     return TrackerInScene(iRole < QoAvatar::Stylus ? HeadsetTrackerOf(iRole) : QoAtomicID{iRole});
-}
-
-bool QoAvatarEngineOpenXR::SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName) {
-    return QO_CHECK(iHand != QoAvatar::RoleUndef) && QoAvatarEngineHeadset::SetHandSUI(iHand, iName);
 }

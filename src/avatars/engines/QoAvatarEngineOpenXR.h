@@ -16,8 +16,6 @@ public:
 
     bool Overlay(const KryUnicodeString&, unsigned long long) override { return false; }
 
-    bool SetHandSUI(QoAvatar::Role iHand, const KryUnicodeString& iName) override;
-
 private:
-    using QoAvatarEngineHeadset::QoAvatarEngineHeadset;
+    QoAvatarEngineOpenXR(QoUnknownPtr<QoOpenXRHandle> iDevice, QoUnknownPtr<QoSUIInteractionContext> iPhyToVR);
 };

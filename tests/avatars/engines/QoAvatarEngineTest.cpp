@@ -125,6 +125,19 @@ TEST_F(AvatarEngine, ARoleKeepsItsFirstName) {
     EXPECT_EQ(engine->FindSUI(""), RoleUndef);
 }
 
+TEST_F(AvatarEngine, EachEngineWordsAnUndefinedHandItsOwnWayWhoeverNamesIt) {
+    const auto openVR = OpenVR();
+    const auto openXR = OpenXR();
+    const struct {
+        QoAvatarEngineDevice& engine;
+        const char* check;
+    } engines[] = {{*openVR, "iHand!=QoAvatar::RoleUndef"}, {*openXR, "iHand != QoAvatar::RoleUndef"}};
+    for (const auto& [engine, check] : engines) {
+        const ExpectedChecks checks{check};
+        EXPECT_FALSE(engine.SetHandSUI(RoleUndef, "Hand")) << check;
+    }
+}
+
 TEST_F(AvatarEngine, AVRPNRoleIsTrackedOnlyThroughTheTrackerOfItsFirstName) {
     device = ReadyVRPNTracker();
     const auto engine = QoAvatarEngineVRPN::Create(device.handle, room.ic);

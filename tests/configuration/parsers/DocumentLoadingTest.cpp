@@ -56,7 +56,7 @@ TEST(DocumentLoading, HoldsACurrentFileToTheSchema) {
         EXPECT_EQ(bool(Load(EditedExample("cave4.xml", text, replacement))), loads) << replacement;
 
     EXPECT_TRUE(Load(InvalidFile(), false));
-    EXPECT_FALSE(Load(ExampleFile("cave4-old.xml"), true, false));
+    EXPECT_FALSE(Load(ExampleFile("cave4-old.xml"), true, false)) << "without a retry, the refusal stands";
 }
 
 TEST(DocumentLoading, UpgradesTheFirstSectionsOfAnEarlierFile) {

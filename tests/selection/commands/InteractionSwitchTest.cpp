@@ -115,6 +115,7 @@ TEST_F(InteractionSwitch, AnnouncesNothingWithoutBehaviours) {
     const ExpectedChecks checks{"iBehaviour"};
     behaviour->AddBehaviour(nullptr);
     Start();
+    ASSERT_TRUE(behaviour->IsActivated()) << "it hears the button";
     wand.Click(kMode);
     EXPECT_EQ(log, CallLog());
 }
