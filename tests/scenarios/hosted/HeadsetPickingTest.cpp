@@ -93,6 +93,15 @@ protected:
         const auto found = std::ranges::find(shown, static_cast<const KryRep*>(model), &Shown::rep);
         return found != shown.end() ? *found : Shown{};
     }
+    /// The turntable's plate: the lit cylinder whose top is the turntable's.
+    Shown Plate() const {
+        const std::vector<Shown> shown = InHeadset();
+        const auto found = std::ranges::find_if(shown, [](const Shown& iShown) {
+            return iShown.lit && iShown.primitive->IsAKindOf("Kry3DCylinderGP") &&
+                   std::abs(iShown.worldBox.GetMax().z - kPlateTop) < kMillimetre;
+        });
+        return found != shown.end() ? *found : Shown{};
+    }
 
     /// The corner column nearest to the places below, of radius 150 and 2700 high.
     static constexpr KryMathPoint kColumn{-3200, -3200, 0};
@@ -102,6 +111,7 @@ protected:
     static constexpr KryMathPoint kOutside{0, -4000, 600};
     static constexpr KryMathPoint kFloorInside{0, -3000, 0};
     static constexpr double kToParapet = 350.0 / 1000.0; ///< of the way from outside to the floor inside
+    static constexpr double kPlateTop = 710.0;
 
     const QoUnknownPtr<QoSimulatedDevice> headset = PlugHeadset();
 };
@@ -154,14 +164,17 @@ TEST_F(HeadsetPicking, TheSelectExamineLaserPassesTheShowroomGrabsTheModelAndTur
     EXPECT_TRUE(IsNear(Model().worldFromLocal, KryMathTransformation::Translation(carry) * start, kMillimetre));
 
     // On the plate, 720 in radius with its top 710 above the floor, beside the model.
-    const KryMathPoint onPlate(-600, -150, 710);
+    const KryMathPoint onPlate(-600, -150, kPlateTop);
     const KryMathTransformation turn = KryMathTransformation::Rotation(0.3, kAxisZ);
+    const Shown plate = Plate();
+    ASSERT_TRUE(plate.rep);
     const KryMathPoint plateHand = BeyondTheColumn(onPlate, 1500);
     Point(plateHand, onPlate);
     Button(kRight.triggerButton, true);
     Point(plateHand, turn * onPlate);
     Button(kRight.triggerButton, false);
     EXPECT_TRUE(IsNear(Model().worldFromLocal, turn * KryMathTransformation::Translation(carry) * start, kMillimetre));
+    EXPECT_TRUE(IsNear(Plate().worldFromLocal, turn * plate.worldFromLocal, kMillimetre));
 }
 
 } // namespace
