@@ -125,7 +125,7 @@ QoOpt<QoMathPointer> QoSUIRenderTargetBundle::Pick(const QoMathPointer& iRay) {
     KryPickPath nearest;
     KryPickPathList paths;
     PickAll(paths, iRay.origin, iRay.axis);
-    if (const KryPickPath* const first = paths.GetPath(0))
+    if (const KryPickPath* const first = paths.GetPath(1))
         nearest = *first;
     if (nearest.Size() == 0)
         return {};

@@ -58,8 +58,8 @@ TEST_F(RenderTargetBundle, GivesTheNormalOfTheNearestPathInTheScenesSinglePrecis
     bundle->PickAll(paths, ray.origin, ray.axis);
     ASSERT_TRUE(hit);
     ASSERT_GT(paths.GetPathCount(), 0);
-    EXPECT_EQ(hit->origin, paths.GetPath(0)->GetGlobalIntersectionPoint());
-    EXPECT_EQ(hit->axis, KryMathVector(paths.GetPath(0)->GetGlobalNormal()));
+    EXPECT_EQ(hit->origin, paths.GetPath(1)->GetGlobalIntersectionPoint());
+    EXPECT_EQ(hit->axis, KryMathVector(paths.GetPath(1)->GetGlobalNormal()));
     for (const double coordinate : {hit->axis.x, hit->axis.y, hit->axis.z})
         EXPECT_EQ(static_cast<double>(static_cast<float>(coordinate)), coordinate);
 

@@ -36,7 +36,7 @@ QoOpt<KryPickPath> PickFirst(const KryVuzViewer& iViewer, const KryMathPoint& iO
          .halfHeight = iDiameter / 2.0});
     if (paths.GetPathCount() == 0)
         return {};
-    return *paths.GetPath(0);
+    return *paths.GetPath(1);
 }
 
 /// Borders count as inside.

@@ -332,7 +332,7 @@ bool QoSUIExamineWithHandsBehaviour::PickFromHand(const Hand& iHand) const {
     const KryMathPoint position = PositionOf(iHand.role);
     KryPickPathList paths;
     m_renderTarget->PickAll(paths, position, (PositionOf(QoAvatar::HMD) - position).Normalized());
-    const KryPickPath* const nearest = paths.GetPath(0);
+    const KryPickPath* const nearest = paths.GetPath(1);
     return nearest && nearest->Size() > 0;
 }
 

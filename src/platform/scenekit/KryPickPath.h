@@ -65,9 +65,10 @@ private:
 class KryPickPathList {
 public:
     int GetPathCount() const { return static_cast<int>(m_paths.size()); }
-    /// Counts from 0; null when there is no such path.
-    const KryPickPath* GetPath(int iIndex) const {
-        return iIndex >= 0 && iIndex < GetPathCount() ? &m_paths[static_cast<std::size_t>(iIndex)] : nullptr;
+    /// Positions count from 1, like those of every other list here; null outside 1 to GetPathCount().
+    const KryPickPath* GetPath(int iPosition) const {
+        return iPosition >= 1 && iPosition <= GetPathCount() ? &m_paths[static_cast<std::size_t>(iPosition) - 1]
+                                                             : nullptr;
     }
 
     void Append(KryPickPath iPath) { m_paths.push_back(std::move(iPath)); }

@@ -253,7 +253,7 @@ QoOpt<KryMathTransformation> QoSUISelectExamineBehaviour::AimPose() const {
 QoSelectExamineHit QoSUISelectExamineBehaviour::Pick(const KryMathTransformation& iSceneFromAim) const {
     KryPickPathList paths;
     m_renderTarget->PickAll(paths, iSceneFromAim.GetOrigin(), -(iSceneFromAim * m_laserDirection).Normalized());
-    const KryPickPath* const nearest = paths.GetPath(0);
+    const KryPickPath* const nearest = paths.GetPath(1);
     if (!nearest)
         return {};
     const QoTurntableStage stage = Stage();

@@ -28,7 +28,7 @@ TEST_F(Picking, FindsTheNearerOfTwoBoxesUnderPosedBags) {
     const KryPickPathList paths = PickAlong(*root, {0, 20, 40}, {5, 0, 0});
 
     ASSERT_EQ(paths.GetPathCount(), 2);
-    KryPickPath path = *paths.GetPath(0);
+    KryPickPath path = *paths.GetPath(1);
     EXPECT_TRUE(IsNear(path.GetGlobalIntersectionPoint(), {400, 20, 40}, kTolerance));
     EXPECT_TRUE(IsNear(path.GetGlobalNormal(), -kAxisX, kTolerance));
     EXPECT_TRUE(IsNear(path.GetIntersection(), {10, 50, 20}, kTolerance));
@@ -37,7 +37,10 @@ TEST_F(Picking, FindsTheNearerOfTwoBoxesUnderPosedBags) {
     EXPECT_EQ(path.InitToTopRep(), root.Get());
     for (const KryRep* expected : std::initializer_list<KryRep*>{outer, inner, nearBox, nullptr})
         EXPECT_EQ(path.NextChildRep(), expected);
-    EXPECT_TRUE(paths.GetPath(1)->Contains(farBox));
+    EXPECT_TRUE(paths.GetPath(2)->Contains(farBox));
+    // Like every list of the platform, it counts from 1.
+    EXPECT_EQ(paths.GetPath(0), nullptr);
+    EXPECT_EQ(paths.GetPath(3), nullptr);
 
     outer->Destroy();
     EXPECT_EQ(path.InitToTopRep(), root.Get());
@@ -120,9 +123,9 @@ TEST_F(Picking, HitsTrianglesRatherThanBoundsAndGivesOnePathForALeaf) {
     EXPECT_EQ(PickAlong(*root, {90, 90, 500}, -kAxisZ).GetPathCount(), 0);
     const KryPickPathList paths = PickAlong(*root, {0, 0, 500}, -kAxisZ);
     ASSERT_EQ(paths.GetPathCount(), 1);
-    EXPECT_TRUE(IsNear(paths.GetPath(0)->GetGlobalIntersectionPoint(), {0, 0, 60}, kTolerance));
-    EXPECT_TRUE(IsNear(paths.GetPath(0)->GetGlobalNormal(), kAxisZ, kTolerance));
-    EXPECT_TRUE(IsNear(PickAlong(*root, {0, 0, -9}, kAxisZ).GetPath(0)->GetGlobalNormal(), -kAxisZ, kTolerance));
+    EXPECT_TRUE(IsNear(paths.GetPath(1)->GetGlobalIntersectionPoint(), {0, 0, 60}, kTolerance));
+    EXPECT_TRUE(IsNear(paths.GetPath(1)->GetGlobalNormal(), kAxisZ, kTolerance));
+    EXPECT_TRUE(IsNear(PickAlong(*root, {0, 0, -9}, kAxisZ).GetPath(1)->GetGlobalNormal(), -kAxisZ, kTolerance));
 }
 
 TEST_F(Picking, KeepsTheNormalUprightOnAStretchedSlope) {
@@ -132,7 +135,7 @@ TEST_F(Picking, KeepsTheNormalUprightOnAStretchedSlope) {
     const KryPickPathList paths = PickAlong(*root, {10, 5, 100}, -kAxisZ);
 
     ASSERT_EQ(paths.GetPathCount(), 1);
-    EXPECT_TRUE(IsNear(paths.GetPath(0)->GetGlobalNormal(), KryMathVector(-1, 0, 2).Normalized(), kTolerance));
+    EXPECT_TRUE(IsNear(paths.GetPath(1)->GetGlobalNormal(), KryMathVector(-1, 0, 2).Normalized(), kTolerance));
 }
 
 TEST(Primitives, RefuseGeometryThatDoesNotAddUp) {

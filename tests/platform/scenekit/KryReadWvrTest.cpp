@@ -29,8 +29,8 @@ TEST(MeshFile, GivesColouredShapesThatCanBePicked) {
     for (const KryMathPoint top : {KryMathPoint(5, 90, 0), KryMathPoint(15, 15, 30.5), KryMathPoint(71, 71, 80)}) {
         const KryPickPathList paths = PickAlong(*rep, {top.x, top.y, 500}, -kAxisZ);
         ASSERT_EQ(paths.GetPathCount(), 1);
-        EXPECT_TRUE(IsNear(paths.GetPath(0)->GetGlobalIntersectionPoint(), top));
-        EXPECT_TRUE(IsNear(paths.GetPath(0)->GetGlobalNormal(), kAxisZ));
+        EXPECT_TRUE(IsNear(paths.GetPath(1)->GetGlobalIntersectionPoint(), top));
+        EXPECT_TRUE(IsNear(paths.GetPath(1)->GetGlobalNormal(), kAxisZ));
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(SelectExamine, EndsItsLaserOnWhatItPickedWhenTheAimLastMovedFarEnough) {
     Trigger(0.0);
     const KryPickPathList atRest = PickAlong(viewer.Scene(), kAboveNothing.GetOrigin(), -kAxisZ);
     ASSERT_EQ(atRest.GetPathCount(), 1);
-    EXPECT_TRUE(atRest.GetPath(0)->Contains(room));
+    EXPECT_TRUE(atRest.GetPath(1)->Contains(room));
 }
 
 TEST_F(SelectExamine, CarriesTheModelAndAFollowingSiteSeesItAndTheLaser) {

@@ -42,7 +42,7 @@ void QoRenderTargetBundle::PickAll(KryPickPathList& ioPaths, const KryMathPoint&
 QoOpt<QoMathPointer> QoRenderTargetBundle::Pick(const QoMathPointer& iRay) {
     KryPickPathList paths;
     PickAll(paths, iRay.origin, iRay.axis);
-    const KryPickPath* const nearest = paths.GetPath(0);
+    const KryPickPath* const nearest = paths.GetPath(1);
     if (!nearest)
         return {};
     return QoMathPointer{nearest->GetGlobalIntersectionPoint(), nearest->GetGlobalNormal(), kHitValue};

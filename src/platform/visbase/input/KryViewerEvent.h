@@ -10,7 +10,7 @@ public:
     KryViewerEvent() = default;
     /// Keeps the nearest of the hits.
     explicit KryViewerEvent(const KryPickPathList& iHits)
-        : m_pathUnder(iHits.GetPathCount() > 0 ? *iHits.GetPath(0) : KryPickPath()) {}
+        : m_pathUnder(iHits.GetPathCount() > 0 ? *iHits.GetPath(1) : KryPickPath()) {}
 
     /// Never null; of size 0 when nothing is under the pointer.
     const KryPickPath* GetPickPathUnder() const { return &m_pathUnder; }

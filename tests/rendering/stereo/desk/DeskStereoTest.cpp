@@ -35,8 +35,8 @@ TEST(BoxRepresentation, HasFiveTexturedFacesAndIsOpenTowardsTheUser) {
     for (const auto& [outwards, distance] : walls) {
         const KryPickPathList hits = PickAlong(viewer.Scene(), inside, outwards);
         ASSERT_EQ(hits.GetPathCount(), 1);
-        EXPECT_NEAR(hits.GetPath(0)->GetDistance(), distance, 1e-6);
-        EXPECT_TRUE(IsNear(KryMathVector(hits.GetPath(0)->GetGlobalNormal()), outwards));
+        EXPECT_NEAR(hits.GetPath(1)->GetDistance(), distance, 1e-6);
+        EXPECT_TRUE(IsNear(KryMathVector(hits.GetPath(1)->GetGlobalNormal()), outwards));
     }
     EXPECT_EQ(PickAlong(viewer.Scene(), inside, kAxisZ).GetPathCount(), 0);
 
