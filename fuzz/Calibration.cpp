@@ -6,11 +6,11 @@
 #include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
 #include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
-#include "platform/ifacekit/scenarios/QoMagicWindowSetting.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuz3DViewer.h"
+#include "scenarios/magicwindow/QoMagicWindowSetting.h"
 
 #include <cmath>
 

@@ -22,7 +22,7 @@ void PickThrough(const Kry3DBagRep& iMesh, const KryMathVector& iDirection) {
     const KryMathPoint origin = box.GetCenter() - iDirection * (box.GetSize().Norm() + 1.0);
     KryPickPathList paths;
     KryPickingRender::Pick(iMesh, {origin, iDirection}, paths);
-    for (int index = 0; index < paths.GetPathCount(); ++index) {
+    for (int index = 1; index <= paths.GetPathCount(); ++index) {
         const KryPickPath& path = *paths.GetPath(index);
         FUZZ_REQUIRE(IsFinite(path.GetGlobalIntersectionPoint()) && std::isfinite(path.GetDistance()));
         const KryMathVectorf normal = path.GetGlobalNormal();
