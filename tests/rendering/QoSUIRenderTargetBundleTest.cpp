@@ -99,6 +99,7 @@ TEST_F(RenderTargetBundle, IntersectsThePlaneThroughTheHeightOnZOnlyAheadOfTheRa
     EXPECT_FALSE(bundle->IntersectPlane({{0, 0, 0}, kAxisZ}, 0, kAxisZ));
     EXPECT_FALSE(bundle->IntersectPlane({{0, 0, 10}, kAxisX}, 0, kAxisZ));
     EXPECT_FALSE(bundle->IntersectPlane({{0, 0, 10}, {}}, 0, kAxisZ));
+    EXPECT_FALSE(bundle->IntersectPlane({{0, 0, 10}, kAxisZ}, 0, {}));
 }
 
 TEST_F(RenderTargetBundle, ShowsModelAmbianceAndAddedRepsOnTheDisplaysAndLeavesTheDesktopAlone) {

@@ -4,6 +4,7 @@
 #include "rendering/representations/QoPointerRep.h"
 #include "support/Checks.h"
 #include "support/RecordedErrors.h"
+#include "support/RenderBundle.h"
 #include "support/Scene.h"
 #include "support/TeleportMode.h"
 #include "support/TestMain.h"
@@ -78,8 +79,11 @@ protected:
 
     Transformation Head() const { return *avatar->TrackedPose(QoAvatar::HMD); }
 
+    /// Where the user sees the teleport's reps, among the model.
+    const Kry3DBagRep& Display() const { return *viewer.DisplayViewpoint(0).GetBag(); }
+
     QoOpt<Shown> Drawn(bool iLaser) const {
-        if (const QoTeleportRep* const rep = FindTeleportRep(*avatar.scene)) {
+        if (const QoTeleportRep* const rep = FindTeleportRep(Display())) {
             for (const Shown& shown : ShownUnder(*rep)) {
                 if (shown.rep->IsAKindOf(QoPointerRep::ClassName()) == iLaser)
                     return shown;
@@ -90,7 +94,10 @@ protected:
     QoOpt<Shown> Laser() const { return Drawn(true); }
     QoOpt<Shown> Marker() const { return Drawn(false); }
 
-    TestAvatar avatar;
+    TestViewer viewer;
+    /// Picks, and finds the virtual floor, as in a scenario.
+    const QoUnknownPtr<QoSUIRenderTargetBundle> bundle = MakeActiveBundle(viewer);
+    TestAvatar avatar{ReadyHeadset(), bundle};
     const QoUnknownPtr<QoSUIInteractionContext> ic = avatar.room.ic;
     QoSUINavigationModes modes;
     QoUnknownPtr<QoSUIDeviceMappings> mappings = qoMake<QoSUIDeviceMappings>();
@@ -112,7 +119,7 @@ TEST_F(Teleport, ShowsTheLaserOnlyOutsideTheDeadZone) {
 }
 
 TEST_F(Teleport, PutsTheHeadAboveTheTargetWhenTheButtonIsReleased) {
-    AddBox(*avatar.scene, {-5000, -5000, 0}, {5000, 5000, 100});
+    AddBox(viewer.Scene(), {-5000, -5000, 0}, {5000, 5000, 100});
     avatar.Move(QoAvatar::HMD, PoseAt(-50, 1650, 80));
     const UpdateCounter headUpdates(avatar.room.head);
     const UpdateCounter jumps(ic, QoSUIInteractionContext::QoSUIInteractionContextJumped());
@@ -170,7 +177,7 @@ TEST_F(Teleport, LandsOnGentleSlopesAndCeilingsButNotOnWalls) {
     for (const auto& [slopeInDegrees, lands] : cases) {
         SCOPED_TRACE(slopeInDegrees);
         const KryRepOwner<Kry3DBagRep> slab(
-            AddBag(*avatar.scene,
+            AddBag(viewer.Scene(),
                    PoseAt(200, 1000, 500) * Transformation::Rotation(slopeInDegrees * KryDegreeToRadian, kAxisX)));
         AddBox(*slab, {-300, -200, -0.001}, {400, 300, 0});
         teleport->Deactivate();
@@ -248,7 +255,7 @@ TEST_F(Teleport, FixesTheVirtualFloorAtActivation) {
 }
 
 TEST_F(Teleport, LetsTheLaserThroughTheAmbianceDuringThePreviewOnly) {
-    Kry3DBagRep* const ambiance = AddBag(*avatar.scene);
+    Kry3DBagRep* const ambiance = AddBag(viewer.Scene());
     AddBox(*ambiance, {-5000, -5000, 0}, {5000, 5000, 100});
     ambiance->SetPickMode(1);
     ic->Ambiance(ambiance);
@@ -263,7 +270,7 @@ TEST_F(Teleport, LetsTheLaserThroughTheAmbianceDuringThePreviewOnly) {
         EXPECT_TRUE(ambiance->IsPickable());
         ic->SetMatrix(UprightRoom());
     }
-    EXPECT_EQ(FindTeleportRep(*avatar.scene), nullptr);
+    EXPECT_EQ(FindTeleportRep(Display()), nullptr);
 }
 
 TEST_F(Teleport, AnnouncesTheLaserOnlyWhenItChanges) {
