@@ -1,5 +1,5 @@
 # The layers of libpelorn, lowest first. scripts/check-layers holds the includes to the same order.
-set(PELORN_LAYERS core navigation_model avatars rendering widgets navigation selection configuration scenarios)
+set(PELORN_LAYERS core navmodel avatars rendering widgets navigation selection configuration scenarios)
 
 # Declares a layer as the object library pelorn_<name>. Objects, unlike archives, keep the static initializers that
 # register classes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/model/QoSUINavigationTransform.h"
+#include "navmodel/QoSUINavigationTransform.h"
 #include "platform/devcore/QoDeviceComponent.h"
 #include "platform/uitools/KryBexSubscription.h"
 

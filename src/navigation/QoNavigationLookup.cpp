@@ -1,7 +1,7 @@
 #include "navigation/QoNavigationLookup.h"
 
 #include "core/QoSUIBehaviourHelpers.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIInteractionContext.h"
-#include "navigation/model/QoSUINavigationExamine.h"
-#include "navigation/model/QoSUINavigationMode.h"
-#include "navigation/model/QoSUINavigationRotate.h"
-#include "navigation/model/QoSUINavigationTranslate.h"
-#include "navigation/model/QoSUIResetHorizontal.h"
-#include "navigation/model/QoSUIResetScale.h"
+#include "navmodel/QoSUINavigationExamine.h"
+#include "navmodel/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationRotate.h"
+#include "navmodel/QoSUINavigationTranslate.h"
+#include "navmodel/QoSUIResetHorizontal.h"
+#include "navmodel/QoSUIResetScale.h"
 #include "platform/uitools/KryBexEventHandler.h"
 
 #include <algorithm>

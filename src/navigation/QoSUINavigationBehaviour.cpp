@@ -6,7 +6,7 @@
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIUser.h"
 #include "navigation/QoSUIGenericNavigationBehaviour.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "navigation/teleport/QoSUITeleportBehaviour.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"

@@ -6,7 +6,7 @@
 #include "core/QoSUIManager.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "navigation/QoSUINavigationBehaviour.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "platform/devcore/QoMessageLog.h"
 #include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"

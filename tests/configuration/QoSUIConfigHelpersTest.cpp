@@ -3,7 +3,7 @@
 #include "configuration/Descriptions.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "core/QoSUIInteractionMode.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
 #include "support/TestRoom.h"

@@ -1,6 +1,6 @@
 #include "navigation/QoSUINavigationBehaviour.h"
-#include "navigation/model/QoSUINavigationTranslate.h"
-#include "navigation/model/QoSUIResetScale.h"
+#include "navmodel/QoSUINavigationTranslate.h"
+#include "navmodel/QoSUIResetScale.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"

@@ -4,7 +4,7 @@
 #include "core/QoSUIInteractionMode.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/entities/QoSUIModelHelpers.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoMessageLog.h"

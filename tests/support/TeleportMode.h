@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation/model/QoSUINavigationMode.h"
-#include "navigation/model/QoSUINavigationTeleport.h"
+#include "navmodel/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationTeleport.h"
 #include "support/TestAvatar.h"
 
 /// A mode in which the element points along its -Z, through the transforms "Preview" and "Jump".

@@ -1,8 +1,8 @@
 #include "configuration/presets/QoSUIPresetNavigation.h"
 
 #include "configuration/QoSUIConfigHelpers.h"
-#include "navigation/model/QoSUILimitPositionOffsetConstraint.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUILimitPositionOffsetConstraint.h"
+#include "navmodel/QoSUINavigationMode.h"
 
 using QoSUIPresets::NavigationRow;
 

@@ -1,7 +1,7 @@
 #include "navigation/headset/QoArrowNavigationBehaviour.h"
 
 #include "core/entities/QoSUIInteractionContext.h"
-#include "navigation/model/QoSUIContextMotion.h"
+#include "navmodel/QoSUIContextMotion.h"
 #include "platform/devcore/QoTimeHelpers.h"
 
 #include <cmath>

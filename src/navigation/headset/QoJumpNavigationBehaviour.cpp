@@ -2,7 +2,7 @@
 
 #include "core/entities/QoSUIInteractionContext.h"
 #include "navigation/headset/QoManualNavigationMode.h"
-#include "navigation/model/QoSUIContextMotion.h"
+#include "navmodel/QoSUIContextMotion.h"
 #include "platform/devcore/QoTimeHelpers.h"
 #include "platform/devcore/render/QoRenderTarget.h"
 #include "platform/mathcore/QoMathHelpers.h"

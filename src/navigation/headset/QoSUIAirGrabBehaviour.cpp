@@ -2,7 +2,7 @@
 
 #include "core/entities/QoSUIModelHelpers.h"
 #include "navigation/headset/QoManualNavigationMode.h"
-#include "navigation/model/QoSUIContextMotion.h"
+#include "navmodel/QoSUIContextMotion.h"
 #include "platform/devcore/QoTimeHelpers.h"
 #include "platform/mathcore/QoMathHelpers.h"
 #include "platform/scenekit/Kry3DBagRep.h"

@@ -1,7 +1,7 @@
 #include "rendering/controllers/QoModeTextures.h"
 
 #include "core/QoSUIBehaviourHelpers.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "rendering/controllers/QoComponentPlacement.h"
 

@@ -1,6 +1,6 @@
 #include "navigation/examine/QoSUIExamineWithHandsBehaviour.h"
-#include "navigation/model/QoSUINavigationExamine.h"
-#include "navigation/model/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationExamine.h"
+#include "navmodel/QoSUINavigationMode.h"
 #include "support/Checks.h"
 #include "support/RecordedErrors.h"
 #include "support/Scene.h"

@@ -1,9 +1,9 @@
 #include "rendering/controllers/QoSUIRenderModelBehaviour.h"
 
-#include "navigation/model/QoSUINavigationMode.h"
-#include "navigation/model/QoSUINavigationNone.h"
-#include "navigation/model/QoSUINavigationTeleport.h"
-#include "navigation/model/QoSUINavigationTranslate.h"
+#include "navmodel/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationNone.h"
+#include "navmodel/QoSUINavigationTeleport.h"
+#include "navmodel/QoSUINavigationTranslate.h"
 #include "rendering/controllers/QoModeTextures.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"

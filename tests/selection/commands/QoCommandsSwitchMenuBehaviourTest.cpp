@@ -1,9 +1,9 @@
 #include "selection/commands/QoCommandsSwitchMenuBehaviour.h"
 
 #include "navigation/QoSUINavigationBehaviour.h"
-#include "navigation/model/QoSUINavigationMode.h"
-#include "navigation/model/QoSUINavigationRotate.h"
-#include "navigation/model/QoSUINavigationTranslate.h"
+#include "navmodel/QoSUINavigationMode.h"
+#include "navmodel/QoSUINavigationRotate.h"
+#include "navmodel/QoSUINavigationTranslate.h"
 #include "selection/stylus/QoSUIDeviceEventsToggle.h"
 #include "selection/stylus/QoSUISelectionBehaviour.h"
 #include "support/RenderBundle.h"
