@@ -35,6 +35,12 @@ void QoSelectRep::SetPose(const KryMathTransformation& iSceneFromAim) {
     m_posedBag->SetMatrix(iSceneFromAim);
 }
 
+void QoSelectRep::SetDirection(const KryMathVector& iDirection) {
+    auto* const beam = new QoPointerRep(iDirection, kDefaultLength, kBeamRadius);
+    m_posedBag->AddChild(beam);
+    std::exchange(m_beam, beam)->Destroy();
+}
+
 void QoSelectRep::SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo, bool iHighlighted, double iScale) {
     m_beam->SetFromTo(iFrom, iTo, iHighlighted, iScale);
 }

@@ -22,6 +22,8 @@ public:
     void Hide();
 
     void SetPose(const KryMathTransformation& iSceneFromAim);
+    /// Gives the beam another direction in the aim's frame, and its default length.
+    void SetDirection(const KryMathVector& iDirection);
     /// Makes the beam iScale times as long as the points are apart. Its direction stays.
     void SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo, bool iHighlighted, double iScale);
     /// Gives the beam its default length and its normal colour again.

@@ -198,7 +198,7 @@ void QoSUISelectExamineBehaviour::StateLeave() {
     m_laser->Hide();
     if (m_state != State::AIM)
         return;
-    SetRoomPickMode(KryRep::kPickable);
+    GiveTheRoomBackToThePick();
     m_lastPickAim = {};
     m_pressTicks = 0;
 }
@@ -208,7 +208,7 @@ void QoSUISelectExamineBehaviour::StateEnter() {
         return;
     if (m_state == State::AIM) {
         m_laser->Show();
-        SetRoomPickMode(KryRep::kUnpickable);
+        LetTheLaserThroughTheRoom();
     } else if (const QoOpt<KryMathTransformation> sceneFromAim = AimPose()) {
         m_laser->Show();
         if (m_state == State::GRAB_MODEL)
@@ -230,15 +230,26 @@ void QoSUISelectExamineBehaviour::BeginTurn(const KryMathTransformation& iSceneF
 }
 
 // An unpickable ambiance would take the turntable, which hangs in it, out of the pick as well: the laser lets the
-// room through, not the whole ambiance, so that it can still find the turntable.
-void QoSUISelectExamineBehaviour::SetRoomPickMode(unsigned iMode) const {
+// room through, not the whole ambiance, so that it can still find the turntable. The host may hang reps of its own in
+// the ambiance: one that it made unpickable stays so, and one that it adds during the aim stays pickable.
+void QoSUISelectExamineBehaviour::LetTheLaserThroughTheRoom() {
     Kry3DBagRep* const ambiance = m_IC->Ambiance();
     if (!ambiance)
         return;
     const Kry3DRep* const turntable = m_IC->Turntable();
     for (Kry3DRep* const part : ambiance->GetChildren()) {
-        if (part != turntable)
-            part->SetPickMode(iMode);
+        if (part == turntable || !part->IsPickable())
+            continue;
+        part->SetPickMode(KryRep::kUnpickable);
+        m_roomOutOfPick.emplace_back(part);
+    }
+}
+
+// Also a part that has left the ambiance meanwhile, which would otherwise stay out of every pick.
+void QoSUISelectExamineBehaviour::GiveTheRoomBackToThePick() {
+    for (const KryRepWeakRef& part : std::exchange(m_roomOutOfPick, {})) {
+        if (KryRep* const rep = part.Get())
+            rep->SetPickMode(KryRep::kPickable);
     }
 }
 

@@ -8,7 +8,10 @@
 #include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoClock.h"
 #include "platform/scenekit/KryRepOwner.h"
+#include "platform/scenekit/KryRepWeakRef.h"
 #include "selection/examine/QoTurntableStage.h"
+
+#include <vector>
 
 class QoAvatarRenderModel;
 class QoSelectRep;
@@ -90,8 +93,11 @@ private:
     void StateEnter();
     void BeginGrab(const KryMathTransformation& iSceneFromAim);
     void BeginTurn(const KryMathTransformation& iSceneFromAim);
-    /// Of every part of the ambiance but the turntable.
-    void SetRoomPickMode(unsigned iMode) const;
+    /// @{
+    /// Takes the pickable parts of the ambiance, but the turntable, out of the pick; puts back exactly those.
+    void LetTheLaserThroughTheRoom();
+    void GiveTheRoomBackToThePick();
+    /// @}
 
     /// Empty, after a report, when the avatar has none.
     QoOpt<KryMathTransformation> AimPose() const;
@@ -113,7 +119,8 @@ private:
     KryMathTransformation m_modelStartPose;   ///< when it was taken
     KryMathTransformation m_turntableInverse; ///< of the turntable's pose at the activation
 
-    KryRepOwner<QoSelectRep> m_laser; ///< while active
+    KryRepOwner<QoSelectRep> m_laser;           ///< while active
+    std::vector<KryRepWeakRef> m_roomOutOfPick; ///< what the aim has made unpickable, until it ends
     QoPointerInfo m_lastPointer;
     KryMathTransformation m_lastPickAim;
     QoTicks m_pressTicks = 0;

@@ -30,7 +30,7 @@ QoSUIStylusDeviceLaserSelectionEditor::QoSUIStylusDeviceLaserSelectionEditor(
     const QoUnknownPtr<QoSUIInteractionContext>& iIC, const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderTarget,
     const KryMathVector& iLocalDirection)
     : QoStylusDeviceSelectionEditor(iStylusDevice.GetQoStylusDevice()), m_renderTarget(iRenderTarget), m_IC(iIC),
-      m_owner(iOwner), m_localDirection(iLocalDirection) {}
+      m_owner(iOwner), m_configuredDirection(iLocalDirection), m_localDirection(iLocalDirection) {}
 
 QoSUIStylusDeviceLaserSelectionEditor::~QoSUIStylusDeviceLaserSelectionEditor() = default;
 
@@ -76,12 +76,14 @@ int QoSUIStylusDeviceLaserSelectionEditor::DragAction(KryNotification* /*iEvent*
 // States
 
 int QoSUIStylusDeviceLaserSelectionEditor::Advance(ButtonTransition iButton) {
+    KeepFollowingAvatarAim();
     const State next = StepState(iButton);
     if (next != m_state) {
         ExitState();
         EnterState(next);
         m_state = next;
     }
+    m_aimHasChanged = false;
     return PublishLaser();
 }
 
@@ -96,7 +98,7 @@ QoSUIStylusDeviceLaserSelectionEditor::StepState(ButtonTransition iButton) {
 
 bool QoSUIStylusDeviceLaserSelectionEditor::StepHover() {
     const KryMathTransformation aimPose = AimPose();
-    if (qoIsSmallMotion(m_hoverReference, aimPose, m_localDirection)) {
+    if (IsSmallMotion(m_hoverReference, aimPose)) {
         if (!QO_CHECK(TriggerGWStylusEvent(QO_MOVE_WITHOUTPICK, aimPose)))
             return false;
     } else {
@@ -113,7 +115,7 @@ bool QoSUIStylusDeviceLaserSelectionEditor::StepHover() {
 
 bool QoSUIStylusDeviceLaserSelectionEditor::StepPressed() {
     const KryMathTransformation aimPose = AimPose();
-    const bool hasMoved = !qoIsSmallMotion(m_pressReference, aimPose, m_localDirection);
+    const bool hasMoved = !IsSmallMotion(m_pressReference, aimPose);
     if (hasMoved || m_constantPreselection)
         m_pressReference = aimPose;
     if (hasMoved && !QO_CHECK(TriggerGWStylusEvent(QO_MOVE_PRESSED, aimPose)))
@@ -121,6 +123,12 @@ bool QoSUIStylusDeviceLaserSelectionEditor::StepPressed() {
     if (m_laser)
         PlaceLaser(aimPose);
     return true;
+}
+
+// A laser that has taken another aim no longer ends where the stylus last picked.
+bool QoSUIStylusDeviceLaserSelectionEditor::IsSmallMotion(const KryMathTransformation& iReference,
+                                                          const KryMathTransformation& iAimPose) const {
+    return !m_aimHasChanged && qoIsSmallMotion(iReference, iAimPose, m_localDirection);
 }
 
 void QoSUIStylusDeviceLaserSelectionEditor::ExitState() {
@@ -230,24 +238,38 @@ void QoSUIStylusDeviceLaserSelectionEditor::CreateLaser() {
         return;
     if (vuzViewer) {
         VisStylusDevice& stylus = *vuzViewer->GetStylusDevice();
-        if (!AimAlongAvatar(stylus) && m_localDirection != KryMathVector())
+        if (!FollowAvatarAim(stylus) && m_localDirection != KryMathVector())
             stylus.SetStylusPickingDirection(m_localDirection);
     }
     m_laser = QoSelectRep::Create(m_localDirection);
     m_renderTarget->AddRep(m_laser.Get());
 }
 
-bool QoSUIStylusDeviceLaserSelectionEditor::AimAlongAvatar(VisStylusDevice& ioStylus) {
+bool QoSUIStylusDeviceLaserSelectionEditor::FollowAvatarAim(VisStylusDevice& ioStylus) {
     if (!m_avatar)
-        return false;
+        return m_handFromAim.has_value();
     const QoOpt<KryMathTransformation> handFromAim = m_avatar.Get()->AimLocal(QoAvatar::HandRight);
-    if (!handFromAim)
-        return false;
-    m_localDirection = *handFromAim * m_localDirection;
-    m_localOrigin = *handFromAim * m_localOrigin;
-    ioStylus.SetStylusPickingDirection(m_localDirection);
-    ioStylus.SetStylusPickingOrigin(m_localOrigin);
-    return true;
+    if (handFromAim && (!m_handFromAim || *handFromAim != *m_handFromAim)) {
+        m_handFromAim = handFromAim;
+        m_aimHasChanged = true;
+        m_localDirection = *handFromAim * m_configuredDirection;
+        m_localOrigin = *handFromAim * KryMathPoint();
+        ioStylus.SetStylusPickingDirection(m_localDirection);
+        ioStylus.SetStylusPickingOrigin(m_localOrigin);
+        if (m_laser)
+            m_laser->SetDirection(m_localDirection);
+    }
+    return m_handFromAim.has_value();
+}
+
+// An avatar knows a controller's aim only from the first frame in which it draws that controller, which is often after
+// the laser was made, and a controller of another kind comes with an aim of its own.
+void QoSUIStylusDeviceLaserSelectionEditor::KeepFollowingAvatarAim() {
+    const QoAvatarRenderModel* const avatar = m_avatar.Get();
+    if (!avatar || !avatar->RenderRep())
+        return;
+    if (const KryVuzViewer* const vuzViewer = m_renderTarget->Viewer())
+        FollowAvatarAim(*vuzViewer->GetStylusDevice());
 }
 
 void QoSUIStylusDeviceLaserSelectionEditor::DestroyLaser() {

@@ -72,6 +72,7 @@ private:
     bool StepHover();
     bool StepPressed();
     /// @}
+    bool IsSmallMotion(const KryMathTransformation& iReference, const KryMathTransformation& iAimPose) const;
     void ExitState();
     void EnterState(State iState);
     void EnterIdle();
@@ -82,8 +83,10 @@ private:
     bool TriggerGWStylusEvent(VisStylusButtonStatus iCode, const KryMathTransformation& iAimPose);
     void AnnounceToStylusDevice(VisStylusButtonStatus iCode) const;
 
-    /// Takes the laser into the frame of the avatar's aim; false when there is no such aim.
-    bool AimAlongAvatar(VisStylusDevice& ioStylus);
+    /// Takes the laser into the frame of the avatar's aim, whenever that changes; false while there is no such aim.
+    bool FollowAvatarAim(VisStylusDevice& ioStylus);
+    /// The same, for an avatar that draws its controllers, and so knows their aim.
+    void KeepFollowingAvatarAim();
     QoOpt<KryMathPoint> PointUnderStylus() const;
     void SnapLaser(const KryMathTransformation& iAimPose);
     /// @param iAimPose in the scene
@@ -107,7 +110,10 @@ private:
 
     KryRepOwner<QoSelectRep> m_laser;
     bool m_laserHidden = false;
-    KryMathVector m_localDirection;
+    const KryMathVector m_configuredDirection;  ///< in the frame of the interaction's aim element
+    QoOpt<KryMathTransformation> m_handFromAim; ///< the avatar's, as the laser last took it
+    bool m_aimHasChanged = false;               ///< since the last step, which has then to pick anew
+    KryMathVector m_localDirection;             ///< of the laser, in the aim element's frame
     KryMathPoint m_localOrigin;
     QoPointerInfo m_lastPointer;
 };

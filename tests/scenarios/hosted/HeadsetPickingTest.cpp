@@ -1,6 +1,7 @@
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/streamkit/QoDictionary.h"
+#include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "support/TestMain.h"
 
@@ -15,6 +16,9 @@ using Factory = QoISUIHmdScenarioFactory;
 
 /// A laser's radius, and picked points in single precision.
 constexpr double kReachTolerance = 20.0;
+constexpr double kPickTolerance = 1e-2;
+/// The navigation's pointer leaves a little ahead of the grip.
+constexpr double kStartTolerance = 40.0;
 
 /// The small showroom around the host's box: a floor, a parapet round it and a column at each corner. The box stands on
 /// the turntable at the showroom's centre. Each laser comes from beyond a column or the parapet, so that it meets the
@@ -68,23 +72,58 @@ protected:
         return (std::hypot(iFrom.x - kColumn.x, iFrom.y - kColumn.y) - kColumnRadius) / level;
     }
 
-    /// How far a laser that the headset shows reaches along the line; empty when none is shown. Lasers are the
-    /// cylinders that are drawn unlit.
-    std::optional<double> Reach(const KryMathPoint& iFrom, const KryMathPoint& iAt) const {
+    /// The lasers of the set-ups, each told by what draws it.
+    enum class Laser {
+        Jump,     ///< the beam of the navigation's device, the only unlit cylinder that is no pointer rep
+        Teleport, ///< the pointer of the teleport's rep
+        Select,   ///< the pointer of a selection's rep
+    };
+
+    /// How far the laser reaches along the line from a place; empty unless the headset shows exactly one beam of that
+    /// laser, and it leaves from that place along the line.
+    std::optional<double> Reach(Laser iLaser, const KryMathPoint& iFrom, const KryMathPoint& iAt) const {
+        std::vector<Shown> beams = InHeadset();
+        std::erase_if(beams, [iLaser](const Shown& iShown) { return !IsBeamOf(iShown, iLaser); });
+        if (beams.size() != 1)
+            return {};
+        // The box of a thin straight beam spans its two ends, and its centre lies halfway between them.
         const KryMathVector along = (iAt - iFrom).Normalized();
-        std::optional<double> reach;
-        for (const Shown& shown : InHeadset()) {
-            if (shown.lit || !shown.primitive->IsAKindOf("Kry3DCylinderGP"))
-                continue;
-            const KryBoundingBox& box = shown.worldBox;
-            for (const double x : {box.GetMin().x, box.GetMax().x}) {
-                for (const double y : {box.GetMin().y, box.GetMax().y}) {
-                    for (const double z : {box.GetMin().z, box.GetMax().z})
-                        reach = std::max(reach.value_or(0.0), (KryMathPoint(x, y, z) - iFrom).Dot(along));
+        const KryBoundingBox& box = beams[0].worldBox;
+        std::optional<double> nearest;
+        std::optional<double> farthest;
+        for (const double x : {box.GetMin().x, box.GetMax().x}) {
+            for (const double y : {box.GetMin().y, box.GetMax().y}) {
+                for (const double z : {box.GetMin().z, box.GetMax().z}) {
+                    const double reach = (KryMathPoint(x, y, z) - iFrom).Dot(along);
+                    nearest = std::min(nearest.value_or(reach), reach);
+                    farthest = std::max(farthest.value_or(reach), reach);
                 }
             }
         }
-        return reach;
+        const KryMathVector toCentre = box.GetCenter() - iFrom;
+        const double offTheLine = (toCentre - along * toCentre.Dot(along)).Norm();
+        if (std::abs(*nearest) > kStartTolerance || offTheLine > kReachTolerance)
+            return {};
+        return farthest;
+    }
+
+    static bool IsBeamOf(const Shown& iShown, Laser iLaser) {
+        if (iShown.lit || !iShown.primitive->IsAKindOf("Kry3DCylinderGP"))
+            return false;
+        switch (iLaser) {
+        case Laser::Jump:
+            return !iShown.rep->IsAKindOf("QoPointerRep");
+        case Laser::Teleport:
+            return IsUnder(*iShown.rep, "QoTeleportRep");
+        case Laser::Select:
+            return IsUnder(*iShown.rep, "QoSelectRep");
+        }
+        return false;
+    }
+    static bool IsUnder(const KryRep& iRep, const char* iClass) {
+        return std::ranges::any_of(iRep.GetRepParents(), [iClass](const KryRep* iParent) {
+            return iParent->IsAKindOf(iClass) || IsUnder(*iParent, iClass);
+        });
     }
 
     std::vector<Shown> InHeadset() const { return ShownUnder(*viewer.DisplayViewpoint(0).GetBag()); }
@@ -111,6 +150,9 @@ protected:
     static constexpr KryMathPoint kOutside{0, -4000, 600};
     static constexpr KryMathPoint kFloorInside{0, -3000, 0};
     static constexpr double kToParapet = 350.0 / 1000.0; ///< of the way from outside to the floor inside
+    /// Over the floor, which ends 3500 from the centre: an aim at the ground outside meets the parapet first.
+    static constexpr KryMathPoint kAboveFloor{0, -2000, 1200};
+    static constexpr KryMathPoint kGroundOutside{0, -5000, 0};
     static constexpr double kPlateTop = 710.0;
 
     const QoUnknownPtr<QoSimulatedDevice> headset = PlugHeadset();
@@ -125,13 +167,13 @@ TEST_F(HeadsetPicking, AtRestTheJumpLaserStopsOnTheShowroom) {
     Point(hand, onModel);
     headset->Feed({QoDeviceSample::Analog(kRight.padX, 0.2), QoDeviceSample::Analog(kRight.padY, 0.3)});
     Run(2);
-    const std::optional<double> reach = Reach(hand, onModel);
+    const std::optional<double> reach = Reach(Laser::Jump, hand, onModel);
     ASSERT_TRUE(reach);
     EXPECT_NEAR(*reach, ToColumn(hand, onModel), kReachTolerance);
 
     Point(kOutside, kFloorInside);
-    EXPECT_NEAR(Reach(kOutside, kFloorInside).value_or(0.0), kToParapet * kOutside.DistanceTo(kFloorInside),
-                kReachTolerance);
+    EXPECT_NEAR(Reach(Laser::Jump, kOutside, kFloorInside).value_or(0.0),
+                kToParapet * kOutside.DistanceTo(kFloorInside), kReachTolerance);
 }
 
 TEST_F(HeadsetPicking, TheTeleportLaserPassesThroughTheShowroomToTheModelOrTheVirtualGround) {
@@ -141,10 +183,12 @@ TEST_F(HeadsetPicking, TheTeleportLaserPassesThroughTheShowroomToTheModelOrTheVi
     const KryMathPoint hand = BeyondTheColumn(onModel, 2400);
     Point(hand, onModel);
     Analog(kRight.padY, 1.0);
-    EXPECT_NEAR(Reach(hand, onModel).value_or(0.0), hand.DistanceTo(onModel), kReachTolerance);
+    EXPECT_NEAR(Reach(Laser::Teleport, hand, onModel).value_or(0.0), hand.DistanceTo(onModel), kReachTolerance);
 
-    Point(kOutside, kFloorInside);
-    EXPECT_NEAR(Reach(kOutside, kFloorInside).value_or(0.0), kOutside.DistanceTo(kFloorInside), kReachTolerance);
+    // Where the ground lies beyond the showroom's floor, only the virtual ground can end the laser.
+    Point(kAboveFloor, kGroundOutside);
+    EXPECT_NEAR(Reach(Laser::Teleport, kAboveFloor, kGroundOutside).value_or(0.0),
+                kAboveFloor.DistanceTo(kGroundOutside), kReachTolerance);
 }
 
 TEST_F(HeadsetPicking, TheSelectExamineLaserPassesTheShowroomGrabsTheModelAndTurnsTheTurntable) {
@@ -155,7 +199,7 @@ TEST_F(HeadsetPicking, TheSelectExamineLaserPassesTheShowroomGrabsTheModelAndTur
     const KryMathPoint hand = BeyondTheColumn(onModel, 1500);
     Point(hand, onModel);
     Analog(kRight.triggerValue, 0.5);
-    EXPECT_NEAR(Reach(hand, onModel).value_or(0.0), hand.DistanceTo(onModel), kReachTolerance);
+    EXPECT_NEAR(Reach(Laser::Select, hand, onModel).value_or(0.0), hand.DistanceTo(onModel), kReachTolerance);
 
     const KryMathVector carry(0, 300, 0);
     Button(kRight.triggerButton, true);
@@ -175,6 +219,50 @@ TEST_F(HeadsetPicking, TheSelectExamineLaserPassesTheShowroomGrabsTheModelAndTur
     Button(kRight.triggerButton, false);
     EXPECT_TRUE(IsNear(Model().worldFromLocal, turn * KryMathTransformation::Translation(carry) * start, kMillimetre));
     EXPECT_TRUE(IsNear(Plate().worldFromLocal, turn * plate.worldFromLocal, kMillimetre));
+}
+
+TEST_F(HeadsetPicking, TheHostsOwnRepsInTheShowroomKeepTheirPickModesThroughAnAim) {
+    ASSERT_TRUE(StartInShowroom(false));
+    Kry3DBagRep* const showroom = scenario->GetVRAmbianceBagRep();
+    ASSERT_TRUE(showroom);
+    Kry3DRep* const panel = AddBox(*showroom, {-1000, 3000, 0}, {1000, 3100, 2000});
+    panel->SetPickMode(KryRep::kUnpickable);
+    const KryRepOwner<Kry3DRep> sign = MakeBox({-3000, 0, 0}, {-2900, 100, 100});
+    showroom->AddChild(sign.Get());
+
+    Analog(kRight.triggerValue, 0.5);
+    EXPECT_FALSE(sign->IsPickable()) << "the laser passes the showroom";
+    showroom->RemoveChild(sign.Get());
+    Analog(kRight.triggerValue, 0.0);
+    EXPECT_FALSE(panel->IsPickable());
+    EXPECT_TRUE(sign->IsPickable());
+}
+
+TEST_F(HeadsetPicking, TheSelectionLaserFollowsTheControllersAimFromTheFirstFrames) {
+    SetTestEnvironment("QO_SELECT_BEHAVIOR", "1");
+    // The aim starts 60 to the right of the grip and 40 below it, tilted up by 0.25 rad.
+    const KryMathTransformation controllerFromAim = PoseAt(60, -40, 0) * KryMathTransformation::Rotation(0.25, kAxisX);
+    headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
+    const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
+    ASSERT_TRUE(Start(factory->BuildScenario()));
+    // Before the model's near face, 1500 away, pointing at it.
+    const KryMathTransformation sceneFromController = PoseAt(1000, -2000, 500) * UprightRoom();
+    headset->SetTracker(kRight.tracker, Room().Inverse() * sceneFromController);
+    Analog(kRight.triggerValue, 0.5);
+    for (const KryMathTransformation& aim : {controllerFromAim, KryMathTransformation()}) {
+        SCOPED_TRACE(testing::Message() << aim);
+        const KryMathTransformation sceneFromAim = sceneFromController * aim;
+        const KryMathPoint origin = sceneFromAim.GetOrigin();
+        const KryMathPoint onModel = origin + (sceneFromAim * -kAxisZ) * (1500.0 / (sceneFromAim * -kAxisZ).y);
+        const QoOpt<KryMathPoint> hit = viewer->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(IsNear(*hit, onModel, kPickTolerance));
+        EXPECT_NEAR(Reach(Laser::Select, origin, onModel).value_or(0.0), origin.DistanceTo(onModel), kReachTolerance);
+
+        // The controllers come to aim from their grip.
+        headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, {});
+        Run(2);
+    }
 }
 
 } // namespace

@@ -158,6 +158,30 @@ TEST_F(SelectExamine, ShowsItsLaserWhileTheTriggerIsTouchedAndTheHandTracked) {
     EXPECT_TRUE(room->IsPickable());
 }
 
+TEST_F(SelectExamine, GivesThePickBackExactlyWhatTheAimTookFromIt) {
+    // Reps of the host's own in the ambiance: one that it made unpickable, and one that it takes out during an aim.
+    Kry3DRep* const unpickable = AddBox(*scene.ambiance, {3000, 0, 0}, {3100, 100, 100});
+    unpickable->SetPickMode(KryRep::kUnpickable);
+    const KryRepOwner<Kry3DRep> takenOut = MakeBox({-3100, 0, 0}, {-3000, 100, 100});
+    scene.ambiance->AddChild(takenOut.Get());
+    ASSERT_EQ(examine->Activate(), S_OK);
+
+    Trigger(0.5);
+    EXPECT_FALSE(room->IsPickable() || unpickable->IsPickable() || takenOut->IsPickable());
+    scene.ambiance->RemoveChild(takenOut.Get());
+    Kry3DRep* const added = AddBox(*scene.ambiance, {0, 3000, 0}, {100, 3100, 100});
+    Trigger(0.0);
+    EXPECT_TRUE(room->IsPickable() && takenOut->IsPickable() && added->IsPickable());
+    EXPECT_FALSE(unpickable->IsPickable());
+
+    Trigger(0.5);
+    EXPECT_FALSE(added->IsPickable()) << "from the next aim on";
+    EXPECT_EQ(examine->Deactivate(), S_OK);
+    EXPECT_TRUE(room->IsPickable() && added->IsPickable());
+    EXPECT_FALSE(unpickable->IsPickable());
+    EXPECT_TRUE(scene.ambiance->IsPickable() && scene.turntable->IsPickable());
+}
+
 TEST_F(SelectExamine, EndsItsLaserOnWhatItPickedWhenTheAimLastMovedFarEnough) {
     constexpr double kToModel = 1090.0;
     Start(Above(595, 500));

@@ -235,9 +235,10 @@ TEST_F(Selection, PicksAndDrawsAlongTheAimOfTheAvatarsController) {
     user.trackers->SetControllerAim(QoAvatar::SystemType::VRPN, handFromAim);
     const auto avatar =
         QoAvatarRenderModel::Create(bundle, QoRenderMode::Flat, user.engine, false, false, false, false);
+    // As a host runs it, the avatar draws the controller, and so knows its aim, only from its first step on.
+    Start(avatar);
     user.Move(QoAvatar::HandRight, {});
     avatar->Step();
-    Start(avatar);
 
     Aim(KryMathTransformation::Rotation(KryPI / 2, kAxisX));
     Trigger(0.5);
@@ -249,6 +250,13 @@ TEST_F(Selection, PicksAndDrawsAlongTheAimOfTheAvatarsController) {
     EXPECT_TRUE(IsNear(pointers.back().end, {-100, 0, 800}, kLaserTolerance));
     ASSERT_TRUE(user.engine->Laser(QoAvatar::HandRight));
     EXPECT_TRUE(IsNear(*user.engine->Laser(QoAvatar::HandRight), PoseAt(-100, 0, 800), kLaserTolerance));
+
+    // Held still, the laser takes the aim of a controller that aims from its grip.
+    user.trackers->SetControllerAim(QoAvatar::SystemType::VRPN, {});
+    toggle->Step(1.0);
+    EXPECT_TRUE(IsNear(pointers.back().origin, {0, 0, 0}, kLaserTolerance));
+    EXPECT_TRUE(IsNear(pointers.back().end, {1200, 0, 0}, kLaserTolerance));
+    EXPECT_TRUE(IsNear(*user.engine->Laser(QoAvatar::HandRight), PoseAt(1200, 0, 0), kLaserTolerance));
 }
 
 TEST_F(Selection, ReleasesAndLeavesNoLaserWhenDeactivatedAfterTheToggle) {

@@ -62,8 +62,8 @@ QoStereoViewpoint::~QoStereoViewpoint() {
     _vp->BeginModification();
     _vp->SetStereoViewpoint(nullptr, nullptr);
     _vp->ResetProjectionDirection();
-    _vp->EndModification();
     _vp->UseExplicitNearFar(false);
+    _vp->EndModification();
 }
 
 HRESULT QoStereoViewpoint::SetViewboxRepresentation(std::unique_ptr<QoBoxRepresentation> iBox) {

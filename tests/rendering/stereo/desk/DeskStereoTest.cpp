@@ -1,6 +1,7 @@
 #include "rendering/stereo/desk/QoStereoViewpoint.h"
 
 #include "platform/syskit/KryEnvironment.h"
+#include "platform/uitools/KryEventSubscriber.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
 #include "support/Checks.h"
 #include "support/Geometry.h"
@@ -150,7 +151,12 @@ TEST_F(DeskStereo, GivesTheViewerBackAsItFoundIt) {
     Update(PoseAt(200, 0, 500));
 
     EXPECT_EQ(pair->StopStereoMode(), S_OK);
+    std::vector<bool> explicitWhenNotified;
+    const auto host = qoMake<KryEventSubscriber>();
+    host->AddCallback(&viewpoint, KryViewpoint::VIEWPOINT_MODIFIED,
+                      [&](KryNotification*) { explicitWhenNotified.push_back(viewpoint.UsesExplicitNearFar()); });
     pair.reset();
+    EXPECT_EQ(explicitWhenNotified, std::vector{false}) << "one notification, with the fixed planes off";
     EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::None);
     EXPECT_EQ(viewpoint.GetProjectionType(), KryProjectionType::Parallel);
     EXPECT_TRUE(IsNear(viewpoint.GetProjectionDirection(), -kAxisZ));
