@@ -41,4 +41,39 @@ for name in "${!cases[@]}"; do
     fi
     rm "$scratch/src/core/$name"
 done
+
+# The same for what only a build shows: a source of core, a generated source of core's target, and a header of another
+# extension that only selection includes. Each case is "FILE|TEXT|SOURCE OF CORE|SOURCE OF SELECTION", and the build
+# compiles the two sources into the objects of those layers' targets.
+object_cases=(
+    'src/core/Base.cpp|#define LASER "selection/Laser.h"\n#include LASER\n|src/core/Base.cpp|src/selection/Laser.cpp'
+    'build/Generated.cpp|#include "selection/Laser.h"\n|build/Generated.cpp|src/selection/Laser.cpp'
+    'src/core/Helper.hpp|#pragma once\n#include "selection/Laser.h"\n|src/core/Base.cpp|src/selection/Uses.cpp'
+)
+printf '#include "core/Base.h"\n' >"$scratch/src/core/Base.cpp"
+printf '#include "selection/Laser.h"\n' >"$scratch/src/selection/Laser.cpp"
+printf '#include "core/Helper.hpp"\n' >"$scratch/src/selection/Uses.cpp"
+printf '#pragma once\n' >"$scratch/src/core/Helper.hpp"
+for entry in "${object_cases[@]}"; do
+    IFS='|' read -r file text core selection <<<"$entry"
+    cp "$scratch/$file" "$scratch/saved" 2>/dev/null || true
+    printf "$text" >"$scratch/$file"
+    {
+        printf 'rule cxx\n  command = %s -std=c++20 -I %s -MD -MF $out.d -c $in -o $out\n' "${CXX:-c++}" "$scratch/src"
+        printf '  depfile = $out.d\n  deps = gcc\n'
+        printf 'build src/core/CMakeFiles/pelorn_core.dir/core.o: cxx %s\n' "$scratch/$core"
+        printf 'build src/selection/CMakeFiles/pelorn_selection.dir/selection.o: cxx %s\n' "$scratch/$selection"
+    } >"$scratch/build/build.ninja"
+    ninja -C "$scratch/build" >/dev/null
+    shown=$file
+    [[ $file == src/* ]] || shown=$scratch/$file
+    if output=$("${check[@]}" "$scratch/build" 2>&1); then
+        echo "$file reaches selection/Laser.h, and the build check passed" >&2
+        failed=1
+    elif [[ $output != *"$shown: reaches \"selection/Laser.h\""* ]]; then
+        echo "$file: the build check did not name it: $output" >&2
+        failed=1
+    fi
+    if [[ -f $scratch/saved ]]; then mv "$scratch/saved" "$scratch/$file"; else rm "$scratch/$file"; fi
+done
 exit "$failed"

@@ -61,7 +61,10 @@ QoStereoViewpoint::~QoStereoViewpoint() {
         return;
     _vp->BeginModification();
     _vp->SetStereoViewpoint(nullptr, nullptr);
+    // A viewer may turn the sight along with the projection direction; the user keeps looking where they looked.
+    const KryMathVector sight = _vp->GetSightDirection();
     _vp->ResetProjectionDirection();
+    _vp->SetSightDirection(sight);
     _vp->UseExplicitNearFar(false);
     _vp->EndModification();
 }
