@@ -6,8 +6,6 @@
 
 namespace {
 
-using OptionalPose = QoOpt<KryMathTransformation>;
-
 /// An upright room on the ring, facing its centre.
 KryMathTransformation PlaceOnRing(std::size_t iIndex, std::size_t iCount) {
     constexpr double kRadius = 6000.0;
@@ -21,15 +19,21 @@ std::array<KryMathTransformation, 3> HeadAndHands(const KryMathTransformation& i
     return {iSceneFromRoom * body.head, iSceneFromRoom * body.rightHand, iSceneFromRoom * body.leftHand};
 }
 
-/// Of somebody with a headset and both controllers, and no laser.
+/// Of somebody with a headset and both controllers, and no laser: a flag 0xFF before each pose, 0x00 for each laser.
 QoUnknownPtr<QoConstBuffer> Snapshot(const std::array<KryMathTransformation, 3>& iPoses) {
+    using QoBinaryStreamHelpers::qoBexWrite;
+    constexpr unsigned char kEncoding = 0;
+    constexpr unsigned char kAbsent = 0x00;
+    constexpr unsigned char kPresent = 0xFF;
     KryBexArrayOutputStream bytes;
     KryBexCodedOutputStream writer(bytes);
-    QoBinaryStreamHelpers::qoWriteBinary(writer, 0, QoAvatar::SystemType::Lighthouse);
-    for (const KryMathTransformation& pose : iPoses)
-        QoBinaryStreamHelpers::qoWriteBinary(writer, 0, OptionalPose(pose));
+    qoBexWrite(writer, kEncoding, static_cast<unsigned int>(QoAvatar::SystemType::Lighthouse));
+    for (const KryMathTransformation& pose : iPoses) {
+        qoBexWrite(writer, kEncoding, kPresent);
+        qoBexWrite(writer, kEncoding, pose);
+    }
     for (std::size_t laser = 0; laser < iPoses.size(); ++laser)
-        QoBinaryStreamHelpers::qoWriteBinary(writer, 0, OptionalPose());
+        qoBexWrite(writer, kEncoding, kAbsent);
     return qoCreateConstBuffer(bytes);
 }
 

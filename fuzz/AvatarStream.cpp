@@ -1,5 +1,5 @@
-// A peer's avatar as its site publishes it on "AvatarEngine": the engine takes a whole snapshot or nothing, and what
-// it takes is drawn with finite poses.
+// A peer's avatar as its site publishes it on "AvatarEngine", in any version: the engine takes a whole snapshot of its
+// own version or nothing, and what it takes is drawn with finite poses.
 
 #include "Harness.h"
 
@@ -68,12 +68,13 @@ struct Room {
 
 void FuzzOneInput(FuzzInput iInput) {
     static Room room;
-    const QoUnknownPtr<QoConstBuffer> received = AsAPeerSendsIt(kAvatarStream, iInput);
-    FUZZ_REQUIRE(received && received->ByteSz() == iInput.size());
+    const QoOpt<QoVersionedStream> received = AsAPeerSendsIt(kAvatarStream, iInput);
+    if (!received)
+        return;
 
     const Seen before = SeenOf(*room.engine);
-    if (room.engine->ReadSnapshot(kAvatarStreamVersion, received))
-        FUZZ_REQUIRE(IsFinite(SeenOf(*room.engine)));
+    if (room.engine->ReadSnapshot(received->version, received->buffer))
+        FUZZ_REQUIRE(received->version == kAvatarStreamVersion && IsFinite(SeenOf(*room.engine)));
     else
         FUZZ_REQUIRE(SeenOf(*room.engine) == before);
 

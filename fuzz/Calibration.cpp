@@ -3,6 +3,7 @@
 
 #include "Harness.h"
 
+#include "platform/devcore/ar/QoARDeviceSettings.h"
 #include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
 #include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kRepository = "QoMagicWindowConfiguration";
 constexpr const char* kStoredCalibration = "QoMagicWindowConfig.cameraCalibrationParameters";
+constexpr const char* kStoredImageSourceSize = "QoMagicWindowConfig.imageSourceSize";
+constexpr const char* kStoredImageSource = "QoMagicWindowConfig.imageSource";
 constexpr QoTicks kFrame = 16;
 
 const KryMathTransformation kMarkerAhead = KryMathTransformation::Translation({0.1, 0.2, 0.5});
@@ -67,8 +70,34 @@ public:
     bool isActive = false;
 };
 
+/// A still picture of 64 x 48 grey pixels, as an uncompressed bitmap: the window's video, of the shape of its own
+/// 640 x 480 picture but a hundredth of its size, which each frame copies.
+KryUnicodeString SmallPicture() {
+    static const KryUnicodeString path = [] {
+        constexpr int kWidth = 64;
+        constexpr int kHeight = 48;
+        const auto number = [](std::uint32_t iValue, int iSize) {
+            std::string bytes;
+            for (int byte = 0; byte < iSize; ++byte)
+                bytes += static_cast<char>(iValue >> (8 * byte) & 0xFF);
+            return bytes;
+        };
+        const std::string pixels(std::size_t{kWidth} * kHeight * 3, '\x80');
+        const std::string bitmap = "BM" + number(54 + pixels.size(), 4) + number(0, 4) + number(54, 4) + number(40, 4) +
+                                   number(kWidth, 4) + number(kHeight, 4) + number(1, 2) + number(24, 2) +
+                                   std::string(24, '\0') + pixels;
+        return KryUnicodeString(WriteScratchFile("video.bmp", bitmap).string());
+    }();
+    return path;
+}
+
 void Store(const KryUnicodeString& iCalibration) {
     KrySysPreferenceRepository& preferences = *KrySysPreferenceRepository::GetPreferenceRepository(kRepository);
+    KryListOfKryUnicodeString imageSource;
+    imageSource.Append(QoARDeviceSettings::kImageFileCapture);
+    imageSource.Append(SmallPicture());
+    preferences.WritePreference(kStoredImageSourceSize, imageSource.Size());
+    preferences.WritePreference(kStoredImageSource, imageSource);
     preferences.WritePreference(kStoredCalibration, iCalibration);
     FUZZ_REQUIRE(SUCCEEDED(preferences.SaveRepository()));
     KrySysPreferenceRepository::ReloadAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/msgkit/QoConstBuffer.h"
+#include "platform/msgkit/QoSession.h"
 #include "platform/syskit/KryUnicodeString.h"
 
 class KryRep;
@@ -29,9 +30,10 @@ std::filesystem::path WriteScratchFile(const std::filesystem::path& iName, std::
 /// The checks that have failed since the process began.
 long FailedCheckCount();
 
-/// The bytes as they reach a site of the collaboration when another site publishes them on that stream, version 0.
-/// Null when the stream did not carry them.
-QoUnknownPtr<QoConstBuffer> AsAPeerSendsIt(const KryUnicodeString& iStream, FuzzInput iInput);
+/// What reaches a site of the collaboration when another site publishes on that stream: the input's first byte is
+/// the version that the peer gives, the rest its bytes. Nothing for an empty input; a stream that does not carry
+/// them whole is a broken invariant.
+QoOpt<QoVersionedStream> AsAPeerSendsIt(const KryUnicodeString& iStream, FuzzInput iInput);
 
 /// Whether every shape shown below the rep has a finite placement and finite bounds.
 bool ShowsOnlyFiniteShapes(const KryRep& iRoot);

@@ -1,5 +1,6 @@
-// An input file of the host, played into the wall set-up: it is refused with the file and line named, or every sample
-// lies within the stated time and leaves the scenario's camera finite.
+// An input file of the host, played into one of its set-ups: the input's first byte chooses the set-up, whose devices
+// the rest names. It is refused with the file and line named, or every sample lies within the stated time and leaves
+// the scenario's camera finite.
 
 #include "Harness.h"
 
@@ -9,23 +10,44 @@
 #include "setups/SetUps.h"
 #include "setups/Stage.h"
 
+#include <memory>
+
 namespace {
 
-/// The wall, running on its own devices.
-struct Wall {
-    Installation installation;
-    Stage stage{*FindSetUp("wall")};
+/// The set-up of the latest input, running on its own devices. Only one stage lives at a time, so another set-up
+/// replaces it.
+class Running {
+public:
+    Stage& Of(const SetUp& iSetUp) {
+        if (m_setUp != &iSetUp) {
+            m_stage.reset();
+            m_stage = std::make_unique<Stage>(iSetUp);
+            m_setUp = &iSetUp;
+        }
+        return *m_stage;
+    }
+
+private:
+    Installation m_installation;
+    const SetUp* m_setUp = nullptr;
+    std::unique_ptr<Stage> m_stage;
 };
 
 } // namespace
 
 void FuzzOneInput(FuzzInput iInput) {
-    static Wall wall;
-    FUZZ_REQUIRE(wall.stage.HasStarted());
-    const std::filesystem::path file = WriteScratchFile("samples.input", TextOf(iInput));
+    // Never destroyed: the library's singletons, made after it, are gone at exit before it would end its stage.
+    static Running& running = *new Running;
+    if (iInput.empty())
+        return;
+    const std::span<const SetUp> setUps = SetUps();
+    const SetUp& setUp = setUps[iInput.front() % setUps.size()];
+    Stage& stage = running.Of(setUp);
+    FUZZ_REQUIRE(stage.HasStarted());
+    const std::filesystem::path file = WriteScratchFile("samples.input", TextOf(iInput.subspan(1)));
     InputPlayer input;
     try {
-        input = InputPlayer(file, wall.stage.Devices());
+        input = InputPlayer(file, stage.Devices());
     } catch (const InputError& error) {
         const std::string_view message = error.what();
         FUZZ_REQUIRE(message.starts_with(file.string() + ", line ") || message == "cannot read " + file.string());
@@ -33,6 +55,8 @@ void FuzzOneInput(FuzzInput iInput) {
     }
     FUZZ_REQUIRE(input.Duration() <= InputPlayer::kLatestTime);
     input.PlayUntil(input.Duration());
-    FUZZ_REQUIRE(SUCCEEDED(wall.stage.RunFrame()));
-    FUZZ_REQUIRE(wall.stage.Viewer().GetMain3DViewpoint()->GetPose().IsFinite());
+    // The magic window answers a frame without its marker in view with E_FAIL.
+    const HRESULT frame = stage.RunFrame();
+    FUZZ_REQUIRE(SUCCEEDED(frame) || (frame == E_FAIL && setUp.name == "magic-window"));
+    FUZZ_REQUIRE(stage.Viewer().GetMain3DViewpoint()->GetPose().IsFinite());
 }

@@ -1,5 +1,5 @@
-// The turntable and the model as the leader publishes them on "ModelTurntable": both poses are taken, invertible, or
-// neither moves.
+// The turntable and the model as the leader publishes them on "ModelTurntable", in any version: both poses are taken,
+// invertible and in the follower's own version, or neither moves.
 
 #include "Harness.h"
 
@@ -29,12 +29,14 @@ bool IsInvertible(const KryMathTransformation& iPose) {
 
 void FuzzOneInput(FuzzInput iInput) {
     static Stage stage;
-    const QoUnknownPtr<QoConstBuffer> received = AsAPeerSendsIt(kTurntableStream, iInput);
-    FUZZ_REQUIRE(received && received->ByteSz() == iInput.size());
+    const QoOpt<QoVersionedStream> received = AsAPeerSendsIt(kTurntableStream, iInput);
+    if (!received)
+        return;
 
     const KryMathTransformation turntableBefore = qoPose(stage.turntable.Get());
     const KryMathTransformation modelBefore = qoPose(stage.model.Get());
-    if (stage.stream.ReadSnapshot(kTurntableStreamVersion, received)) {
+    if (stage.stream.ReadSnapshot(received->version, received->buffer)) {
+        FUZZ_REQUIRE(received->version == kTurntableStreamVersion);
         FUZZ_REQUIRE(IsInvertible(qoPose(stage.turntable.Get())) && IsInvertible(qoPose(stage.model.Get())));
         // What a follower takes, it could publish again unchanged.
         const QoUnknownPtr<QoConstBuffer> written = stage.stream.WriteSnapshot(kTurntableStreamVersion);

@@ -1,28 +1,45 @@
 #include "CheckReporter.h"
 
+#include "platform/devcore/QoDeviceFamily.h"
+#include "platform/devcore/QoDeviceManager.h"
+
 #include <ostream>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-/// A report that the library makes, rightly, about a set-up that works as it should.
+/// The library gives an avatar, which a selection laser can follow, only to a set-up with a headset.
+bool HasNoHeadset() {
+    const QoDeviceManager* const devices = QoDeviceManager::GetInstance();
+    for (const KryUnicodeString& family : {QoDeviceFamily::OPENVRDEVICE, QoDeviceFamily::OPENXRDEVICE,
+                                           QoDeviceFamily::SENSICSZSIGHT, QoDeviceFamily::HOLOLENS}) {
+        if (!devices || !devices->FindAll(family).empty())
+            return false;
+    }
+    return true;
+}
+
+/// A report that the library makes, rightly, about a set-up that works as it should, when the set-up is such.
 struct Explanation {
     std::string_view file; ///< the end of the reporting source file's path
     std::string_view text;
+    bool (*applies)();
     const char* meaning;
 };
 
 constexpr Explanation kExplanations[] = {
-    // Only a headset with controllers or tracked hands has an avatar, and a CAVE's wand selects without one.
-    {"QoSUIStylusDeviceLaserSelectionEditor.cpp", "iAvatar.Get()",
-     "this set-up has no avatar, so the selection laser leaves its aim element along the configured axis; "
-     "selecting works (the library notes this as \"iAvatar.Get()\")"},
+    // The selection laser asks for the avatar's hand, to aim as the controller's model does. With a headset there is
+    // an avatar, and a report of its absence is a fault.
+    {"QoSUIStylusDeviceLaserSelectionEditor.cpp", "iAvatar.Get()", HasNoHeadset,
+     "without a headset there is no avatar, so the selection laser starts at the entity that the Select interaction "
+     "names and points along the axis that it gives; selecting works all the same"},
 };
 
 const Explanation* ExplanationOf(const KryFailedCheck& iCheck) {
     for (const Explanation& explanation : kExplanations) {
-        if (std::string_view(iCheck.file).ends_with(explanation.file) && iCheck.text == explanation.text)
+        if (std::string_view(iCheck.file).ends_with(explanation.file) && iCheck.text == explanation.text &&
+            explanation.applies())
             return &explanation;
     }
     return nullptr;

@@ -3,6 +3,10 @@
 
 #include "CheckReporter.h"
 #include "Snapshot.h"
+#include "configuration/parsers/QoSUIConfigurationParserUpgrade.h"
+#include "platform/devcore/QoDOMHelpers.h"
+#include "platform/syskit/KryError.h"
+#include "platform/xmlbase/KryIXMLDOMDocumentBuilder.h"
 #include "setups/Errors.h"
 #include "setups/InputPlayer.h"
 #include "setups/Installation.h"
@@ -11,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -41,11 +46,15 @@ void Describe(CLI::App& ioCommandLine, Options& oOptions) {
         ->check(CLI::IsMember(names).description(""))
         ->type_name("");
     ioCommandLine
-        .add_option("--config", oOptions.configuration, "For cave and wall: the room, in place of the example")
+        .add_option("--config", oOptions.configuration,
+                    "For cave and wall: the room, in place of the example. The host makes its desktop fit the file's "
+                    "screens; in an application every screen must lie on the computer's displays")
         ->check(notEmpty)
         ->type_name("FILE");
     ioCommandLine
-        .add_option("--input", oOptions.input, "The samples; by default examples/SETUP.input, with --config none")
+        .add_option("--input", oOptions.input,
+                    "The samples; by default examples/SETUP.input, with --config none: no tracker then reports, and "
+                    "each display shows the desktop camera's view, the same for both eyes, not the head's")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
     ioCommandLine
@@ -58,7 +67,8 @@ void Describe(CLI::App& ioCommandLine, Options& oOptions) {
         ->type_name("DIR");
 
     ioCommandLine.footer(InputPlayer::InputFormat() +
-                         "\n\nExit status: 0 it ran, 1 the scenario did not start, 2 a bad argument or input line.");
+                         "\n\nExit status: 0 it ran, 1 the scenario did not start (the reasons are printed), 2 a bad "
+                         "argument or input line.");
     ioCommandLine.callback([&oOptions] {
         const SetUp* const setUp = FindSetUp(oOptions.setUp);
         if (!oOptions.configuration.empty() && (!setUp || setUp->configuration.empty()))
@@ -78,19 +88,64 @@ InputPlayer ChooseInput(const SetUp& iSetUp, const Options& iOptions, const Hard
 
 void PrintErrors(const SetUp& iSetUp, const Stage& iStage) {
     const std::string subject = iSetUp.configuration.empty() ? std::string(iSetUp.name) : iStage.Configuration().Utf8();
-    for (const std::string& message : ErrorMessages())
+    const std::vector<std::string> messages = ErrorMessages();
+    for (const std::string& message : messages)
         std::cerr << subject << ": " << message << '\n';
     if (!iStage.HasStarted())
         std::cerr << subject << ": The scenario could not be " << (iStage.Scenario() ? "activated" : "built") << ".\n";
+    if (!messages.empty() || !iStage.HasStarted())
+        std::cerr << subject << ": The library has written its steps" << (messages.empty() ? "" : " and these errors")
+                  << " to " << SaveErrorLog() << ".\n";
+}
+
+/// A file that does not name the current schema is read in the earlier format, which nothing checks: says so, and why.
+void NoteTheFormat(const KryUnicodeString& iFile) {
+    KryIXMLSAX2Factory_var factory;
+    KryISAXInputSource_var source;
+    KryIXMLDOMDocumentBuilder_var builder;
+    KryIDOMDocument_var document;
+    // A file that does not load is the scenario's to report.
+    const bool isRead =
+        SUCCEEDED(CreateKryIXMLSAX2Factory(factory, CLSID_XML4C_SAX)) &&
+        SUCCEEDED(factory->CreateInputSourceFromFile(iFile, "SUIScenarioConfiguration", source)) &&
+        SUCCEEDED(CreateKryIXMLDOMDocumentBuilder(builder, CLSID_XML4C_DOM)) &&
+        SUCCEEDED(builder->Parse(source, document, {kEnableNameSpacesOption}, {"true"}, NULL_var, NULL_var));
+    KryError::KryCleanLastError();
+    const KryIDOMElement_var root = QoDOMHelpers::GetDocumentElement(document);
+    // The library tells the formats apart by this attribute alone.
+    const std::string schema = QoDOMHelpers::GetAttribute(root, "xsi:noNamespaceSchemaLocation").Utf8();
+    if (!isRead || !root || schema == kCurrentSchemaName)
+        return;
+
+    unsigned int line = 0;
+    root->GetLineNumber(line);
+    const std::string named = schema.empty()
+                                  ? "no schema"
+                                  : "the schema \"" + schema + "\" and not \"" + std::string(kCurrentSchemaName) + '"';
+    // A schema chosen in the environment holds for files of both formats.
+    const bool isChecked = std::getenv("QO_Configuration_XSDName") != nullptr;
+    std::cerr << iFile.Utf8() << ", line " << line << ": this file is read in the earlier format, upgraded in memory"
+              << (isChecked ? "" : " and not checked against the schema") << ", since its root element names " << named
+              << (isChecked ? "" : ". A misspelt element, attribute or value then has no effect, without a word")
+              << ". For a file of the current format, write xsi:noNamespaceSchemaLocation=\"" << kCurrentSchemaName
+              << "\".\n";
 }
 
 /// Empty when the scenario does not start.
 std::optional<Snapshot> Run(const SetUp& iSetUp, const Options& iOptions) {
     const CheckReporter checks(std::string(iSetUp.name), std::cerr);
     Stage stage(iSetUp, iOptions.configuration);
+    if (!stage.Configuration().IsEmpty())
+        NoteTheFormat(stage.Configuration());
     PrintErrors(iSetUp, stage);
     if (!stage.HasStarted())
         return {};
+    if (!iOptions.configuration.empty() && iOptions.input.empty()) {
+        std::cerr << stage.Configuration().Utf8()
+                  << ": without --input no tracker reports, so each display shows the desktop camera's view, the "
+                     "same for both eyes, and not the views of the head through the screens. Give --input FILE with "
+                     "samples of the head's tracker, as examples/cave.input has for examples/cave4.xml.\n";
+    }
 
     InputPlayer input = ChooseInput(iSetUp, iOptions, stage.Devices());
     const QoTicks frames = iOptions.frames.value_or(input.Duration() / Stage::kFrameDuration + kSettlingFrames);

@@ -24,3 +24,8 @@ std::vector<std::string> ErrorMessages() {
     }
     return messages;
 }
+
+std::string SaveErrorLog() {
+    ErrorManager().SaveInLogFile();
+    return ErrorManager().GetLogFilePath().Utf8();
+}

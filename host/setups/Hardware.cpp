@@ -1,6 +1,7 @@
 #include "setups/Hardware.h"
 
 #include "configuration/QoSUICaveScenarioConfiguration.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/entities/QoSUIHead.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIPhysicalEnvironment.h"
@@ -10,7 +11,6 @@
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoDeviceManager.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/visbase/VisDisplayInfo.h"
 #include "setups/Errors.h"
 

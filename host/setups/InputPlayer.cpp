@@ -18,14 +18,35 @@ using Words = std::span<const std::string>;
 constexpr std::size_t kPositionWords = 3;
 constexpr std::size_t kPoseWords = 6;
 
+/// A word of the file in quotes, with the bytes that a terminal would not show, such as NUL, written as \xHH.
+std::string Quoted(const std::string& iWord) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char character : iWord) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte < 0x20 || byte == 0x7f || character == '\\')
+            quoted += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
+        else
+            quoted += character;
+    }
+    return quoted + '"';
+}
+
 template <class Number>
 Number ReadNumber(const std::string& iWord, const char* iWhat) {
     Number number{};
     const char* const last = iWord.data() + iWord.size();
     if (const auto [end, error] = std::from_chars(iWord.data(), last, number);
         end != last || error != std::errc() || !std::isfinite(number))
-        throw InputError('"' + iWord + "\" is not " + iWhat);
+        throw InputError(Quoted(iWord) + " is not " + iWhat);
     return number;
+}
+
+/// As the help writes a bound: "-1", "0.5".
+std::string Number(double iValue) {
+    std::ostringstream text;
+    text << iValue;
+    return text.str();
 }
 
 double ReadValue(const std::string& iWord) {
@@ -61,13 +82,17 @@ QoDeviceSample ReadSample(const Hardware::Component& iComponent, Words iWords) {
     }
     if (onlyWord.empty())
         throw InputError("an analog takes one number");
-    return QoDeviceSample::Analog(iComponent.channel, ReadValue(onlyWord));
+    const double value = ReadValue(onlyWord);
+    if (value < InputPlayer::kLeastAnalog || value > InputPlayer::kGreatestAnalog)
+        throw InputError("an analog takes a number from " + Number(InputPlayer::kLeastAnalog) + " to " +
+                         Number(InputPlayer::kGreatestAnalog) + ", not " + onlyWord);
+    return QoDeviceSample::Analog(iComponent.channel, value);
 }
 
 const Hardware::Component& ReadComponent(const std::string& iName, const Hardware& iHardware) {
     if (const Hardware::Component* const component = iHardware.Find(iName))
         return *component;
-    std::string message = "there is no \"" + iName + "\"; this set-up has:";
+    std::string message = "there is no " + Quoted(iName) + "; this set-up has:";
     for (const auto& [name, component] : iHardware.AllComponents())
         message += ' ' + name;
     throw InputError(message);
@@ -78,7 +103,8 @@ const Hardware::Component& ReadComponent(const std::string& iName, const Hardwar
 std::string InputPlayer::InputFormat() {
     return R"(An input file has one sample a line, in the order of time:
   TIME DEVICE.BUTTON   0 | 1
-  TIME DEVICE.ANALOG   VALUE
+  TIME DEVICE.ANALOG   VALUE from )" +
+           Number(kLeastAnalog) + " to " + Number(kGreatestAnalog) + R"(
   TIME DEVICE.TRACKER  X Y Z [YAW PITCH ROLL] | lost
 TIME counts milliseconds from the first frame, up to )" +
            std::to_string(kLatestTime) + R"(.

@@ -22,6 +22,9 @@ public:
     /// The farthest a tracker may be from the room's origin along each axis, in millimetres: a thousand kilometres
     /// keeps the views that follow it within single precision.
     static constexpr std::int64_t kFarthestPosition = 1'000'000'000;
+    /// The range of an analog: a stick or a pad from -1 to 1, a trigger from 0 to 1, as the library takes them.
+    static constexpr double kLeastAnalog = -1.0;
+    static constexpr double kGreatestAnalog = 1.0;
 
     /// What an input file holds, as --help says it.
     static std::string InputFormat();

@@ -38,6 +38,30 @@ private:
     KryBexSubscription m_subscription;
 };
 
+/// Tells the user that a device of the trackers went away or came back, for as long as it lives.
+class QoTrackedDeviceWatch final : public KryBaseUnknown {
+    QO_DECLARE_CLASS(QoTrackedDeviceWatch, KryBaseUnknown)
+
+public:
+    explicit QoTrackedDeviceWatch(const QoUnknownPtr<QoDeviceHandle>& iDevice)
+        : m_alias(iDevice->GetAlias()), m_subscription(iDevice, QoDeviceHandleEvents::QoDeviceChanged(),
+                                                       qoMethodHandler(this, &QoTrackedDeviceWatch::OnDeviceChanged)) {}
+
+    void OnDeviceChanged(KryBaseUnknown* /*iSender*/, const QoDeviceHandleEvtArgs* iArgs) {
+        QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
+        if (!handler)
+            return;
+        if (iArgs->GetChange() == QoDeviceChange::Unplugged)
+            handler->RecordError(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, 0, 1, m_alias);
+        else if (iArgs->GetChange() == QoDeviceChange::Replugged)
+            handler->RecordError(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, 0, 1, m_alias);
+    }
+
+private:
+    KryUnicodeString m_alias;
+    KryBexSubscription m_subscription;
+};
+
 namespace {
 
 void RecordUnresolved(const TrackerMapping& iMapping, const char* iWhat, const KryUnicodeString& iName) {
@@ -94,6 +118,7 @@ QoSUITrackingBehaviour::QoSUITrackingBehaviour(std::vector<Spec> iSpecs) : m_spe
 
 QoSUITrackingBehaviour::~QoSUITrackingBehaviour() {
     m_handlers.clear();
+    m_deviceWatches.clear();
     const std::scoped_lock lock(m_listenersMutex);
     m_listeners.clear();
 }
@@ -101,8 +126,14 @@ QoSUITrackingBehaviour::~QoSUITrackingBehaviour() {
 HRESULT QoSUITrackingBehaviour::Activate() {
     if (m_activated)
         return E_FAIL;
-    for (const Spec& spec : m_specs)
+    std::vector<const QoDeviceHandle*> watched;
+    for (const Spec& spec : m_specs) {
         m_handlers.push_back(qoMake<QoTrackerHandler>(spec, this));
+        if (std::ranges::find(watched, spec.tracker.device.Get()) != watched.end())
+            continue;
+        watched.push_back(spec.tracker.device.Get());
+        m_deviceWatches.push_back(qoMake<QoTrackedDeviceWatch>(spec.tracker.device));
+    }
     m_activated = true;
     return S_OK;
 }
@@ -112,6 +143,7 @@ HRESULT QoSUITrackingBehaviour::Deactivate() {
         return E_FAIL;
     m_activated = false;
     m_handlers.clear();
+    m_deviceWatches.clear();
     return S_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "configuration/parsers/QoSUINavigationConfigurationParser.h"
 #include "configuration/parsers/QoSUIRenderingOptionsConfigurationParser.h"
 #include "core/QoISUIConfigurationTie.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/QoSUIManager.h"
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUICyclops.h"
@@ -17,7 +18,6 @@
 #include "core/entities/QoSUIUser.h"
 #include "navmodel/QoSUINavigationMode.h"
 #include "navmodel/QoSUINavigationTranslate.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioWall.h"
 #include "platform/syskit/KryFiles.h"
 

@@ -2,11 +2,16 @@
 
 #include "configuration/QoSUIHmdScenarioConfiguration.h"
 
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "configuration/QoSUIRenderingParams.h"
 #include "configuration/QoSUISettings.h"
 #include "core/QoISUIConfigurationTie.h"
 #include "core/QoSUIScenario.h"
-#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 QO_BIND_TIE(QoISUIConfiguration, QoSUIHmdScenarioConfiguration);
 
@@ -23,6 +28,98 @@ QoUnknownPtr<QoSUIHmdScenarioConfiguration> QoSUIHmdScenarioConfiguration::Creat
     return configuration;
 }
 
+namespace {
+
+constexpr const char* kKnownKeys[] = {
+    QoSUIHmdScenarioKey::HMDREALITYTYPE,
+    QoSUIHmdScenarioKey::AMBIANCEMODE,
+    QoSUIHmdScenarioKey::HMDTYPE,
+    QoSUIHmdScenarioKey::IPD,
+    QoSUIHmdScenarioKey::NAVMODE,
+    QoSUIHmdScenarioKey::SPEED,
+    QoSUIHmdScenarioKey::PRODUCTEXPLORE,
+    QoSUIHmdScenarioKey::CAMERASTYPE,
+    QoSUIHmdScenarioKey::ENABLEDCAMERASLIST,
+    QoSUIHmdScenarioKey::GICAPTURE,
+    QoSUIHmdScenarioKey::GIVISUALIZEMODE,
+    QoSUIHmdScenarioKey::SCALE,
+    QoSUIHmdScenarioKey::ICSCALE,
+    QoSUIHmdScenarioKey::GROUNDMODE,
+    QoSUIHmdScenarioKey::GROUNDHEIGHTMODE,
+    QoSUIHmdScenarioKey::USERSIZE,
+    QoSUIHmdScenarioKey::GROUNDAXIS,
+    QoSUIHmdScenarioKey::GROUNDHEIGHT,
+    QoSUIHmdScenarioKey::HUMANAVATAR,
+    QoSUIHmdScenarioKey::ISWOMAN,
+    QoSUIHmdScenarioKey::AVATARHEIGHT,
+    QoSUIHmdScenarioKey::ENABLEGROUNDLOCK,
+    QoSUIHmdScenarioKey::DISABLEMASTERRENDERING,
+    QoSUIHmdScenarioKey::DISABLEMIRRORWINDOW,
+    QoSUIHmdScenarioKey::DISABLEPREHIGHLIGHT,
+    QoSUIHmdScenarioKey::DISABLEHIGHLIGHT,
+    QoSUIHmdScenarioKey::DISPLAYGENERICTRACKERS,
+    QoSUIHmdScenarioKey::DISPLAYANALOGFEEDBACK,
+};
+
+/// A name further from every key than this many letters added, removed or changed resembles none.
+constexpr std::size_t kMisspellingLimit = 2;
+
+std::size_t EditDistance(std::string_view iFrom, std::string_view iTo) {
+    std::vector<std::size_t> previous(iTo.size() + 1);
+    std::vector<std::size_t> current(iTo.size() + 1);
+    for (std::size_t column = 0; column <= iTo.size(); ++column)
+        previous[column] = column;
+    for (std::size_t row = 1; row <= iFrom.size(); ++row) {
+        current[0] = row;
+        for (std::size_t column = 1; column <= iTo.size(); ++column) {
+            const std::size_t change = previous[column - 1] + (iFrom[row - 1] == iTo[column - 1] ? 0 : 1);
+            current[column] = std::min({change, previous[column] + 1, current[column - 1] + 1});
+        }
+        std::swap(previous, current);
+    }
+    return previous[iTo.size()];
+}
+
+std::string UnknownKeyReport(const std::string& iKey) {
+    std::string nearest;
+    std::size_t nearestDistance = kMisspellingLimit + 1;
+    std::string known;
+    for (const char* key : kKnownKeys) {
+        known += known.empty() ? key : std::string(", ") + key;
+        if (const std::size_t distance = EditDistance(iKey, key); distance < nearestDistance) {
+            nearest = key;
+            nearestDistance = distance;
+        }
+    }
+    std::string report = "The setting " + iKey + " is no setting of a headset scenario, and is ignored";
+    if (!nearest.empty())
+        return report + ": did you mean " + nearest + "?";
+    return report + "; the settings are " + known;
+}
+
+} // namespace
+
+void QoSUIHmdScenarioConfiguration::ReportUnknownSettings(const QoDictionary& iDictionary) {
+    for (const auto& [key, value] : iDictionary) {
+        const std::string name = key.Utf8();
+        if (std::ranges::find(kKnownKeys, name, [](const char* iKnown) { return std::string_view(iKnown); }) ==
+            std::end(kKnownKeys))
+            QO_REPORT(UnknownKeyReport(name).c_str());
+    }
+}
+
+KryUnicodeString QoSUIHmdScenarioConfiguration::NavigationModeName(int iNumber) {
+    static constexpr std::pair<NavigationMode, const char*> kNames[] = {{NavigationMode::Examine, "Examine"},
+                                                                        {NavigationMode::Fly, "Fly"},
+                                                                        {NavigationMode::Walk, "Walk"},
+                                                                        {NavigationMode::Teleport, "Teleport"}};
+    for (const auto& [mode, name] : kNames) {
+        if (static_cast<int>(mode) == iNumber)
+            return name;
+    }
+    return {};
+}
+
 QoSUIHmdScenarioConfiguration::Flavor QoSUIHmdScenarioConfiguration::FlavorOf(const QoDictionary& iDictionary) {
     const bool withHands = qoFindSetting<int>(iDictionary, QoSUIHmdScenarioKey::HMDREALITYTYPE).value_or(0) != 0;
     const bool inAmbiance = qoFindSetting<int>(iDictionary, QoSUIHmdScenarioKey::AMBIANCEMODE).value_or(1) == 0;
@@ -33,10 +130,16 @@ QoSUIHmdScenarioConfiguration::Flavor QoSUIHmdScenarioConfiguration::FlavorOf(co
 
 void QoSUIHmdScenarioConfiguration::ReadSettings(const QoDictionary& iDictionary) {
     using namespace QoSUIHmdScenarioKey;
+    ReportUnknownSettings(iDictionary);
     m_flavor = FlavorOf(iDictionary);
     qoReadSetting<KryUnicodeString>(iDictionary, HMDTYPE, m_deviceFamily);
     qoReadSetting<double>(iDictionary, IPD, m_pupillaryDistance);
     qoReadSetting<int>(iDictionary, NAVMODE, m_defaultNavigation);
+    if (const QoOpt<int> number = qoFindSetting<int>(iDictionary, NAVMODE);
+        number && NavigationModeName(*number).IsEmpty())
+        QO_REPORT(("The setting NAVMODE is " + std::to_string(*number) +
+                   ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): none is the default")
+                      .c_str());
     qoReadSetting<double>(iDictionary, SPEED, m_navigationSpeed);
     qoReadSetting<int>(iDictionary, CAMERASTYPE, m_cameraNavigationEnabled);
     qoReadSetting<KryListValKryUnicodeString>(iDictionary, ENABLEDCAMERASLIST, m_cameraNames);

@@ -24,6 +24,12 @@ public:
     /// The flavour that the keys HMDREALITYTYPE and AMBIANCEMODE ask for.
     static Flavor FlavorOf(const QoDictionary& iDictionary);
 
+    /// Reports each key of the dictionary that is none of QoSUIHmdScenarioKey, which would otherwise be ignored
+    /// unseen, with the key that it most resembles.
+    static void ReportUnknownSettings(const QoDictionary& iDictionary);
+    /// The name of the navigation mode that a NAVMODE value numbers; empty for a number that numbers none.
+    static KryUnicodeString NavigationModeName(int iNumber);
+
     void ScenarioFlavor(Flavor iFlavor) { m_flavor = iFlavor; }
 
     /// @{

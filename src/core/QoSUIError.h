@@ -14,6 +14,8 @@ inline constexpr const char* kScreen = "ScreenERR_0001";
 inline constexpr const char* kInputDevices = "InputDevicesERR_0001";
 inline constexpr const char* kDevice = "DeviceERR_0001";
 inline constexpr const char* kXml = "XMLERR_0001";
+inline constexpr const char* kDeviceLost = "DeviceLostERR_0001";
+inline constexpr const char* kDeviceBack = "DeviceBackERR_0001";
 
 } // namespace QoSUIErrorKey
 

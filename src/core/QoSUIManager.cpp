@@ -1,10 +1,10 @@
 #include "core/QoSUIManager.h"
 
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/QoSUIFactory.h"
 #include "core/QoSUIScenario.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/QoSUISingleton.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "core/Export.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 
 class KryVuzViewer;

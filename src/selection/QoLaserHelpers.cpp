@@ -4,6 +4,7 @@
 #include "core/QoSUIBehaviourHelpers.h"
 #include "core/entities/QoSUIPositionedElement.h"
 #include "navigation/QoNavigationLookup.h"
+#include "rendering/QoSharedLaserLook.h"
 
 using namespace QoSUIBehaviourHelpers;
 

@@ -260,7 +260,11 @@ TEST(AvatarRenderModel, AControllersOwnMeshReplacesTheBuiltInShapeWhileItCanBeRe
     const double builtIn = radiusWith("");
     EXPECT_GT(radiusWith(WriteTestFile("pole.wvr", "wvr 1\nbox 0 0 0 1 1 2000\n")), 999);
     EXPECT_EQ(avatar->BoundingSphere(HandLeft)->GetRadius(), builtIn);
-    EXPECT_EQ(radiusWith(WriteTestFile("broken.wvr", "?")), builtIn);
+    const std::string broken = WriteTestFile("broken.wvr", "?").string();
+    {
+        const ExpectedChecks checks{"Mesh not read: " + broken + ": line 1: the file does not begin with \"wvr 1\""};
+        EXPECT_EQ(radiusWith(broken), builtIn);
+    }
 }
 
 TEST(AvatarRenderModel, ReportsBadArguments) {

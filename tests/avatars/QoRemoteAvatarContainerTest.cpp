@@ -1,5 +1,6 @@
 #include "avatars/QoRemoteAvatarContainer.h"
 
+#include "avatars/QoSnapshotValues.h"
 #include "avatars/engines/QoAvatarEngineMaster.h"
 #include "avatars/engines/QoAvatarEngineRemote.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
@@ -84,7 +85,7 @@ TEST_F(RemoteAvatars, TheStreamPutsTheRightHandBeforeTheLeft) {
     ASSERT_TRUE(QoBinaryStreamHelpers::qoBexRead(reader, 0, system));
     EXPECT_EQ(system, 0u);
     std::vector<double> sideways;
-    for (QoOpt<KryMathTransformation> pose; QoBinaryStreamHelpers::qoBexRead(reader, 0, pose);)
+    for (QoOpt<KryMathTransformation> pose; QoSnapshotValues::qoReadOptionalPose(reader, 0, pose);)
         sideways.push_back(pose ? pose->GetOrigin().x : 0.0);
     EXPECT_EQ(sideways, (std::vector<double>{0, 200, -200, 0, 1, 0}));
 }

@@ -1,6 +1,7 @@
 #include "configuration/QoSUICaveScenarioConfiguration.h"
 
 #include "configuration/Descriptions.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "core/QoSUIInteractionMode.h"
 #include "core/QoSUIManager.h"
@@ -8,7 +9,6 @@
 #include "navigation/QoSUINavigationBehaviour.h"
 #include "navmodel/QoSUINavigationMode.h"
 #include "platform/devcore/QoMessageLog.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "support/Checks.h"

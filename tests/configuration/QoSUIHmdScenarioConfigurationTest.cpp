@@ -1,9 +1,9 @@
 #include "configuration/QoSUIHmdScenarioConfiguration.h"
 
 #include "configuration/Descriptions.h"
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
-#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "support/Checks.h"
 #include "support/Composition.h"
 #include "support/Geometry.h"
@@ -480,8 +480,14 @@ TEST_F(HmdConfigurationFromDictionary, LeavesMeaninglessValuesToThoseWhoReadThem
     m_settings.Set(NAVMODE, 9);
     m_settings.Set(GROUNDHEIGHTMODE, 9);
     PlugEveryDevice();
-    EXPECT_THAT(ModeNames(Composition(*Create()).modes), ElementsAre("Examine", "Fly", "Teleport", "Walk"));
+    {
+        const ExpectedChecks reported{"The setting NAVMODE is 9, which numbers no navigation mode (1 Examine, 2 Fly, "
+                                      "3 Walk, 4 Teleport): none is the default"};
+        const auto configuration = Create();
+        EXPECT_THAT(ModeNames(Composition(*configuration).modes), ElementsAre("Examine", "Fly", "Teleport", "Walk"));
+    }
 
+    m_settings.Set(NAVMODE, 1);
     m_settings.Set(HMDTYPE, "Monocle");
     QoDeviceHandleConfigurations devices;
     QoUnknownPtr<QoSUIDeviceMappings> mappings;
@@ -490,6 +496,26 @@ TEST_F(HmdConfigurationFromDictionary, LeavesMeaninglessValuesToThoseWhoReadThem
     EXPECT_EQ(Create()->MultipipeScenarioParams().icInitMode, Placement::UprightCamera);
     EXPECT_EQ(Create()->ConstructInputDeviceConfigurations(devices, log), E_FAIL);
     EXPECT_EQ(Create()->ConstructDeviceMappings(mappings, {}), E_FAIL);
+}
+
+TEST_F(HmdConfigurationFromDictionary, ReportsAKeyThatIsNoneOfItsOwnAndGoesOnWithTheOthers) {
+    m_settings.Set("NAVMOD", 2);
+    m_settings.Set("Colour", "red");
+    m_settings.Set(SPEED, 2.0);
+    const CapturedChecks checks;
+    const auto configuration = Create();
+    ASSERT_EQ(checks.Texts().size(), 2U);
+    EXPECT_EQ(checks.Texts()[0],
+              "The setting Colour is no setting of a headset scenario, and is ignored; the settings "
+              "are HMDREALITYTYPE, AMBIANCEMODE, HMDTYPE, IPD, NAVMODE, SPEED, PRODUCTEXPLORE, "
+              "CAMERASTYPE, ENABLEDCAMERASLIST, GICAPTURE, GIVISUALIZEMODE, SCALE, ICSCALE, "
+              "GROUNDMODE, GROUNDHEIGHTMODE, USERSIZE, GROUNDAXIS, GROUNDHEIGHT, HUMANAVATAR, "
+              "ISWOMAN, AVATARHEIGHT, ENABLEGROUNDLOCK, DISABLEMASTERRENDERING, DISABLEMIRRORWINDOW, "
+              "DISABLEPREHIGHLIGHT, DISABLEHIGHLIGHT, DISPLAYGENERICTRACKERS, DISPLAYANALOGFEEDBACK");
+    EXPECT_EQ(checks.Texts()[1], "The setting NAVMOD is no setting of a headset scenario, and is ignored: did you mean "
+                                 "NAVMODE?");
+    PlugEveryDevice();
+    EXPECT_THAT(ModeNames(Composition(*configuration).modes), ElementsAre("Examine*", "Fly", "Teleport", "Walk"));
 }
 
 TEST_F(HmdConfigurationFromDictionary, ReportsAValueOfAnotherTypeAndGoesOnWithoutIt) {

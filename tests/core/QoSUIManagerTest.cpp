@@ -1,11 +1,11 @@
 #include "core/QoSUIManager.h"
 
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/QoSUIErrorHandler.h"
 #include "core/QoSUIFactory.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/QoSUIScenarioConfigurationRegister.h"
 #include "platform/ifacekit/QoISingletonFactory.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/runcore/QoScheduler.h"

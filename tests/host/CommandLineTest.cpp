@@ -11,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Outcome {
     int status;
@@ -139,9 +140,9 @@ TEST(Host, RunsEverySetUpAndLeavesTheUsersPreferencesAlone) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "cave: ok\nwall: ok\ndesktop-wall: ok\nhmd: ok\nbasic-hmd: ok\nhololens: ok\nzspace: ok\n"
                            "window-box: ok\nwindow-pedestal: ok\nmagic-window: ok\nmaster: ok\nmocap: ok\n");
-    // A CAVE has no avatar, which its selection laser reports, and the host explains.
-    EXPECT_THAT(outcome.errors,
-                testing::MatchesRegex("cave: this set-up has no avatar, [^\n]*; selecting works[^\n]*\n"));
+    // A CAVE has no avatar, which its selection laser reports, and the host explains in words.
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("cave: without a headset there is no avatar, [^\n]*; selecting "
+                                                      "works[^\n]*\n"));
     EXPECT_FALSE(std::filesystem::exists(TestDirectory() / ".config"));
 }
 
@@ -152,24 +153,85 @@ TEST(Host, SaysWhyAScenarioDoesNotStart) {
         const char* text;
         const char* replacement;
         const char* message;
+        bool isTheDevices = false;
     } cases[] = {
         {"cave", "cave4.xml", "<InputDevices>", "<InputDevices", "not well-formed XML.\nset-up.xml, line "},
         {"cave", "cave4.xml", "mainScreen", "mianScreen", "does not follow its schema.\nset-up.xml, line "},
-        {"cave", "cave4.xml", "type=\"VRPN\"", "type=\"Glove\"", "The device type \"Glove\" is unknown."},
-        {"wall", "wall.xml", "type=\"Gamepad\"", "type=\"Glove\"", "The scenario could not be activated."},
+        {"cave", "cave4.xml", "type=\"VRPN\"", "type=\"Glove\"", "The device type \"Glove\" is unknown.", true},
+        {"wall", "wall.xml", "type=\"Gamepad\"", "type=\"Glove\"", "The scenario could not be activated.", true},
+        {"cave", "cave4.xml", "float2(3000, 3000)", "float2(0, 0)",
+         "the screen \"Floor\" measures 0 x 0 millimetres. Give it a physicalSize"},
+        {"wall", "wall.xml", "float2(3200, 1800)", "float2(3200, -1800)",
+         "the screen \"Wall\" measures 3200 x -1800 millimetres."},
+        {"cave", "cave4.xml", "</SUI>", "</SUI><SUI/>", "this is a second SUI. Keep one"},
     };
-    for (const auto& [setUp, example, text, replacement, message] : cases) {
+    for (const auto& [setUp, example, text, replacement, message, isTheDevices] : cases) {
         EditedExample(example, text, replacement);
         const Outcome outcome = RunHost(std::string(setUp) + " --config set-up.xml");
         EXPECT_EQ(outcome.status, 1) << replacement;
         EXPECT_EQ(outcome.out, "");
         EXPECT_THAT(outcome.errors, AllOf(HasSubstr("set-up.xml: "), HasSubstr(message)));
+        if (!isTheDevices) {
+            EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("could not be opened"))) << replacement;
+        }
     }
 
     const Outcome missing = RunHost("--config missing.xml");
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.errors,
                 AllOf(HasSubstr("missing.xml: "), HasSubstr("cannot be read"), HasSubstr(": check failed: ")));
+}
+
+TEST(Host, SavesTheReasonsOfARefusedSetUpInTheLibrarysLogAndSaysWhere) {
+    const std::filesystem::path log = TestDirectory() / "ErrorsRecord.log";
+    std::filesystem::remove(log);
+    const Outcome ran = RunHost("wall");
+    ASSERT_EQ(ran.status, 0) << ran.errors;
+    EXPECT_THAT(ran.errors, Not(HasSubstr("ErrorsRecord.log")));
+    EXPECT_THAT(ReadWholeFile(log), Not(HasSubstr("Error")));
+
+    EditedExample("cave4.xml", "type=\"VRPN\"", "type=\"Glove\"");
+    const Outcome refused = RunHost("--config set-up.xml");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors,
+                HasSubstr("set-up.xml: The library has written its steps and these errors to " + log.string() + ".\n"));
+    EXPECT_THAT(ReadWholeFile(log),
+                AllOf(HasSubstr("Wall Scenario Activation"),
+                      HasSubstr("Critical Error\n\nAn input device could not be opened.\n"),
+                      HasSubstr("\"Tracking\" is at fault: The device type \"Glove\" is unknown.")));
+}
+
+TEST(Host, SaysWhereTheScreenOfTheRoomThatHasNoAreaIs) {
+    const KryUnicodeString file = EditedExample("cave4.xml", "float2(3000, 2400)", "float2(3000, -2400)");
+    const std::string content = ReadWholeFile(file.Utf8());
+    // The parser gives the line on which the screen's start tag ends.
+    const std::size_t end = content.find("/>", content.find("<Screen name=\"Front\""));
+    const auto line = std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n') + 1;
+    const Outcome outcome = RunHost("--config set-up.xml --input '" + ExampleFile("cave.input").Utf8() + "'");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("set-up.xml, line " + std::to_string(line) + ": the screen \"Front\" measures 3000 x -2400"));
+}
+
+TEST(Host, SaysThatAFileIsReadInTheEarlierFormatAndWhy) {
+    EditedExample("cave4.xml", "\"QoConfiguration_v1.xsd\"", "\"QoConfiguration_v2.xsd\"");
+    const Outcome edited = RunHost("--config set-up.xml");
+    EXPECT_EQ(edited.status, 0) << edited.errors;
+    EXPECT_THAT(edited.errors,
+                testing::ContainsRegex("set-up.xml, line [0-9]+: this file is read in the earlier format, upgraded in "
+                                       "memory and not checked against the schema, since its root element names the "
+                                       "schema \"QoConfiguration_v2.xsd\" and not \"QoConfiguration_v1.xsd\"\\."));
+    EXPECT_THAT(edited.errors, HasSubstr("write xsi:noNamespaceSchemaLocation=\"QoConfiguration_v1.xsd\""));
+    EXPECT_THAT(edited.errors, HasSubstr("set-up.xml: without --input no tracker reports"));
+
+    const Outcome old = RunHost("--config '" + ExampleFile("cave4-old.xml").Utf8() + "'");
+    EXPECT_THAT(old.errors, HasSubstr("since its root element names no schema."));
+
+    const Outcome current = RunHost("--config '" + ExampleFile("cave4.xml").Utf8() + "' --input '" +
+                                    ExampleFile("cave.input").Utf8() + "'");
+    EXPECT_EQ(current.status, 0);
+    EXPECT_THAT(current.errors, testing::Not(HasSubstr("earlier format")));
+    EXPECT_THAT(current.errors, testing::Not(HasSubstr("without --input")));
 }
 
 TEST(Host, NamesABadArgument) {
@@ -192,11 +254,14 @@ TEST(Host, NamesABadArgument) {
 
     const Outcome help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.out, AllOf(HasSubstr("window-pedestal"), HasSubstr("TIME DEVICE.TRACKER")));
+    EXPECT_THAT(help.out, AllOf(HasSubstr("window-pedestal"), HasSubstr("TIME DEVICE.TRACKER"),
+                                HasSubstr("TIME DEVICE.ANALOG   VALUE from -1 to 1"),
+                                HasSubstr("The host makes its desktop fit the file's screens"),
+                                HasSubstr("no tracker then reports")));
 }
 
 TEST(Host, NamesABadInputLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"-5 Pad.LSX 1", "\"-5\" is not a time"},
         {"10 Pad.LSX 1", "the time goes back"},
         {"600001 Pad.LSX 1", "the time is later than 600000 milliseconds"},
@@ -206,15 +271,18 @@ TEST(Host, NamesABadInputLine) {
         {"20 Pad.A 2", "a button takes 0 or 1"},
         {"20 Pad.LSX 1 2", "an analog takes one number"},
         {"20 Pad.LSX nan", "\"nan\" is not a number"},
+        {"20 Pad.LSX 1.5", "an analog takes a number from -1 to 1, not 1.5"},
+        {"20 Pad.LSX -1.01", "an analog takes a number from -1 to 1, not -1.01"},
+        {std::string("20 Pad.LSX 1\0x\x7f", 15), "\"1\\x00x\\x7f\" is not a number"},
         {"20 Tracking.headTracker 1 2", "a tracker takes"},
         {"20 Tracking.headTracker 1 2 3mm", "\"3mm\" is not a number"},
         {"20 Tracking.headTracker 1 -1000000001 3", "a tracker lies at most 1000000000 millimetres"},
     };
     for (const auto& [line, message] : cases) {
-        WriteTestFile("bad.input", std::string("# Fine so far.\n20 Tracking.headTracker lost\n") + line);
+        WriteTestFile("bad.input", "# Fine so far.\n20 Tracking.headTracker lost\n20 Pad.LSX -1\n" + line);
         const Outcome outcome = RunHost("wall --input bad.input");
         EXPECT_EQ(outcome.status, 2) << line;
-        EXPECT_THAT(outcome.errors, HasSubstr(std::string("bad.input, line 3: ") + message));
+        EXPECT_THAT(outcome.errors, HasSubstr(std::string("bad.input, line 4: ") + message));
     }
 }
 

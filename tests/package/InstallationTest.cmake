@@ -13,13 +13,32 @@ function(run)
     endif()
 endfunction()
 
-function(build_and_run folder program)
+function(build folder program)
     file(COPY "${folder}/" DESTINATION "${WORK}/${program}")
     run("${CMAKE_COMMAND}" -S "${WORK}/${program}" -B "${WORK}/${program}/build" -G "${GENERATOR}"
         "-DCMAKE_CXX_COMPILER=${COMPILER}" "-DCMAKE_PREFIX_PATH=${prefix}" ${ARGN})
     run("${CMAKE_COMMAND}" --build "${WORK}/${program}/build")
-    run("${CMAKE_COMMAND}" -E env --unset=KryInstallPath --unset=LD_LIBRARY_PATH --unset=XDG_CONFIG_HOME
-        "HOME=${WORK}" "TMPDIR=${WORK}" "${WORK}/${program}/build/${program}")
+endfunction()
+
+# Runs a program that build has made, with the arguments that follow EXPECT and its exit status. Sets out and errors.
+function(launch program)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECT" "")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=KryInstallPath --unset=LD_LIBRARY_PATH
+                            --unset=XDG_CONFIG_HOME "HOME=${WORK}" "TMPDIR=${WORK}"
+                            "${WORK}/${program}/build/${program}" ${arg_UNPARSED_ARGUMENTS}
+                    OUTPUT_VARIABLE out ERROR_VARIABLE errors RESULT_VARIABLE result)
+    if(NOT result EQUAL arg_EXPECT)
+        message(FATAL_ERROR "${program} ${arg_UNPARSED_ARGUMENTS}: ${result}, not ${arg_EXPECT}\n${out}${errors}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+    set(errors "${errors}" PARENT_SCOPE)
+endfunction()
+
+function(expect_text text within what)
+    string(FIND "${within}" "${text}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${what} lacks \"${text}\":\n${within}")
+    endif()
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
@@ -34,7 +53,19 @@ if(NOT installed)
     message(FATAL_ERROR "The installed library uses ${platform}")
 endif()
 
-build_and_run("${source}/examples/embed" embed)
-build_and_run("${CMAKE_CURRENT_LIST_DIR}/application" manager-only "-DORIGINAL_RESOURCES=${source}/resources")
+build("${source}/examples/embed" embed)
+launch(embed EXPECT 0)
+expect_text("The left eye of display 0 is at " "${out}" "What embed printed")
+expect_text(" mm ahead, it sees from " "${out}" "What embed printed")
+# Without its headset the scenario is refused, and the reasons are told and saved.
+launch(embed --unplugged EXPECT 1)
+set(refusal "An input device could not be opened.\nDevices requested:")
+expect_text("embed: Building the scenario failed.\n${refusal}" "${errors}" "What embed --unplugged printed")
+expect_text("embed: the library's log is ${WORK}/ErrorsRecord.log\n" "${errors}" "What embed --unplugged printed")
+file(READ "${WORK}/ErrorsRecord.log" log)
+expect_text("\nCritical Error\n\n${refusal}" "${log}" "ErrorsRecord.log")
+
+build("${CMAKE_CURRENT_LIST_DIR}/application" manager-only "-DORIGINAL_RESOURCES=${source}/resources")
+launch(manager-only EXPECT 0)
 
 file(REMOVE_RECURSE "${WORK}")

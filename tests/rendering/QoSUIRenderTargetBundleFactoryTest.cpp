@@ -91,6 +91,15 @@ TEST_F(BundleFactory, PutsTheViewerBackAsItFoundIt) {
     expectImmersive(false);
 }
 
+TEST_F(BundleFactory, ReportsRatherThanStopsWhenSteppedAfterItsViewerHasClosed) {
+    AddWall();
+    Start();
+    viewer.Destroy();
+    const CapturedChecks checks;
+    bundle->Update();
+    EXPECT_THAT(checks.Texts(), testing::Contains("pMain3DViewpoint"));
+}
+
 TEST_F(BundleFactory, HandsItsFlagsToTheToggles) {
     AddWall();
     factory->MirrorWindow(true);

@@ -13,7 +13,8 @@
 /// A local avatar, made by the factory with every option on, for the user of a TestRoom who wears the headset "Vive".
 /// The head and both hands are tracked where the room has them, and the avatar has been stepped once.
 struct TestAvatar {
-    /// @param iRenderTarget null for one that draws and picks in `scene`
+    /// @param iRenderTarget null for the platform's bundle, which draws and picks in `scene`; a test of a layer above
+    /// the avatars passes the library's own (support/RenderBundle.h), so that it picks as a scenario does
     explicit TestAvatar(TestDevice iHeadset = ReadyHeadset(), QoUnknownPtr<QoRenderTarget> iRenderTarget = nullptr);
 
     QoAvatarRenderModel* operator->() const { return model.Get(); }

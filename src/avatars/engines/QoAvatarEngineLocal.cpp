@@ -1,6 +1,7 @@
 #include "avatars/engines/QoAvatarEngineLocal.h"
 
 #include "avatars/QoAvatarSessionSpecs.h"
+#include "avatars/QoSnapshotValues.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "platform/msgkit/QoSessionServer.h"
 
@@ -81,15 +82,30 @@ QoUnknownPtr<QoConstBuffer> QoAvatarEngineLocal::WriteSnapshot(unsigned char iVe
 
     KryBexArrayOutputStream bytes;
     KryBexCodedOutputStream writer(bytes);
-    // clang-format off
-    const bool written =
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->SystemType(QoAvatar::HMD))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HMD))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandRight))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandLeft))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HMD))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandRight))) &&
-        QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandLeft)));
-    // clang-format on
+    const struct {
+        QoOpt<KryMathTransformation> pose;
+        const char* failure;
+    } poses[] = {
+        {this->TrackedObject(QoAvatar::HMD),
+         "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HMD))"},
+        {this->TrackedObject(QoAvatar::HandRight),
+         "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandRight))"},
+        {this->TrackedObject(QoAvatar::HandLeft),
+         "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->TrackedObject(QoAvatar::HandLeft))"},
+        {this->Laser(QoAvatar::HMD), "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HMD))"},
+        {this->Laser(QoAvatar::HandRight),
+         "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandRight))"},
+        {this->Laser(QoAvatar::HandLeft),
+         "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->Laser(QoAvatar::HandLeft))"},
+    };
+    bool written = QO_CHECK_AS(QoBinaryStreamHelpers::qoBexWrite(writer, QoSnapshotValues::kEncoding,
+                                                                 static_cast<unsigned int>(SystemType(QoAvatar::HMD))),
+                               "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, this->SystemType(QoAvatar::HMD))");
+    for (const auto& [pose, failure] : poses) {
+        if (!written)
+            break;
+        written =
+            QO_CHECK_AS(QoSnapshotValues::qoWriteOptionalPose(writer, QoSnapshotValues::kEncoding, pose), failure);
+    }
     return written ? qoCreateConstBuffer(bytes) : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "avatars/engines/QoAvatarEngineRemote.h"
 
 #include "avatars/QoAvatarSessionSpecs.h"
+#include "avatars/QoSnapshotValues.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "platform/msgkit/QoSessionServer.h"
 
@@ -52,13 +53,13 @@ QoOpt<QoAvatarEngineRemote::Snapshot> QoAvatarEngineRemote::Decode(const QoConst
     KryBexCodedInputStream reader(bytes);
 
     unsigned int systemType = 0;
-    if (!QoBinaryStreamHelpers::qoBexRead(reader, 0, systemType))
+    if (!QoBinaryStreamHelpers::qoBexRead(reader, QoSnapshotValues::kEncoding, systemType))
         return {};
     Snapshot snapshot;
     snapshot.systemType = static_cast<QoAvatar::SystemType>(systemType);
     for (PosesByRole* group : {&snapshot.poses, &snapshot.lasers}) {
         for (const QoAvatar::Role role : kRolesInStreamOrder) {
-            if (!QoBinaryStreamHelpers::qoBexRead(reader, 0, (*group)[role]))
+            if (!QoSnapshotValues::qoReadOptionalPose(reader, QoSnapshotValues::kEncoding, (*group)[role]))
                 return {};
         }
     }

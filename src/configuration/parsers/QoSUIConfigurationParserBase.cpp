@@ -128,3 +128,10 @@ HRESULT QoSUIConfigurationParserBase::LoadSection(const KryUnicodeString& iName,
     QoDOMHelpers::GetRootElement(iName, document, oSection);
     return result;
 }
+
+KryUnicodeString QoSUIConfigurationParserBase::Location(const KryIDOMElement_var& iElement) const {
+    unsigned int line = 0;
+    if (iElement)
+        iElement->GetLineNumber(line);
+    return m_filename + ", line " + KryUnicodeString::BuildFromNum(line);
+}

@@ -12,7 +12,11 @@ using namespace QoDOMHelpers;
 
 namespace {
 
-constexpr const char* kElementPath = "Interactions/Interaction/Action";
+/// Where a reference stands in the file.
+constexpr const char* kElementPath = "Interaction/InteractionMode";
+/// What the file should have written, for a reference without a keyword.
+constexpr const char* kAxisForms = "axis: write an entity's name, a point, and XAxis, YAxis, ZAxis or float3(x, y, z), "
+                                   "such as Head.float3(0, 0, 0) for the head's origin";
 
 struct ReferenceAttribute {
     const char* name;
@@ -48,13 +52,17 @@ HRESULT QoSUIInteractionConfigurationParser::ParseInteractionMode(
         return E_FAIL;
     QoSUIInteractionMode& mode = *iospInteractionMode;
 
+    // Says which mode is at fault, and where the file has it.
+    const KryUnicodeString description = GetAttribute(ispElement, "name") + "(" + GetAttribute(ispElement, "type") +
+                                         ", " + GetAttribute(ispElement, "axis") + ", " +
+                                         GetAttribute(ispElement, "center") + ") at " + Location(ispElement);
     for (const auto& [name, setElement, setVector] : kReferenceAttributes) {
         const KryUnicodeString reference = GetAttribute(ispElement, name);
         if (reference.IsEmpty())
             continue;
         QoUnknownPtr<QoSUIPositionedElement> element;
         KryMathVector vector;
-        if (FAILED(ResolveAxisReference(reference, element, vector, "")))
+        if (FAILED(ResolveAxisReference(reference, element, vector, description)))
             return E_FAIL;
         std::invoke(setElement, mode, element);
         std::invoke(setVector, mode, vector);
@@ -77,8 +85,11 @@ HRESULT QoSUIInteractionConfigurationParser::ResolveAxisReference(const KryUnico
     KryUnicodeString entityName;
     bool isNameOnly = false;
     ParseAxisReference(iReference, entityName, ioVector, isNameOnly);
-    if (isNameOnly)
-        qoRecordInvalidElement("axis", kElementPath, iDescription, KeywordOf(iReference));
+    if (isNameOnly) {
+        QoSUIErrorHandler::GetInstance()->RecordError(QoSUIErrorKey::kInvalidElement, KryErrorType::Critical, 2, 4,
+                                                      "axis", kElementPath, kElementPath, iDescription,
+                                                      KeywordOf(iReference), kAxisForms);
+    }
     if (entityName.IsEmpty() || entityName == m_pContext->GetName())
         return isNameOnly ? E_FAIL : S_OK;
 

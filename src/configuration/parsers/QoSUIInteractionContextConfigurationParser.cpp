@@ -1,5 +1,6 @@
 #include "configuration/parsers/QoSUIInteractionContextConfigurationParser.h"
 
+#include "configuration/parsers/QoSUIOnlyElement.h"
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "core/QoSUIErrorHandler.h"
 #include "core/entities/QoSUIController.h"
@@ -14,12 +15,21 @@
 #include "core/services/QoSUIServices.h"
 #include "platform/devcore/QoDOMHelpers.h"
 
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
 using namespace QoDOMHelpers;
 using QoSUIPresets::CreateNamed;
 
 namespace {
 
 using Syntax = QoSUIConfigurationParserBase;
+
+/// Catalog keys of the faults that only this section has.
+constexpr const char* kElementMissingKey = "ElementMissingERR_0001";
+constexpr const char* kElementRepeatedKey = "ElementRepeatedERR_0001";
+constexpr const char* kScreenSizeKey = "ScreenSizeERR_0001";
 
 struct PassiveMode {
     const char* text;
@@ -97,8 +107,9 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
         return result;
     }
 
-    const auto scenario = GetOnlyElement(GetOnlyElement(GetDocumentElement(document), "SUI"), "SUIScenario");
-    const auto context = GetOnlyElement(scenario, "InteractionContext");
+    const auto sui = OnlyElement(GetDocumentElement(document), "root", "SUI", /*iIsRequired=*/true);
+    const auto scenario = OnlyElement(sui, "SUI", "SUIScenario", /*iIsRequired=*/true);
+    const auto context = OnlyElement(scenario, "SUIScenario", "InteractionContext", /*iIsRequired=*/true);
     if (!context)
         return S_OK;
 
@@ -111,7 +122,7 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
 }
 
 HRESULT QoSUIInteractionContextConfigurationParser::ParseInteractionContext(const KryIDOMElement_var& iElement,
-                                                                            QoSUIInteractionContext& ioContext) {
+                                                                            QoSUIInteractionContext& ioContext) const {
     // "virtualScaling" has no effect: the scale is the host's to set.
     ioContext.SetMatrix(ReadPose(iElement, "virtualPosition", "virtualRotation"));
     ioContext.SetName(GetAttribute(iElement, "name"));
@@ -119,12 +130,12 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParseInteractionContext(cons
     for (const auto& user : GetElements(iElement, "User"))
         ParseUser(user, ioContext);
 
-    const auto environment = GetOnlyElement(iElement, "PhysicalEnvironment");
+    const auto environment = OnlyElement(iElement, "InteractionContext", "PhysicalEnvironment", /*iIsRequired=*/false);
     return environment ? ParsePhysicalEnvironment(environment, ioContext) : S_OK;
 }
 
 void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_var& iElement,
-                                                           QoSUIInteractionContext& ioContext) {
+                                                           QoSUIInteractionContext& ioContext) const {
     const auto user = qoMake<QoSUIUser>();
     ioContext.AddUser(user.Get());
     user->SetControllers(CreateNamed<QoSUIController>("LeftController", QoSUISide::Left).Get(),
@@ -132,7 +143,7 @@ void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_
     user->SetHands(qoMake<QoSUIHand>().Get(), qoMake<QoSUIHand>().Get());
     PlaceAndName(iElement, *user);
 
-    const auto head = GetOnlyElement(iElement, "Head");
+    const auto head = OnlyElement(iElement, "User", "Head", /*iIsRequired=*/false);
     if (!head)
         return;
     ParseHead(head, *user);
@@ -140,7 +151,8 @@ void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_
         ParseHand(hand, *user);
 }
 
-void QoSUIInteractionContextConfigurationParser::ParseHead(const KryIDOMElement_var& iElement, QoSUIUser& ioUser) {
+void QoSUIInteractionContextConfigurationParser::ParseHead(const KryIDOMElement_var& iElement,
+                                                           QoSUIUser& ioUser) const {
     const auto head = qoMake<QoSUIHead>();
     ioUser.SetHead(head.Get());
     PlaceAndName(iElement, *head);
@@ -159,7 +171,7 @@ void QoSUIInteractionContextConfigurationParser::ParseHand(const KryIDOMElement_
 }
 
 HRESULT QoSUIInteractionContextConfigurationParser::ParsePhysicalEnvironment(const KryIDOMElement_var& iElement,
-                                                                             QoSUIInteractionContext& ioContext) {
+                                                                             QoSUIInteractionContext& ioContext) const {
     const auto environment = qoMake<QoSUIPhysicalEnvironment>();
     ioContext.SetPhysicalEnvironment(environment.Get());
     Place(iElement, *environment);
@@ -167,13 +179,19 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParsePhysicalEnvironment(con
 }
 
 template <class Parent>
-HRESULT QoSUIInteractionContextConfigurationParser::ParseScreens(const KryIDOMElement_var& iElement, Parent& ioParent) {
+HRESULT QoSUIInteractionContextConfigurationParser::ParseScreens(const KryIDOMElement_var& iElement,
+                                                                 Parent& ioParent) const {
     HRESULT result = S_OK;
     for (const auto& screenElement : GetElements(iElement, "Screen")) {
         const auto screen = qoMake<QoSUIScreen>();
         ioParent.AddScreen(screen.Get());
         if (ParseScreen(screenElement, *screen) != S_OK)
             result = E_FAIL;
+        // A headset's screens take their size from its lenses; those of the room have only the file's.
+        if constexpr (std::is_same_v<Parent, QoSUIPhysicalEnvironment>) {
+            if (!HasArea(screenElement, *screen))
+                result = E_FAIL;
+        }
     }
     return result;
 }
@@ -197,4 +215,38 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParseScreen(const KryIDOMEle
 
     return QoSUIServices::CheckScreenValidity(resolution.values, position.values, ioScreen.GetName(), resolution.text,
                                               position.text);
+}
+
+bool QoSUIInteractionContextConfigurationParser::HasArea(const KryIDOMElement_var& iElement,
+                                                         const QoSUIScreen& iScreen) const {
+    // A size that the file does not give, or gives unreadably, leaves the screen's own, which a wall replaces by the
+    // desktop's.
+    double writtenWidth = std::numeric_limits<double>::quiet_NaN();
+    double writtenHeight = writtenWidth;
+    ParseFloat2(GetAttribute(iElement, "physicalSize"), writtenWidth, writtenHeight);
+    // The view through a screen without width or height is mirrored, or does not follow the head at all.
+    const auto [width, height] = iScreen.PhysicalSize();
+    if ((std::isnan(writtenWidth) && std::isnan(writtenHeight)) || (width > 0.0 && height > 0.0))
+        return true;
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
+        handler->RecordError(kScreenSizeKey, KryErrorType::Critical, 0, 3, Location(iElement), iScreen.GetName(),
+                             KryUnicodeString::BuildFromNum(width) + " x " + KryUnicodeString::BuildFromNum(height));
+    }
+    return false;
+}
+
+KryIDOMElement_var QoSUIInteractionContextConfigurationParser::OnlyElement(const KryIDOMElement_var& iParent,
+                                                                           const char* iParentName, const char* iName,
+                                                                           bool iIsRequired) const {
+    if (KryIDOMElement_var only = qoOnlyElement(iParent, iName))
+        return only;
+    QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
+    if (!handler || !iParent)
+        return {};
+    if (const std::vector<KryIDOMElement_var> elements = GetElements(iParent, iName); elements.size() > 1)
+        handler->RecordError(kElementRepeatedKey, KryErrorType::Critical, 1, 2, iName, Location(elements[1]), iName);
+    else if (iIsRequired)
+        handler->RecordError(kElementMissingKey, KryErrorType::Critical, 1, 3, iName, Location(iParent), iName,
+                             iParentName);
+    return {};
 }

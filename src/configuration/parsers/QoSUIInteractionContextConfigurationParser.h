@@ -11,20 +11,30 @@ class QoSUIInteractionContextConfigurationParser final : public QoSUIConfigurati
 public:
     using QoSUIConfigurationParserBase::QoSUIConfigurationParserBase;
 
-    /// E_FAIL, with the whole model all the same, when a screen of the room lies off the displays.
-    /// @param oContext null, without a failure, unless the file has exactly one SUI, SUIScenario and InteractionContext
+    /// E_FAIL, with the whole model all the same, when a screen of the room lies off the displays or has no area.
+    /// @param oContext null, without a failure but with the fault recorded, unless the file has exactly one SUI,
+    /// SUIScenario and InteractionContext
     /// @param iScenarioType a file of another type is only warned about; empty accepts any
     HRESULT Parse(QoUnknownPtr<QoSUIInteractionContext>& oContext, const KryUnicodeString& iScenarioType) const;
 
 private:
-    static HRESULT ParseInteractionContext(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext);
-    static void ParseUser(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext);
-    static void ParseHead(const KryIDOMElement_var& iElement, QoSUIUser& ioUser);
+    HRESULT ParseInteractionContext(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext) const;
+    void ParseUser(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext) const;
+    void ParseHead(const KryIDOMElement_var& iElement, QoSUIUser& ioUser) const;
     static void ParseHand(const KryIDOMElement_var& iElement, QoSUIUser& ioUser);
-    static HRESULT ParsePhysicalEnvironment(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext);
+    HRESULT ParsePhysicalEnvironment(const KryIDOMElement_var& iElement, QoSUIInteractionContext& ioContext) const;
 
     /// @param ioParent a head or the physical environment
     template <class Parent>
-    static HRESULT ParseScreens(const KryIDOMElement_var& iElement, Parent& ioParent);
+    HRESULT ParseScreens(const KryIDOMElement_var& iElement, Parent& ioParent) const;
     static HRESULT ParseScreen(const KryIDOMElement_var& iElement, QoSUIScreen& ioScreen);
+    /// False, with the fault recorded, for a screen of the room whose written size leaves it without width or height.
+    bool HasArea(const KryIDOMElement_var& iElement, const QoSUIScreen& iScreen) const;
+
+    /// The one element of that name below the parent, at any depth. Null when there is none, or several, which is
+    /// recorded.
+    /// @param iParentName says which element the parent is
+    /// @param iIsRequired records that there is none, too
+    KryIDOMElement_var OnlyElement(const KryIDOMElement_var& iParent, const char* iParentName, const char* iName,
+                                   bool iIsRequired) const;
 };

@@ -1,5 +1,6 @@
 #include "configuration/parsers/QoSUIRenderingOptionsConfigurationParser.h"
 
+#include "configuration/parsers/QoSUIOnlyElement.h"
 #include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/QoDOMHelpers.h"
 
@@ -16,7 +17,7 @@ HRESULT QoSUIRenderingOptionsConfigurationParser::Parse(bool& oDisableMasterRend
 
     KryIDOMDocument_var document;
     const HRESULT result = LoadDocument(document);
-    const auto element = GetOnlyElement(GetDocumentElement(document), "RenderingOptions");
+    const auto element = qoOnlyElement(GetDocumentElement(document), "RenderingOptions");
     if (!element)
         return result;
 

@@ -31,11 +31,6 @@ std::vector<KryIDOMElement_var> GetElements(const KryIDOMElement_var& iParent, c
     return elements;
 }
 
-KryIDOMElement_var GetOnlyElement(const KryIDOMElement_var& iParent, const KryUnicodeString& iTagName) {
-    const auto elements = GetElements(iParent, iTagName);
-    return elements.size() == 1 ? elements.front() : nullptr;
-}
-
 KryUnicodeString GetAttribute(const KryIDOMElement_var& iElement, const KryUnicodeString& iName) {
     KryUnicodeString value;
     if (iElement)

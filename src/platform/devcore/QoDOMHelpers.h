@@ -17,9 +17,6 @@ KryIDOMElement_var GetDocumentElement(const KryIDOMDocument_var& iDocument);
 /// Every descendant of that name, in document order.
 std::vector<KryIDOMElement_var> GetElements(const KryIDOMElement_var& iParent, const KryUnicodeString& iTagName);
 
-/// Null unless exactly one descendant has that name.
-KryIDOMElement_var GetOnlyElement(const KryIDOMElement_var& iParent, const KryUnicodeString& iTagName);
-
 /// Empty when the attribute is absent.
 KryUnicodeString GetAttribute(const KryIDOMElement_var& iElement, const KryUnicodeString& iName);
 

@@ -5,19 +5,34 @@
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 
+#include <utility>
+
+namespace {
+
+QoDeviceHandle::Locator AtTheAddressOf(const QoSimulatedDevice& iHardware) {
+    return [family = iHardware.Family(), address = iHardware.Address()] {
+        return QoDeviceManager::GetInstance()->FindAt(family, address);
+    };
+}
+
+} // namespace
+
 QoUnknownPtr<QoDeviceHandle> QoDeviceHandle::CreateDeviceHandle(const QoDeviceDefinition& iDefinition,
                                                                 const QoVRPNRemoteServiceRequest& iRequest) {
     const auto hardware = QoDeviceManager::GetInstance()->Connect(iRequest);
     if (!hardware)
         return {};
-    return qoMake<QoDeviceHandle>(hardware, iRequest.service, iDefinition);
+    return qoMake<QoDeviceHandle>(hardware, iRequest.service, iDefinition,
+                                  [iRequest] { return QoDeviceManager::GetInstance()->Connect(iRequest); });
 }
 
 QoDeviceHandle::QoDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, KryUnicodeString iAlias,
-                               QoDeviceDefinition iDefinition)
+                               QoDeviceDefinition iDefinition, Locator iLocator)
     : m_hardware(std::move(iHardware)), m_alias(std::move(iAlias)), m_definition(std::move(iDefinition)),
-      m_sensors(qoMake<QoDeviceSensors>(m_hardware, m_definition)),
-      m_subscription(m_hardware->Updates().Subscribe(this, &QoDeviceHandle::OnUpdate)) {}
+      m_locator(iLocator ? std::move(iLocator) : AtTheAddressOf(*m_hardware)),
+      m_sensors(qoMake<QoDeviceSensors>(m_hardware, m_definition)) {
+    Follow(m_hardware);
+}
 
 QoAtomicID QoDeviceHandle::GetComponentID(QoAtomicType::Type iType, const KryUnicodeString& iName) const {
     const auto* const component = m_definition.Find(iType, iName);
@@ -105,7 +120,14 @@ QoOpt<double> QoDeviceHandle::ValueOf(QoAtomicType::Type iType, QoAtomicID iID) 
     const auto* const component = m_definition.Find(iType, iID);
     if (!component)
         return {};
-    return m_hardware->Read(iType, component->channel).value;
+    return m_sensors->Read(iType, component->channel).value;
+}
+
+void QoDeviceHandle::Follow(QoUnknownPtr<QoSimulatedDevice> iHardware) {
+    m_hardware = std::move(iHardware);
+    m_sensors->Follow(m_hardware);
+    m_subscription = m_hardware->Updates().Subscribe(this, &QoDeviceHandle::OnUpdate);
+    m_stateSubscription = m_hardware->StateChanged().Subscribe(this, &QoDeviceHandle::OnStateChanged);
 }
 
 void QoDeviceHandle::OnUpdate(const QoDeviceUpdate& iUpdate) {
@@ -116,8 +138,33 @@ void QoDeviceHandle::OnUpdate(const QoDeviceUpdate& iUpdate) {
         }
     }
     Raise({QoDeviceHandleEvents::QoDeviceChanged(), iUpdate.time});
-    if (iUpdate.unplugged)
+    if (iUpdate.unplugged) {
+        // Listening first, so that a handler of the news may plug the device in again.
+        m_plugSubscription = QoDeviceManager::GetInstance()->Plugged().Subscribe(this, &QoDeviceHandle::OnPlugged);
+        m_raisingUnplugged = true;
         Raise({QoDeviceHandleEvents::QoDeviceChanged(), iUpdate.time, QoDeviceChange::Unplugged});
+        m_raisingUnplugged = false;
+        if (std::exchange(m_pluggedMeanwhile, false))
+            OnPlugged(nullptr);
+    }
+}
+
+void QoDeviceHandle::OnPlugged(const QoUnknownPtr<QoSimulatedDevice>& /*iDevice*/) {
+    if (m_raisingUnplugged) {
+        m_pluggedMeanwhile = true;
+        return;
+    }
+    // The newcomer may stand at another address, or be served under this one only through an exported service.
+    QoUnknownPtr<QoSimulatedDevice> hardware = m_locator();
+    if (!hardware || hardware == m_hardware || !hardware->IsPlugged())
+        return;
+    const unsigned int samplingPeriod = m_hardware->SamplingPeriod();
+    if (samplingPeriod != 0 && hardware->SamplingPeriod() == 0)
+        hardware->SetSamplingPeriod(samplingPeriod);
+    m_plugSubscription.Reset();
+    Follow(std::move(hardware));
+    Raise({QoDeviceHandleEvents::QoDeviceChanged(), QoClock::Now(), QoDeviceChange::Replugged});
+    QoDeviceManager::GetInstance()->Rebound(*this);
 }
 
 void QoDeviceHandle::RaiseSample(const QoDeviceDefinition::Component& iComponent, const QoDeviceSample& iSample,

@@ -2,11 +2,14 @@
 
 #include "platform/devcore/QoDeviceDefinition.h"
 #include "platform/devcore/QoDeviceHandleEvents.h"
+#include "platform/devcore/QoEventDispatcher.h"
 #include "platform/devcore/QoResult.h"
 #include "platform/devcore/headsets/QoHMDProperties.h"
 #include "platform/ifacekit/QoIDeviceHandle.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/uitools/KryBexEventHandlersSupport.h"
+
+#include <functional>
 
 class QoDeviceSensors;
 class QoEventSubscription;
@@ -17,10 +20,17 @@ struct QoVRPNRemoteServiceRequest;
 
 /// An open input device: a piece of hardware seen through a definition, under an alias. Several handles may share the
 /// hardware. Values may be read on any thread; handlers belong to the one that steps the frames.
+///
+/// A handle follows an address, not one piece of hardware: once its device is unplugged, it takes up the next one that
+/// is plugged in at the same address, as a real device reconnects, and raises QoDeviceChanged with
+/// QoDeviceChange::Replugged. Until then its trackers are lost and its inputs at rest.
 class QoDeviceHandle : public QoIDeviceHandle {
     KRY_DECLARE_CLASS(QoDeviceHandle, QoIDeviceHandle)
 
 public:
+    /// Finds the device that a handle stands for among those plugged in; null when there is none.
+    using Locator = std::function<QoUnknownPtr<QoSimulatedDevice>()>;
+
     /// The port on which StartVRPNExport serves.
     static constexpr int kExportPort = 56999;
 
@@ -28,7 +38,9 @@ public:
     static QoUnknownPtr<QoDeviceHandle> CreateDeviceHandle(const QoDeviceDefinition& iDefinition,
                                                            const QoVRPNRemoteServiceRequest& iRequest);
 
-    QoDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, KryUnicodeString iAlias, QoDeviceDefinition iDefinition);
+    /// @param iLocator when empty, the first device of the hardware's family at the hardware's address
+    QoDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, KryUnicodeString iAlias, QoDeviceDefinition iDefinition,
+                   Locator iLocator = {});
 
     const KryUnicodeString& GetAlias() const override { return m_alias; }
     QoAtomicID GetComponentID(QoAtomicType::Type iType, const KryUnicodeString& iName) const override;
@@ -60,20 +72,37 @@ public:
     /// @param iService the alias when empty
     void StartVRPNExport(const KryUnicodeString& iService);
 
+    /// The device followed now, which another one replaces once it has been unplugged. Only for the thread that steps
+    /// the frames.
     QoSimulatedDevice& Hardware() const { return *m_hardware; }
+
+    /// Told the time of each update of the device followed, as soon as its state has changed, on the thread that made
+    /// it.
+    QoEventDispatcher<QoTicks>& StateChanged() { return m_stateChanged; }
 
 private:
     std::vector<QoAtomicID> IDsOf(QoAtomicType::Type iType) const;
     QoOpt<double> ValueOf(QoAtomicType::Type iType, QoAtomicID iID) const;
 
+    void Follow(QoUnknownPtr<QoSimulatedDevice> iHardware);
     void OnUpdate(const QoDeviceUpdate& iUpdate);
+    void OnStateChanged(const QoTicks& iTime) { m_stateChanged.Dispatch(iTime); }
+    void OnPlugged(const QoUnknownPtr<QoSimulatedDevice>& iDevice);
     void RaiseSample(const QoDeviceDefinition::Component& iComponent, const QoDeviceSample& iSample, QoTicks iTime);
     void Raise(QoDeviceHandleEvtArgs&& iArgs);
 
-    const QoUnknownPtr<QoSimulatedDevice> m_hardware;
+    QoUnknownPtr<QoSimulatedDevice> m_hardware;
     const KryUnicodeString m_alias;
     const QoDeviceDefinition m_definition;
+    const Locator m_locator;
     const QoUnknownPtr<QoDeviceSensors> m_sensors;
     KryBexEventHandlersSupport m_handlers;
+    QoEventDispatcher<QoTicks> m_stateChanged;
     QoUnknownPtr<QoEventSubscription> m_subscription;
+    QoUnknownPtr<QoEventSubscription> m_stateSubscription;
+    /// Only while the device is unplugged.
+    QoUnknownPtr<QoEventSubscription> m_plugSubscription;
+    /// A device plugged in while the handlers hear of the unplugging waits, so that they hear the news in order.
+    bool m_raisingUnplugged = false;
+    bool m_pluggedMeanwhile = false;
 };

@@ -19,12 +19,13 @@ KryBexEvent* QoDeviceAnalogUpdated();
 /// QoTrackerEvtArgs, for every sample that has a pose.
 KryBexEvent* QoDeviceTrackerUpdated();
 
-/// QoDeviceHandleEvtArgs, after the other events of each update, and once more when the device is unplugged.
+/// QoDeviceHandleEvtArgs, after the other events of each update, once more when the device is unplugged, and when the
+/// handle has taken up a device plugged in again at its address.
 KryBexEvent* QoDeviceChanged();
 
 } // namespace QoDeviceHandleEvents
 
-enum class QoDeviceChange : std::uint32_t { Unplugged = 1, Updated = 2 };
+enum class QoDeviceChange : std::uint32_t { Unplugged = 1, Updated = 2, Replugged = 3 };
 
 /// The arguments of a device's event. They live only as long as its dispatch.
 class QoDeviceHandleEvtArgs : public KryBexEventArgs {

@@ -21,12 +21,14 @@ KryUnicodeString TextOf(const QoDictionary& iSettings, const char* iKey) {
     return iSettings.Find<KryUnicodeString>(iKey).value_or(KryUnicodeString());
 }
 
-QoUnknownPtr<QoSimulatedDevice> HardwareOf(const QoDictionary& iSettings) {
+/// Finds the device again, also once it has been unplugged and plugged in again.
+QoDeviceHandle::Locator LocatorOf(const QoDictionary& iSettings) {
     const KryUnicodeString family = TextOf(iSettings, TYPE);
     if (family != QoDeviceFamily::VRPN)
-        return QoDeviceManager::GetInstance()->Find(family);
-    return QoDeviceManager::GetInstance()->Connect(
-        {TextOf(iSettings, SERVICE), TextOf(iSettings, HOST), iSettings.Get<int>(PORT)});
+        return [family] { return QoDeviceManager::GetInstance()->Find(family); };
+    const QoVRPNRemoteServiceRequest request{TextOf(iSettings, SERVICE), TextOf(iSettings, HOST),
+                                             iSettings.Get<int>(PORT)};
+    return [request] { return QoDeviceManager::GetInstance()->Connect(request); };
 }
 
 /// A headset's runtime reports every generic tracker, also those to which the configuration gives no name.
@@ -38,18 +40,21 @@ QoDeviceDefinition WithGenericTrackers(QoDeviceDefinition iDefinition) {
     return iDefinition;
 }
 
-QoUnknownPtr<QoDeviceHandle> Open(const QoUnknownPtr<QoSimulatedDevice>& iHardware, const QoDictionary& iSettings) {
+QoUnknownPtr<QoDeviceHandle> Open(const QoUnknownPtr<QoSimulatedDevice>& iHardware, QoDeviceHandle::Locator iLocator,
+                                  const QoDictionary& iSettings) {
     const KryUnicodeString family = TextOf(iSettings, TYPE);
     const KryUnicodeString alias = TextOf(iSettings, ALIAS);
     const auto definition = iSettings.Get<QoDeviceDefinition>(DEFINITION);
     const QoOpt<double> pupillaryDistance = iSettings.Find<double>(MANUALIPD);
     if (family == QoDeviceFamily::OPENVRDEVICE)
-        return qoMake<QoOpenVRHandle>(iHardware, alias, WithGenericTrackers(definition), pupillaryDistance);
+        return qoMake<QoOpenVRHandle>(iHardware, alias, WithGenericTrackers(definition), pupillaryDistance,
+                                      std::move(iLocator));
     if (family == QoDeviceFamily::OPENXRDEVICE)
-        return qoMake<QoOpenXRHandle>(iHardware, alias, WithGenericTrackers(definition), pupillaryDistance);
+        return qoMake<QoOpenXRHandle>(iHardware, alias, WithGenericTrackers(definition), pupillaryDistance,
+                                      std::move(iLocator));
     if (family == QoDeviceFamily::SENSICSZSIGHT)
-        return qoMake<QoHeadsetHandle>(iHardware, alias, definition, pupillaryDistance);
-    return qoMake<QoDeviceHandle>(iHardware, alias, definition);
+        return qoMake<QoHeadsetHandle>(iHardware, alias, definition, pupillaryDistance, std::move(iLocator));
+    return qoMake<QoDeviceHandle>(iHardware, alias, definition, std::move(iLocator));
 }
 
 /// Empty for a family that cannot be configured.
@@ -135,6 +140,7 @@ QoDeviceHandleFactory::CreateDeviceHandle(const QoUnknownPtr<QoDeviceHandleConfi
     const QoDictionary settings = WithDefaults(iConfiguration->Dictionary());
     if (FaultOf(settings))
         return {};
-    const auto hardware = HardwareOf(settings);
-    return hardware ? Open(hardware, settings) : nullptr;
+    QoDeviceHandle::Locator locator = LocatorOf(settings);
+    const auto hardware = locator();
+    return hardware ? Open(hardware, std::move(locator), settings) : nullptr;
 }

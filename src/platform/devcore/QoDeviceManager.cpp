@@ -3,6 +3,8 @@
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 
+#include <algorithm>
+
 QoDeviceManager* QoDeviceManager::GetInstance() {
     // Never destroyed: scenarios that are torn down at exit still look for their devices.
     static auto* const instance = new QoDeviceManager;
@@ -10,13 +12,13 @@ QoDeviceManager* QoDeviceManager::GetInstance() {
 }
 
 void QoDeviceManager::Add(QoUnknownPtr<QoSimulatedDevice> iDevice) {
-    m_devices.push_back(std::move(iDevice));
+    m_devices.push_back(iDevice);
+    m_plugged.Dispatch(iDevice);
 }
 
 void QoDeviceManager::Remove(const QoSimulatedDevice& iDevice) {
-    std::erase_if(m_exports, [&](const ExportedService& iService) {
-        return !iService.handle || &iService.handle.Get()->Hardware() == &iDevice;
-    });
+    // An exported service outlives the device: the handle that exports it takes up the next one at its address.
+    std::erase_if(m_exports, [](const ExportedService& iService) { return !iService.handle; });
     std::erase(m_devices, &iDevice);
 }
 
@@ -30,6 +32,13 @@ void QoDeviceManager::Export(QoDeviceHandle& iHandle, const QoVRPNRemoteServiceR
     m_exports.push_back({iAddress, &iHandle});
 }
 
+void QoDeviceManager::Rebound(const QoDeviceHandle& iHandle) {
+    const bool exported = std::ranges::any_of(
+        m_exports, [&](const ExportedService& iService) { return iService.handle.Get() == &iHandle; });
+    if (exported)
+        m_plugged.Dispatch(qoRetain(&iHandle.Hardware()));
+}
+
 QoDeviceManager::Devices QoDeviceManager::FindAll(const KryUnicodeString& iFamily) const {
     Devices found = m_devices;
     std::erase_if(found, [&](const auto& iDevice) { return iDevice->Family() != iFamily; });
@@ -39,6 +48,15 @@ QoDeviceManager::Devices QoDeviceManager::FindAll(const KryUnicodeString& iFamil
 QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Find(const KryUnicodeString& iFamily) const {
     const Devices found = FindAll(iFamily);
     return found.empty() ? nullptr : found.front();
+}
+
+QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::FindAt(const KryUnicodeString& iFamily,
+                                                        const QoVRPNRemoteServiceRequest& iAddress) const {
+    for (const auto& device : FindAll(iFamily)) {
+        if (device->Address().HasSameAddress(iAddress))
+            return device;
+    }
+    return {};
 }
 
 KryMathTransformation QoDeviceManager::ControllerAim(QoAvatar::SystemType iSystem) const {
@@ -57,12 +75,10 @@ QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::Connect(const QoVRPNRemoteServi
 }
 
 QoUnknownPtr<QoSimulatedDevice> QoDeviceManager::FindService(const QoVRPNRemoteServiceRequest& iAddress) const {
-    for (const auto& device : FindAll(QoDeviceFamily::VRPN)) {
-        if (device->Address().HasSameAddress(iAddress))
-            return device;
-    }
+    if (auto device = FindAt(QoDeviceFamily::VRPN, iAddress))
+        return device;
     for (const ExportedService& service : m_exports) {
-        if (service.handle && service.address.HasSameAddress(iAddress))
+        if (service.handle && service.address.HasSameAddress(iAddress) && service.handle.Get()->Hardware().IsPlugged())
             return qoRetain(&service.handle.Get()->Hardware());
     }
     return {};

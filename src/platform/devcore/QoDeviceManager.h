@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devcore/QoEventDispatcher.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 #include "platform/devcore/avatar/QoAvatarTypes.h"
 #include "platform/mathcore/KryMathTransformation.h"
@@ -17,23 +18,34 @@ public:
 
     static QoDeviceManager* GetInstance();
 
+    /// Tells Plugged.
     void Add(QoUnknownPtr<QoSimulatedDevice> iDevice);
     void Remove(const QoSimulatedDevice& iDevice);
     void UnplugAll();
 
-    /// Serves the device behind a handle at that address too, for as long as the handle lives.
+    /// Told each device that is plugged in, and each that an exported service serves anew: the moments at which a
+    /// handle whose device was unplugged looks for it again.
+    QoEventDispatcher<QoUnknownPtr<QoSimulatedDevice>>& Plugged() { return m_plugged; }
+
+    /// Serves the device that a handle follows at that address too, for as long as the handle lives.
     void Export(QoDeviceHandle& iHandle, const QoVRPNRemoteServiceRequest& iAddress);
+    /// Tells Plugged when the handle exports its device, which it has just taken up.
+    void Rebound(const QoDeviceHandle& iHandle);
 
     Devices FindAll(const KryUnicodeString& iFamily) const;
 
     /// The first such device, or null.
     QoUnknownPtr<QoSimulatedDevice> Find(const KryUnicodeString& iFamily) const;
+    /// The first device of the family at the address (a VRPN service, a holographic headset's host), or null.
+    QoUnknownPtr<QoSimulatedDevice> FindAt(const KryUnicodeString& iFamily,
+                                           const QoVRPNRemoteServiceRequest& iAddress) const;
 
     /// Where a controller of that tracking system points, in its own frame, as the first device that describes such
     /// controllers says; the controller's own frame when none does.
     KryMathTransformation ControllerAim(QoAvatar::SystemType iSystem) const;
 
-    /// The device served at the request's address, which is told the sampling period; or null.
+    /// The device served at the request's address, which is told the sampling period; or null. A service exported by a
+    /// handle whose device is unplugged serves nothing.
     QoUnknownPtr<QoSimulatedDevice> Connect(const QoVRPNRemoteServiceRequest& iRequest) const;
 
 private:
@@ -48,4 +60,5 @@ private:
 
     Devices m_devices;
     std::vector<ExportedService> m_exports;
+    QoEventDispatcher<QoUnknownPtr<QoSimulatedDevice>> m_plugged;
 };

@@ -25,22 +25,23 @@ QoDeviceDefinition MotionLayout() {
 
 QO_BIND_TIE(QoIMotionDevice, QoMotionDeviceHandle);
 
-QoMotionDeviceHandle::QoMotionDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware)
-    : QoDeviceHandle(std::move(iHardware), kAlias, MotionLayout()) {}
+QoMotionDeviceHandle::QoMotionDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, Locator iLocator)
+    : QoDeviceHandle(std::move(iHardware), kAlias, MotionLayout(), std::move(iLocator)) {}
 
 QoUnknownPtr<QoMotionDeviceHandle> QoMotionDeviceHandle::CreateDeviceHandle() {
-    return Open(QoDeviceManager::GetInstance()->Find(QoDeviceFamily::MOTION));
+    return Open([] { return QoDeviceManager::GetInstance()->Find(QoDeviceFamily::MOTION); });
 }
 
 QoUnknownPtr<QoMotionDeviceHandle>
 QoMotionDeviceHandle::CreateDeviceHandle(const QoVRPNRemoteServiceRequest& iRequest) {
-    return Open(QoDeviceManager::GetInstance()->Connect(iRequest));
+    return Open([iRequest] { return QoDeviceManager::GetInstance()->Connect(iRequest); });
 }
 
-QoUnknownPtr<QoMotionDeviceHandle> QoMotionDeviceHandle::Open(QoUnknownPtr<QoSimulatedDevice> iHardware) {
-    if (!iHardware)
+QoUnknownPtr<QoMotionDeviceHandle> QoMotionDeviceHandle::Open(Locator iLocator) {
+    auto hardware = iLocator();
+    if (!hardware)
         return {};
-    return qoAdopt(new QoMotionDeviceHandle(std::move(iHardware)));
+    return qoAdopt(new QoMotionDeviceHandle(std::move(hardware), std::move(iLocator)));
 }
 
 KryMathTransformation QoMotionDeviceHandle::GetOrientation() const {

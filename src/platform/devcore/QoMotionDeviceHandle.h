@@ -28,9 +28,9 @@ public:
     KryMathVector GetGravity() const;
 
 private:
-    explicit QoMotionDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware);
+    QoMotionDeviceHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, Locator iLocator);
 
-    static QoUnknownPtr<QoMotionDeviceHandle> Open(QoUnknownPtr<QoSimulatedDevice> iHardware);
+    static QoUnknownPtr<QoMotionDeviceHandle> Open(Locator iLocator);
 };
 
 namespace QoDevicesFactory {

@@ -11,12 +11,6 @@ namespace {
 
 constexpr unsigned char kEncodingVersion = 0;
 constexpr int kCoefficientCount = KryMathTransformation::kAffineCoefficientCount;
-/// A billion kilometres: beyond any scene, yet small enough that bounds and clipping planes stay finite.
-constexpr double kMaxCoefficient = 1e15;
-
-bool IsPlausible(double iCoefficient) {
-    return std::isfinite(iCoefficient) && std::abs(iCoefficient) <= kMaxCoefficient;
-}
 
 template <class Number>
 bool WriteNumber(KryBexCodedOutputStream& iWriter, unsigned char iVersion, Number iValue) {
@@ -62,7 +56,7 @@ bool qoBexRead(KryBexCodedInputStream& iReader, unsigned char iVersion, unsigned
 bool qoBexRead(KryBexCodedInputStream& iReader, unsigned char iVersion, KryMathTransformation& oValue) {
     std::array<double, kCoefficientCount> coefficients{};
     for (double& coefficient : coefficients) {
-        if (!ReadNumber(iReader, iVersion, coefficient) || !IsPlausible(coefficient))
+        if (!ReadNumber(iReader, iVersion, coefficient) || !std::isfinite(coefficient))
             return false;
     }
     return SUCCEEDED(oValue.SetCoefficients(coefficients.data(), kCoefficientCount));

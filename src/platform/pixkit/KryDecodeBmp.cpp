@@ -126,7 +126,7 @@ KryDecodedImage KryDecodeBmp(std::string_view iFile) {
     KryDecodedImage image;
     const std::optional<BmpLayout> layout = ReadLayout(iFile, image.refusal);
     if (!layout || !image.Allocate(layout->width, layout->height, iFile.size()))
-        return KryDecodedImage::Refused(image.refusal);
+        return KryDecodedImage::Refused(image.refusal, image.isAdvised);
 
     for (std::size_t row = 0; row < layout->height; ++row) {
         const std::size_t storedRow = layout->isTopRowFirst ? row : layout->height - 1 - row;

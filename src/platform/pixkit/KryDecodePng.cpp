@@ -5,8 +5,16 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace {
+
+constexpr std::size_t kSignatureSize = 8;
+constexpr std::size_t kChunkLengthAndType = 8;
+constexpr std::size_t kChunkCrc = 4;
+/// The most that deflate makes of one byte: a match of 258 bytes in two bits. Also allowed once more for the end of
+/// a stream.
+constexpr double kMostInflation = 1032.0;
 
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
@@ -14,8 +22,40 @@ struct PngDecoding {
     std::string_view file;
     std::size_t position = 0;
     KryDecodedImage image;
-    std::vector<png_bytep> rows;
+    std::unique_ptr<png_bytep[]> rows;
 };
+
+std::uint64_t BigEndianField(std::string_view iFile, std::size_t iOffset) {
+    std::uint64_t value = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        value = value << 8 | static_cast<unsigned char>(iFile[iOffset + byte]);
+    return value;
+}
+
+/// The compressed pixels that the file really holds: the length of its image data chunks, as far as it has them.
+std::uint64_t CompressedPixelBytes(std::string_view iFile) {
+    std::uint64_t total = 0;
+    for (std::size_t position = kSignatureSize; iFile.size() - position >= kChunkLengthAndType;) {
+        const std::uint64_t length = BigEndianField(iFile, position);
+        const std::string_view type = iFile.substr(position + 4, 4);
+        const std::uint64_t rest = iFile.size() - position - kChunkLengthAndType;
+        if (type == "IDAT")
+            total += std::min(length, rest);
+        if (type == "IEND" || length + kChunkCrc > rest)
+            break;
+        position += kChunkLengthAndType + static_cast<std::size_t>(length) + kChunkCrc;
+    }
+    return total;
+}
+
+/// Sets the refusal without throwing.
+void Refuse(KryDecodedImage& ioImage, const char* iReason) noexcept {
+    try {
+        ioImage.refusal = iReason;
+    } catch (const std::bad_alloc&) { // the shorter text needs no memory
+        ioImage.refusal = KryDecodedImage::kNoMemory;
+    }
+}
 
 void ReadPngBytes(png_structp iPng, png_bytep oBytes, std::size_t iCount) {
     auto& decoding = *static_cast<PngDecoding*>(png_get_io_ptr(iPng));
@@ -27,7 +67,7 @@ void ReadPngBytes(png_structp iPng, png_bytep oBytes, std::size_t iCount) {
 
 void OnPngError(png_structp iPng, png_const_charp iMessage) {
     auto& decoding = *static_cast<PngDecoding*>(png_get_error_ptr(iPng));
-    decoding.image.refusal = iMessage;
+    Refuse(decoding.image, iMessage);
     png_longjmp(iPng, 1);
 }
 
@@ -44,23 +84,42 @@ void AskForRgba(png_structp iPng) {
     png_set_interlace_handling(iPng);
 }
 
+/// Whether the file's compressed data could inflate to every pixel that its header declares, as stored.
+bool HoldsItsPixels(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
+    const double storedBytes = static_cast<double>(png_get_image_width(iPng, iInfo)) *
+                               static_cast<double>(png_get_image_height(iPng, iInfo)) * png_get_bit_depth(iPng, iInfo) *
+                               png_get_channels(iPng, iInfo) / 8.0;
+    if (storedBytes <= kMostInflation * (static_cast<double>(CompressedPixelBytes(ioDecoding.file)) + 1.0))
+        return true;
+    Refuse(ioDecoding.image, "the picture declares more pixels than its compressed data can hold");
+    return false;
+}
+
+/// Decodes into ioDecoding, and throws nothing: an exception would skip the decoder's release.
 bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
     if (setjmp(png_jmpbuf(iPng)))
         return false;
     png_read_info(iPng, iInfo);
     KryDecodedImage& image = ioDecoding.image;
-    if (!image.Allocate(png_get_image_width(iPng, iInfo), png_get_image_height(iPng, iInfo), ioDecoding.file.size()))
+    const std::uint64_t width = png_get_image_width(iPng, iInfo);
+    const std::uint64_t height = png_get_image_height(iPng, iInfo);
+    if (!image.Admits(width, height, ioDecoding.file.size()) || !HoldsItsPixels(iPng, iInfo, ioDecoding) ||
+        !image.Allocate(width, height, ioDecoding.file.size()))
         return false;
     AskForRgba(iPng);
     png_read_update_info(iPng, iInfo);
     if (png_get_rowbytes(iPng, iInfo) != static_cast<std::size_t>(image.width) * KryDecodedImage::kChannels) {
-        image.refusal = "the layout cannot become RGBA";
+        Refuse(image, "the layout cannot become RGBA");
         return false;
     }
-    ioDecoding.rows.resize(static_cast<std::size_t>(image.height));
-    for (std::size_t row = 0; row < ioDecoding.rows.size(); ++row)
+    ioDecoding.rows.reset(new (std::nothrow) png_bytep[static_cast<std::size_t>(image.height)]);
+    if (!ioDecoding.rows) {
+        Refuse(image, KryDecodedImage::kNoMemory);
+        return false;
+    }
+    for (std::size_t row = 0; row < static_cast<std::size_t>(image.height); ++row)
         ioDecoding.rows[row] = image.RowFromTop(row);
-    png_read_image(iPng, ioDecoding.rows.data());
+    png_read_image(iPng, ioDecoding.rows.get());
     png_read_end(iPng, nullptr);
     return true;
 }
@@ -80,6 +139,6 @@ KryDecodedImage KryDecodePng(std::string_view iFile) {
     const bool decoded = RunDecoder(png, info, decoding);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!decoded)
-        return KryDecodedImage::Refused(decoding.image.refusal);
+        return KryDecodedImage::Refused(std::move(decoding.image.refusal), decoding.image.isAdvised);
     return std::move(decoding.image);
 }

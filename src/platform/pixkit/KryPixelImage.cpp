@@ -1,19 +1,29 @@
 #include "platform/pixkit/KryPixelImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 QoUnknownPtr<KryPixelImage> KryPixelImage::Create(int iWidth, int iHeight, KryPixelFormat iFormat) {
-    return qoAdopt(new KryPixelImage(std::max(iWidth, 0), std::max(iHeight, 0), iFormat));
+    iWidth = std::max(iWidth, 0);
+    iHeight = std::max(iHeight, 0);
+    KryPixelBytes zeros(new std::uint8_t[SizeOf(iWidth, iHeight, iFormat)]());
+    return qoAdopt(new KryPixelImage(iWidth, iHeight, iFormat, std::move(zeros)));
 }
 
-KryPixelImage::KryPixelImage(int iWidth, int iHeight, KryPixelFormat iFormat)
-    : m_width(iWidth), m_height(iHeight), m_format(iFormat),
-      m_pixels(static_cast<std::size_t>(iWidth) * static_cast<std::size_t>(iHeight) *
-               static_cast<std::size_t>(iFormat)) {}
+QoUnknownPtr<KryPixelImage> KryPixelImage::Adopt(int iWidth, int iHeight, KryPixelFormat iFormat,
+                                                 KryPixelBytes iPixels) {
+    return qoAdopt(new KryPixelImage(std::max(iWidth, 0), std::max(iHeight, 0), iFormat, std::move(iPixels)));
+}
+
+KryPixelImage::KryPixelImage(int iWidth, int iHeight, KryPixelFormat iFormat, KryPixelBytes iPixels)
+    : m_width(iWidth), m_height(iHeight), m_format(iFormat), m_size(SizeOf(iWidth, iHeight, iFormat)),
+      m_pixels(std::move(iPixels)) {}
 
 bool KryPixelImage::SetPixels(std::span<const std::uint8_t> iPixels) {
-    if (iPixels.size() != m_pixels.size())
+    if (iPixels.size() != m_size)
         return false;
-    std::ranges::copy(iPixels, m_pixels.begin());
+    // As one block: camera images are copied every frame.
+    if (!iPixels.empty())
+        std::memcpy(m_pixels.get(), iPixels.data(), m_size);
     return true;
 }

@@ -4,6 +4,12 @@
 #include "platform/pixkit/KryPixelImageManager.h"
 #include "platform/syskit/KryFiles.h"
 
+#include <functional>
+#include <mutex>
+#include <new>
+#include <set>
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
@@ -27,21 +33,60 @@ KryDecodedImage Decode(std::string_view iFile) {
     return KryDecodedImage::Refused("it is no PNG, JPEG or BMP picture");
 }
 
-} // namespace
+/// What the user can do about a file that is refused for a reason that does not say so itself.
+std::string_view AdviceOn(const std::string& iRefusal) {
+    if (iRefusal == KryDecodedImage::kNoMemory)
+        return ": close other programs, or make the picture smaller";
+    return "; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it";
+}
 
-QoUnknownPtr<KryPixelImage> KryTexturePixelImage::ReadImage(const KryUnicodeString& iPath) {
+/// Tells once why a file is not read, and what to do about it. The same file is the same path with the same content,
+/// so that a file that is written anew, mended or not, is told of again.
+void ReportRefusal(const KryUnicodeString& iPath, std::string_view iFile, const std::string& iRefusal,
+                   bool iIsAdvised) {
+    static std::mutex mutex;
+    static std::set<std::pair<std::string, std::size_t>> reported;
+    std::string path = iPath.Utf8();
+    {
+        const std::scoped_lock lock(mutex);
+        if (!reported.emplace(path, std::hash<std::string_view>{}(iFile)).second)
+            return;
+    }
+    std::string report = "Image not read: " + path + ": " + iRefusal;
+    if (!iIsAdvised)
+        report += AdviceOn(iRefusal);
+    QO_REPORT(report.c_str());
+}
+
+QoUnknownPtr<KryPixelImage> Read(const KryUnicodeString& iPath) {
     const std::optional<std::string> file = KryReadFile(iPath, kMaxFileSize);
     if (!file)
         return {};
-    const KryDecodedImage decoded = Decode(*file);
-    if (!decoded.refusal.empty()) {
-        QO_REPORT(("Image not read: " + iPath.Utf8() + ": " + decoded.refusal).c_str());
+    KryDecodedImage decoded = Decode(*file);
+    if (!decoded.pixels || !decoded.refusal.empty()) {
+        if (decoded.refusal.empty())
+            ReportRefusal(iPath, *file, KryDecodedImage::kNoMemory, false);
+        else
+            ReportRefusal(iPath, *file, decoded.refusal, decoded.isAdvised);
         return {};
     }
+    return KryPixelImage::Adopt(decoded.width, decoded.height, KryPixelFormat::Rgba, std::move(decoded.pixels));
+}
 
-    QoUnknownPtr<KryPixelImage> image = KryPixelImage::Create(decoded.width, decoded.height, KryPixelFormat::Rgba);
-    image->SetPixels(decoded.pixels);
-    return image;
+} // namespace
+
+QoUnknownPtr<KryPixelImage> KryTexturePixelImage::ReadImage(const KryUnicodeString& iPath) {
+    try {
+        return Read(iPath);
+    } catch (const std::bad_alloc&) { // a file too large for the memory, or the report of a refusal
+        try {
+            QO_REPORT(("Image not read: " + iPath.Utf8() + ": " + KryDecodedImage::kNoMemory +
+                       std::string(AdviceOn(KryDecodedImage::kNoMemory)))
+                          .c_str());
+        } catch (const std::bad_alloc&) { // nothing more can be said
+        }
+        return {};
+    }
 }
 
 QoUnknownPtr<KryPixelImage> KryTexturePixelImage::GetImage(const KryUnicodeString& iPath) {
@@ -50,7 +95,10 @@ QoUnknownPtr<KryPixelImage> KryTexturePixelImage::GetImage(const KryUnicodeStrin
         return known;
 
     QoUnknownPtr<KryPixelImage> image = ReadImage(iPath);
-    if (image)
-        manager.Register(iPath, image);
+    try {
+        if (image)
+            manager.Register(iPath, image);
+    } catch (const std::bad_alloc&) { // then it is read again when next asked for
+    }
     return image;
 }

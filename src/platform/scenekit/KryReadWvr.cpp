@@ -1,5 +1,6 @@
 #include "platform/scenekit/KryReadWvr.h"
 
+#include "platform/objkit/Check.h"
 #include "platform/scenekit/Kry3DCustomRep.h"
 #include "platform/scenekit/primitives/Kry3DFaceGP.h"
 #include "platform/scenekit/primitives/Kry3DTubeGP.h"
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -18,17 +21,19 @@ constexpr double kLargestValue = 1e9;
 
 using Values = std::vector<double>;
 
-std::optional<Values> ReadValues(std::istream& ioWords) {
-    Values values;
+/// Why a statement or a file was refused; empty when it was accepted.
+using Refusal = std::string;
+
+Refusal ReadValues(std::istream& ioWords, Values& oValues) {
     for (std::string word; ioWords >> word;) {
         double value = 0.0;
         const char* const end = word.data() + word.size();
         const std::from_chars_result result = std::from_chars(word.data(), end, value);
         if (result.ec != std::errc() || result.ptr != end || !(std::abs(value) <= kLargestValue))
-            return std::nullopt;
-        values.push_back(value);
+            return "\"" + word + "\" is not a number between -1e9 and 1e9";
+        oValues.push_back(value);
     }
-    return values;
+    return {};
 }
 
 bool AreWholeNumbers(const Values& iValues, double iLowest, double iHighest) {
@@ -37,13 +42,15 @@ bool AreWholeNumbers(const Values& iValues, double iLowest, double iHighest) {
     });
 }
 
-/// Builds the rep statement by statement. Every step answers false for a statement that it cannot accept.
+/// Builds the rep statement by statement. Every step answers why it cannot accept a statement, or nothing.
 class WvrBuilder {
 public:
-    bool Accept(const std::string& iKeyword, const Values& iValues) {
+    Refusal Accept(const std::string& iKeyword, const Values& iValues) {
         if (!m_headerSeen) {
             m_headerSeen = true;
-            return iKeyword == "wvr" && iValues == Values{kFormatVersion};
+            if (iKeyword == "wvr" && iValues == Values{kFormatVersion})
+                return {};
+            return "the file does not begin with \"wvr 1\"";
         }
         if (iKeyword == "color")
             return SetColor(iValues);
@@ -53,9 +60,16 @@ public:
             return AddFace(iValues);
         if (iKeyword == "box")
             return AddBox(iValues);
-        return iKeyword == "cylinder" && AddCylinder(iValues);
+        if (iKeyword == "cylinder")
+            return AddCylinder(iValues);
+        if (iKeyword == "wvr")
+            return "\"wvr\" may only begin the file";
+        return "\"" + iKeyword + "\" is no statement; they are color, v, f, box and cylinder";
     }
 
+    bool IsEmpty() const { return !m_headerSeen; }
+
+    /// Null when the file holds no shape.
     Kry3DBagRep* Finish() {
         FlushFaces();
         if (m_rep->GetElements().empty())
@@ -66,47 +80,48 @@ public:
     }
 
 private:
-    bool SetColor(const Values& iValues) {
+    Refusal SetColor(const Values& iValues) {
         if (iValues.size() < 3 || iValues.size() > 4 || !AreWholeNumbers(iValues, 0, KryColor::kFull))
-            return false;
+            return "a colour is three or four whole numbers from 0 to 255";
         FlushFaces();
         const auto component = [&](std::size_t iIndex) {
             return iIndex < iValues.size() ? static_cast<std::uint8_t>(iValues[iIndex]) : KryColor::kFull;
         };
         m_attributes.color = {component(0), component(1), component(2), component(3)};
-        return true;
+        return {};
     }
 
-    bool AddVertex(const Values& iValues) {
+    Refusal AddVertex(const Values& iValues) {
         if (iValues.size() != 3)
-            return false;
+            return "a vertex is three numbers";
         m_vertices.emplace_back(iValues[0], iValues[1], iValues[2]);
-        return true;
+        return {};
     }
 
-    bool AddFace(const Values& iValues) {
+    Refusal AddFace(const Values& iValues) {
         if (iValues.size() < 3 || !AreWholeNumbers(iValues, 1, static_cast<double>(m_vertices.size())))
-            return false;
+            return "a face names three or more of the " + std::to_string(m_vertices.size()) +
+                   " vertices before it, counted from 1";
         std::vector<KryMathPoint> corners;
         for (const double number : iValues)
             corners.push_back(m_vertices[static_cast<std::size_t>(number) - 1]);
         m_faces.AddPolygon(corners);
-        return true;
+        return {};
     }
 
-    bool AddBox(const Values& iValues) {
+    Refusal AddBox(const Values& iValues) {
         if (iValues.size() != 6 || iValues[0] > iValues[3] || iValues[1] > iValues[4] || iValues[2] > iValues[5])
-            return false;
+            return "a box is six numbers, its lowest corner and then its highest";
         m_faces.AddBox({iValues[0], iValues[1], iValues[2]}, {iValues[3], iValues[4], iValues[5]});
-        return true;
+        return {};
     }
 
-    bool AddCylinder(const Values& iValues) {
+    Refusal AddCylinder(const Values& iValues) {
         if (iValues.size() != 5 || iValues[3] <= 0.0 || iValues[4] <= 0.0)
-            return false;
+            return "a cylinder is five numbers, the centre of its base, a radius and a height, both above 0";
         m_rep->AddGP(Kry3DCylinderGP::Create({iValues[0], iValues[1], iValues[2]}, kAxisZ * iValues[4], iValues[3]),
                      m_attributes);
-        return true;
+        return {};
     }
 
     void FlushFaces() {
@@ -121,19 +136,53 @@ private:
     bool m_headerSeen = false;
 };
 
+/// Why a path gives no text to read, or nothing.
+Refusal CheckFile(const KryUnicodeString& iPath) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(iPath.Utf8(), error);
+    if (!std::filesystem::exists(status))
+        return "there is no such file";
+    if (!std::filesystem::is_regular_file(status))
+        return "it is not a regular file";
+    if (std::filesystem::file_size(iPath.Utf8(), error) > kMaxFileSize)
+        return "it is larger than 16 MiB";
+    return {};
+}
+
+Kry3DBagRep* Refuse(const KryUnicodeString& iPath, const Refusal& iReason) {
+    QO_REPORT(("Mesh not read: " + iPath.Utf8() + ": " + iReason).c_str());
+    return nullptr;
+}
+
 } // namespace
 
 Kry3DBagRep* KryReadWvr(const KryUnicodeString& iPath) {
-    std::istringstream file(KryReadFile(iPath, kMaxFileSize).value_or(""));
+    // Callers look an optional file up first, and read what they found.
+    if (iPath.IsEmpty())
+        return nullptr;
+    if (const Refusal refusal = CheckFile(iPath); !refusal.empty())
+        return Refuse(iPath, refusal);
+    const std::optional<std::string> text = KryReadFile(iPath, kMaxFileSize);
+    if (!text)
+        return Refuse(iPath, "it cannot be read");
+
+    std::istringstream file(*text);
     WvrBuilder builder;
+    int lineNumber = 0;
     for (std::string line; std::getline(file, line);) {
+        ++lineNumber;
         std::istringstream words(line.substr(0, line.find('#')));
         std::string keyword;
         if (!(words >> keyword))
             continue;
-        const std::optional<Values> values = ReadValues(words);
-        if (!values || !builder.Accept(keyword, *values))
-            return nullptr;
+        Values values;
+        Refusal refusal = ReadValues(words, values);
+        if (refusal.empty())
+            refusal = builder.Accept(keyword, values);
+        if (!refusal.empty())
+            return Refuse(iPath, "line " + std::to_string(lineNumber) + ": " + refusal);
     }
-    return builder.Finish();
+    if (Kry3DBagRep* const bag = builder.Finish())
+        return bag;
+    return Refuse(iPath, builder.IsEmpty() ? "it is empty" : "it holds no shape");
 }

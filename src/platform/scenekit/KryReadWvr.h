@@ -3,7 +3,9 @@
 #include "platform/scenekit/Kry3DBagRep.h"
 #include "platform/syskit/KryUnicodeString.h"
 
-/// Reads a ".wvr" mesh into a new bag, which the caller owns. Null for a file that is missing, malformed or empty.
+/// Reads a ".wvr" mesh into a new bag, which the caller owns. Null for a file that is missing, malformed or empty,
+/// with a report that names the file and says what is wrong: "Mesh not read: crate.wvr: line 4: a vertex is three
+/// numbers". An empty path, which names nothing, gives null without a report.
 ///
 /// The file is text, one statement a line, with lengths in millimetres. "#" starts a comment.
 ///

@@ -8,19 +8,6 @@
 #include "platform/visbase/input/KryVisuEventListener2Adapter.h"
 #include "platform/visbase/multipipe/VisMultipipeData.h"
 
-namespace {
-
-QoOpt<VisHighlightMode> Top(const std::vector<VisHighlightMode>& iModes) {
-    return iModes.empty() ? QoOpt<VisHighlightMode>() : iModes.back();
-}
-
-void Pop(std::vector<VisHighlightMode>& ioModes) {
-    if (!ioModes.empty())
-        ioModes.pop_back();
-}
-
-} // namespace
-
 KryGraphicWindow::KryGraphicWindow(KryVuzViewer* iViewer, const VisViewport& iViewport)
     : KrySupport(iViewport), m_viewer(iViewer) {}
 
@@ -69,22 +56,6 @@ void KryGraphicWindow::AddClippingPlane(const std::vector<VisClippingPlane>& iPl
 void KryGraphicWindow::RemoveClippingPlane() {
     m_clippingPlanes.clear();
     m_clippingMode = 0;
-}
-
-QoOpt<VisHighlightMode> KryGraphicWindow::GetHighlightRenderingMode() const {
-    return Top(m_highlightModes);
-}
-
-void KryGraphicWindow::PopHighlightRenderingMode() {
-    Pop(m_highlightModes);
-}
-
-QoOpt<VisHighlightMode> KryGraphicWindow::GetPreHighlightRenderingMode() const {
-    return Top(m_preHighlightModes);
-}
-
-void KryGraphicWindow::PopPreHighlightRenderingMode() {
-    Pop(m_preHighlightModes);
 }
 
 void KryGraphicWindow::SetInfiniteEnvironment(KryVisInfiniteEnvironment* iEnvironment) {

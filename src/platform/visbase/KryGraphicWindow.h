@@ -2,6 +2,7 @@
 
 #include "platform/mathcore/KryMathSinglePrecision.h"
 #include "platform/objkit/QoOpt.h"
+#include "platform/visbase/KryEntryStack.h"
 #include "platform/visbase/KrySupport.h"
 #include "platform/visbase/VisGlobalSettings.h"
 #include "platform/visbase/VisPickRequest.h"
@@ -141,13 +142,15 @@ public:
     void RemoveClippingPlane();
 
     /// @{
-    /// The mode pushed last overrules the global one; without any, the answer is empty.
-    QoOpt<VisHighlightMode> GetHighlightRenderingMode() const;
-    void PushHighlightRenderingMode(VisHighlightMode iMode) { m_highlightModes.push_back(iMode); }
-    void PopHighlightRenderingMode();
-    QoOpt<VisHighlightMode> GetPreHighlightRenderingMode() const;
-    void PushPreHighlightRenderingMode(VisHighlightMode iMode) { m_preHighlightModes.push_back(iMode); }
-    void PopPreHighlightRenderingMode();
+    /// The mode pushed last overrules the global one; without any, the answer is empty. A push answers the id of its
+    /// entry, never 0: popping that id takes out that entry alone, wherever it stands, and popping without one (or with
+    /// 0) the last. Popping an empty stack, or an entry that is gone, changes nothing.
+    QoOpt<VisHighlightMode> GetHighlightRenderingMode() const { return m_highlightModes.Top(); }
+    unsigned int PushHighlightRenderingMode(VisHighlightMode iMode) { return m_highlightModes.Push(iMode); }
+    void PopHighlightRenderingMode(unsigned int iEntry = 0) { m_highlightModes.Pop(iEntry); }
+    QoOpt<VisHighlightMode> GetPreHighlightRenderingMode() const { return m_preHighlightModes.Top(); }
+    unsigned int PushPreHighlightRenderingMode(VisHighlightMode iMode) { return m_preHighlightModes.Push(iMode); }
+    void PopPreHighlightRenderingMode(unsigned int iEntry = 0) { m_preHighlightModes.Pop(iEntry); }
     /// @}
 
     KryVisInfiniteEnvironment* GetInfiniteEnvironment() const { return m_environment.Get(); }
@@ -201,8 +204,8 @@ private:
 
     std::vector<VisClippingPlane> m_clippingPlanes;
     int m_clippingMode = 0;
-    std::vector<VisHighlightMode> m_highlightModes;
-    std::vector<VisHighlightMode> m_preHighlightModes;
+    KryEntryStack<VisHighlightMode> m_highlightModes;
+    KryEntryStack<VisHighlightMode> m_preHighlightModes;
     QoUnknownPtr<KryVisInfiniteEnvironment> m_environment;
     std::vector<QoUnknownPtr<KryVisInfiniteEnvironmentOverload>> m_overloads;
     VisPickRequest m_lastPickRequest;

@@ -216,20 +216,19 @@ void KryVuzViewer::PopOverloadInfiniteEnvironment(const KryVisInfiniteEnvironmen
         m_window->PopOverloadInfiniteEnvironment(iOverload);
 }
 
-void KryVuzViewer::PushInfiniteEnvironment(const KryUnicodeString& iName) {
-    m_pushedEnvironments.push_back(iName);
+unsigned int KryVuzViewer::PushInfiniteEnvironment(const KryUnicodeString& iName) {
+    const unsigned int entry = m_pushedEnvironments.Push(iName);
     DispatchCallbacks(VIEWER_BACKGROUND_CHANGED);
+    return entry;
 }
 
-void KryVuzViewer::PopInfiniteEnvironment() {
-    if (m_pushedEnvironments.empty())
-        return;
-    m_pushedEnvironments.pop_back();
-    DispatchCallbacks(VIEWER_BACKGROUND_CHANGED);
+void KryVuzViewer::PopInfiniteEnvironment(unsigned int iEntry) {
+    if (m_pushedEnvironments.Pop(iEntry))
+        DispatchCallbacks(VIEWER_BACKGROUND_CHANGED);
 }
 
 KryUnicodeString KryVuzViewer::GetPushedInfiniteEnvironment() const {
-    return m_pushedEnvironments.empty() ? KryUnicodeString() : m_pushedEnvironments.back();
+    return m_pushedEnvironments.Top().value_or(KryUnicodeString());
 }
 
 void KryVuzViewer::SetBackgroundColor(const VisBackgroundColor& iColor) {

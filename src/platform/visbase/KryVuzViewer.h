@@ -3,6 +3,7 @@
 #include "platform/runcore/QoClock.h"
 #include "platform/syskit/KryUnicodeString.h"
 #include "platform/uitools/KryCallbackSource.h"
+#include "platform/visbase/KryEntryStack.h"
 #include "platform/visbase/VisStereoMode.h"
 #include "platform/visbase/VisViewport.h"
 
@@ -152,9 +153,12 @@ public:
     void PushOverloadInfiniteEnvironment(KryVisInfiniteEnvironmentOverload* iOverload);
     void PopOverloadInfiniteEnvironment(const KryVisInfiniteEnvironmentOverload* iOverload);
     /// @}
-    /// Puts one of the host's named environments in the place of the window's, until it is popped.
-    void PushInfiniteEnvironment(const KryUnicodeString& iName);
-    void PopInfiniteEnvironment();
+    /// Puts one of the host's named environments in the place of the window's, until it is popped. Answers the id of
+    /// the entry, never 0.
+    unsigned int PushInfiniteEnvironment(const KryUnicodeString& iName);
+    /// Without an id (or with 0) the last; with one, that entry alone, wherever it stands. Tolerates an empty stack and
+    /// an entry that is gone.
+    void PopInfiniteEnvironment(unsigned int iEntry = 0);
     /// Empty when none is pushed.
     KryUnicodeString GetPushedInfiniteEnvironment() const;
 
@@ -210,7 +214,7 @@ private:
     std::unique_ptr<VisStylusDevice> m_stylus;
     std::multimap<ListenerPosition, QoWeakPtr<KryVisuEventListener2Adapter>> m_listeners;
 
-    std::vector<KryUnicodeString> m_pushedEnvironments;
+    KryEntryStack<KryUnicodeString> m_pushedEnvironments;
     VisBackgroundColor m_backgroundColor{0.2F, 0.2F, 0.4F};
     bool m_hasGraduatedBackground = true;
     KryIndicator m_backgroundIndicator;

@@ -42,6 +42,10 @@ public:
     virtual HRESULT GetAttribute(const KryUnicodeString& iName, KryUnicodeString& oValue) const = 0;
     virtual HRESULT SetAttribute(const KryUnicodeString& iName, const KryUnicodeString& iValue) = 0;
     virtual HRESULT RemoveAttribute(const KryUnicodeString& iName) = 0;
+
+    /// The line of its file on which its start tag ends, counted from 1, as parsers report it; 0 for an element that
+    /// no file holds.
+    virtual HRESULT GetLineNumber(unsigned int& oLine) const = 0;
 };
 
 using KryIDOMElement_var = KryVar<KryIDOMElement>;

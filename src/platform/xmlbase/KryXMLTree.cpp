@@ -102,6 +102,13 @@ public:
         return S_OK;
     }
 
+    HRESULT GetLineNumber(unsigned int& oLine) const override {
+        // Created elements lie below the document's own holder of detached nodes, which no file holds.
+        const long line = m_node->line != 0 ? xmlGetLineNo(m_node) : 0;
+        oLine = line > 0 ? static_cast<unsigned int>(line) : 0;
+        return S_OK;
+    }
+
 private:
     /// Null unless the handle is a node of this document.
     xmlNode* NodeOf(const KryIDOMNode_var& iNode) const {

@@ -9,6 +9,7 @@
 #include "platform/devcore/render/QoViewpointServices.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "rendering/QoSUIVRBagRepAssembly.h"
+#include "rendering/QoSharedLaserLook.h"
 
 namespace {
 

@@ -17,6 +17,23 @@ bool IsFlip(const KryKeybdEvent& iEvent) {
            iEvent.GetModifiers() == kFlipModifiers;
 }
 
+/// Hands the viewer's keyboard events to the toggle while it lives, and ignores device events. Every event counts as
+/// handled.
+class KeyboardForwarder final : public QoIVisuEventListener {
+public:
+    explicit KeyboardForwarder(QoSUIMasterRenderingToggle* iT) : m_toggle(iT) { QO_ASSERT(iT); }
+
+    int KeyboardAction(KryKeybdEvent* iEvent) override {
+        const QoUnknownPtr<QoSUIMasterRenderingToggle> toggle = m_toggle.Lock();
+        return toggle ? toggle->KeyboardAction(iEvent) : KryVisuEventListener2Adapter::kHandled;
+    }
+
+    int DeviceAction(KryNotification*) override { return KryVisuEventListener2Adapter::kHandled; }
+
+private:
+    QoWeakPtr<QoSUIMasterRenderingToggle> m_toggle;
+};
+
 } // namespace
 
 QoUnknownPtr<QoSUIMasterRenderingToggle> QoSUIMasterRenderingToggle::Create(KryVuzViewer* iVuzViewer, Mode iMode) {
@@ -54,7 +71,7 @@ HRESULT QoSUIMasterRenderingToggle::Activate() {
         return E_FAIL;
     KryVuzViewer* const viewer = m_pVuzViewer.Get();
     viewer->GetSupport()->SetAlwaysDrawn();
-    m_dispatcher = qoMake<QoVisuEventDispatcher>(viewer, qoMake<QoKeyboardForwarder<QoSUIMasterRenderingToggle>>(this));
+    m_dispatcher = qoMake<QoVisuEventDispatcher>(viewer, qoMake<KeyboardForwarder>(this));
     viewer->AddEventListener(m_dispatcher.Get(), KryVuzViewer::ListenerPosition::Keyboard);
     m_activated = true;
     return S_OK;

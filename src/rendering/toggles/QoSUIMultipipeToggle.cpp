@@ -235,15 +235,16 @@ void QoSUIMultipipeToggle::PushHighlightModes(KryGraphicWindow& ioWindow, const 
     const VisImmersiveData& immersive = *ioWindow.GetImmersiveData();
     PushedModes pushed{immersive.GetHighlightActivation() && KryGetHighlightMode() != VisHighlightMode::Color,
                        immersive.GetPreHighlightActivation() && KryGetPreHighlightMode() != VisHighlightMode::Color,
-                       {&ioWindow}};
-    for (const auto& window : QoVRDisplay::GraphicWindows(iDisplays))
-        pushed.windows.emplace_back(window);
+                       {}};
+    std::vector<QoUnknownPtr<KryGraphicWindow>> windows = QoVRDisplay::GraphicWindows(iDisplays);
+    windows.insert(windows.begin(), qoRetain(&ioWindow));
 
-    for (const auto& window : pushed.windows) {
+    for (const QoUnknownPtr<KryGraphicWindow>& window : windows) {
+        PushedOn& on = pushed.windows.emplace_back(PushedOn{window});
         if (pushed.highlight)
-            window.Get()->PushHighlightRenderingMode(VisHighlightMode::Outline);
+            on.highlight = window->PushHighlightRenderingMode(VisHighlightMode::Outline);
         if (pushed.prehighlight)
-            window.Get()->PushPreHighlightRenderingMode(VisHighlightMode::Outline);
+            on.prehighlight = window->PushPreHighlightRenderingMode(VisHighlightMode::Outline);
     }
     m_pushedModes = std::move(pushed);
 }
@@ -251,19 +252,22 @@ void QoSUIMultipipeToggle::PushHighlightModes(KryGraphicWindow& ioWindow, const 
 void QoSUIMultipipeToggle::PopHighlightModes() {
     if (!m_pushedModes)
         return;
-    for (const auto& window : m_pushedModes->windows) {
-        if (window && m_pushedModes->highlight)
-            window.Get()->PopHighlightRenderingMode();
-        if (window && m_pushedModes->prehighlight)
-            window.Get()->PopPreHighlightRenderingMode();
+    for (const PushedOn& on : m_pushedModes->windows) {
+        KryGraphicWindow* const window = on.window.Get();
+        if (window && on.highlight)
+            window->PopHighlightRenderingMode(on.highlight);
+        if (window && on.prehighlight)
+            window->PopPreHighlightRenderingMode(on.prehighlight);
     }
     m_pushedModes.reset();
 }
 
 void QoSUIMultipipeToggle::FollowRenderingStyle(const KryVuzViewer* iViewer,
                                                 const std::vector<QoVRDisplay>& iDisplays) const {
+    // A viewer that has closed has nothing left to follow.
     const Kry3DViewpoint* const pMain3DViewpoint = iViewer ? iViewer->GetMain3DViewpoint() : nullptr;
-    QO_ASSERT(pMain3DViewpoint);
+    if (!QO_CHECK(pMain3DViewpoint))
+        return;
     const int style = pMain3DViewpoint->GetRenderingStyle();
     if (style == m_renderingStyleAtActivation)
         return;

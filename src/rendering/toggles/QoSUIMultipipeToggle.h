@@ -43,11 +43,19 @@ private:
         bool flag = false;
     };
 
-    /// The windows are remembered because the bundle drops its displays before it deactivates its toggles.
+    /// The entries that this toggle pushed on one window, 0 where it pushed none.
+    struct PushedOn {
+        QoWeakPtr<KryGraphicWindow> window;
+        unsigned int highlight = 0;
+        unsigned int prehighlight = 0;
+    };
+
+    /// The windows are remembered because the bundle drops its displays before it deactivates its toggles, and the
+    /// entries because others may have pushed modes of their own on the same windows since.
     struct PushedModes {
         bool highlight = false;
         bool prehighlight = false;
-        std::vector<QoWeakPtr<KryGraphicWindow>> windows;
+        std::vector<PushedOn> windows;
     };
 
     static QoUnknownPtr<QoSUIMultipipeToggle> CreateForHeadset(const QoUnknownPtr<QoSUIRenderTargetBundle>& iBundle,

@@ -1,7 +1,7 @@
 #include "scenarios/factories/QoSUIGenericMultipipeScenarioFactory.h"
 
 #include "configuration/QoSUISettings.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"

@@ -1,7 +1,7 @@
 #include "scenarios/factories/QoSUIHmdScenarioFactory.h"
 
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "configuration/QoSUISettings.h"
-#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"
@@ -10,6 +10,7 @@
 #include "scenarios/multipipe/QoSUIScenarioMultipipe.h"
 
 #include <functional>
+#include <string>
 
 QO_BIND_BOA(QoISUIHmdScenarioFactory, QoSUIHmdScenarioFactory);
 
@@ -78,11 +79,16 @@ Factory::HmdNavMode NavigationOf(const QoDictionary& iParameters) {
         if (asked == number)
             return mode;
     }
+    if (asked)
+        QO_REPORT(("The setting NAVMODE is " + std::to_string(*asked) +
+                   ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): Examine is used")
+                      .c_str());
     return Factory::HmdNavMode::Examine;
 }
 
 void qoInitHmdScenarioFactoryFrom(Factory& ioFactory, const QoDictionary& iParameters) {
     const HmdSettings apply(ioFactory, iParameters);
+    QoSUIHmdScenarioConfiguration::ReportUnknownSettings(iParameters);
     ioFactory.ScenarioFlavor(QoSUIHmdScenarioConfiguration::FlavorOf(iParameters));
     ioFactory.Device(DeviceOf(iParameters));
     apply.Number(Key::IPD, &Factory::PupillaryDistance);

@@ -7,6 +7,7 @@
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "scenarios/QoSUIBehaviourLists.h"
+#include "scenarios/QoSUIViewerChecks.h"
 
 QO_BIND_TIE(QoISUIScenario, QoSUIScenarioHolo);
 
@@ -41,9 +42,12 @@ HRESULT QoSUIScenarioHolo::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_FAIL;
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK(!m_hasBeenDeactivated))
         return E_FAIL;
+    // Its factory has made the parts for its own viewer, where they would go on drawing.
+    if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer))
+        return E_INVALIDARG;
 
     m_renderBundle->Activate();
     ListenToTracking();

@@ -5,6 +5,7 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
 namespace {
@@ -84,7 +85,7 @@ HRESULT QoSUIScenarioMagicWindow::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(iViewer))
         return E_UNEXPECTED;
     if (IsActive())
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     m_pMain3DViewpoint = iViewer->GetMain3DViewpoint();
     if (!QO_CHECK(m_pMain3DViewpoint))
         return E_UNEXPECTED;

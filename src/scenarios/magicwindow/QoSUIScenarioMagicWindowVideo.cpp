@@ -107,9 +107,12 @@ void QoSUIScenarioMagicWindow::DestroyBGRepresentation() {
 void QoSUIScenarioMagicWindow::RestoreViewer() {
     if (!_pVuzViewer || !m_pMain3DViewpoint)
         return;
+    // Only the picture that this scenario pushed: what others pushed since stays theirs. Without one there is nothing
+    // to take back, and a null overload would take the last of anybody's.
+    const QoUnknownPtr<QoInfiniteEnvShaderBgOverload> pushed = m_pBgOverload;
     DestroyBGRepresentation();
-    // This takes the topmost overload, whoever pushed it.
-    _pVuzViewer->PopOverloadInfiniteEnvironment(nullptr);
+    if (pushed)
+        _pVuzViewer->PopOverloadInfiniteEnvironment(pushed.Get());
 }
 
 double QoSUIScenarioMagicWindow::GetCameraFocalLength() const {

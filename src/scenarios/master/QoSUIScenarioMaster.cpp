@@ -19,6 +19,7 @@
 #include "rendering/toggles/QoSUIMasterRenderingToggle.h"
 #include "rendering/toggles/QoSUIViewerRenderingToggle.h"
 #include "scenarios/QoSUIBehaviourLists.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "selection/examine/QoSUISelectExamineMouseBehaviour.h"
 
 namespace {
@@ -54,7 +55,7 @@ HRESULT QoSUIScenarioMaster::Activate(KryVuzViewer* iViewer) {
         return E_FAIL;
     pErrorHandler->PrintScenarioStepInLog("Master Scenario Activation");
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_FAIL;
     // The deactivation is announced before the viewer is given back, too early for a listener to start again.

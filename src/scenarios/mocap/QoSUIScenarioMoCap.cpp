@@ -11,6 +11,7 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/input/KryKeybdEvent.h"
+#include "scenarios/QoSUIViewerChecks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -142,7 +143,7 @@ HRESULT QoSUIScenarioMoCap::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_INVALIDARG;
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();

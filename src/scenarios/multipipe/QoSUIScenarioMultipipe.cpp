@@ -14,6 +14,7 @@
 #include "rendering/controllers/QoSUIRenderModelBehaviour.h"
 #include "scenarios/QoSUIBehaviourLists.h"
 #include "scenarios/QoSUIScenarioLog.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/factories/QoSUIScenarioMultipipeFactory.h"
 #include "scenarios/multipipe/QoHeadsetLookup.h"
 
@@ -88,7 +89,7 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(iViewer) || !QO_CHECK(iViewer->HasWindow()))
         return E_FAIL;
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK(!m_isDeactivating))
         return E_FAIL;
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
@@ -103,6 +104,9 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
         return E_FAIL;
     if (!QO_CHECK(m_renderBundle.Get()))
         return E_FAIL;
+    // A factory composes the scenario for its own viewer, and it would draw there whatever viewer it watched.
+    if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer))
+        return E_INVALIDARG;
 
     m_renderBundle->Activate();
     qoActivateBehaviours(m_toggles);

@@ -6,10 +6,12 @@
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/mathcore/KryTolerance.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -83,7 +85,7 @@ HRESULT QoSUIScenarioWindowBox::Validate() {
 
 HRESULT QoSUIScenarioWindowBox::Activate(KryVuzViewer* iViewer) {
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK_AS(iViewer, "_pVuzViewer"))
         return E_FAIL;
     _pMain3DViewpoint = iViewer->GetMain3DViewpoint();
@@ -170,7 +172,7 @@ void QoSUIScenarioWindowBox::SetUpViewpoint() {
     viewpoint.SetNearFar();
     viewpoint.SetProjectionDirectionAs(viewpoint.GetSightDirection());
 
-    _pVuzViewer->PushInfiniteEnvironment("None");
+    m_pushedEnvironment = _pVuzViewer->PushInfiniteEnvironment("None");
     _pVuzViewer->SetGraduatedBackground(false);
     m_savedBackgroundColor = _pVuzViewer->GetBackgroundColor();
     _pVuzViewer->SetBackgroundColor(kBackgroundColor);
@@ -192,7 +194,9 @@ void QoSUIScenarioWindowBox::RestoreViewer() {
     viewpoint.ResetProjectionDirection();
     viewpoint.SetSightDirection(sight);
 
-    _pVuzViewer->PopInfiniteEnvironment();
+    // Only the entry that this scenario pushed: the host may have pushed environments of its own since.
+    if (const unsigned int pushed = std::exchange(m_pushedEnvironment, kNothingPushed); pushed != kNothingPushed)
+        _pVuzViewer->PopInfiniteEnvironment(pushed);
     _pVuzViewer->SetGraduatedBackground(true);
     _pVuzViewer->SetBackgroundColor(m_savedBackgroundColor);
     viewpoint.UseExplicitNearFar(false);

@@ -38,6 +38,9 @@ private:
     /// Whether a change of the main viewpoint places the room.
     enum class Guard { FirstFrame, Ignore, Follow };
 
+    /// No viewer entry gives this id.
+    static constexpr unsigned int kNothingPushed = 0;
+
     /// Called only while the model and the box stand.
     HRESULT ViewpointModified() override;
 
@@ -68,6 +71,7 @@ private:
     float m_visibleSize = 0.0F; ///< the side of the screen that the view angle spans, in millimetres
     std::unique_ptr<QoBoxRepresentation> m_box;
     VisBackgroundColor m_savedBackgroundColor;
+    unsigned int m_pushedEnvironment = kNothingPushed; ///< the viewer's entry of the environment that hides its own
     QoSavedGravityMode m_gravityMode;
     float m_rotationThreshold; ///< radians; the screen never turns this far
     float m_focusRatio = 1.0F; ///< units of the scene for one millimetre of the room

@@ -10,10 +10,14 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIScreenServices.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
 namespace {
 
+/// Where a tablet exports its motion device.
+constexpr const char* kMotionDeviceService = "MOTIONDEVICE";
+constexpr int kMotionDevicePort = 56999;
 constexpr unsigned int kImportSamplingPeriod = 16;
 constexpr float kWeakestSquaredGravity = 0.1F;
 constexpr QoTicks kUprightingDuration = 200;
@@ -55,7 +59,7 @@ void QoSUIScenarioWindowPedestal::SetGravityLock(unsigned int iGravityLock) {
 
 HRESULT QoSUIScenarioWindowPedestal::Activate(KryVuzViewer* iViewer) {
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK(iViewer))
         return E_UNEXPECTED;
     Kry3DViewpoint* const pVpt = iViewer->GetMain3DViewpoint();
@@ -100,9 +104,8 @@ void QoSUIScenarioWindowPedestal::CreateSUIModel() {
 
 void QoSUIScenarioWindowPedestal::CreateMotionDevice() {
     if (kRemoteMotionDevice == "QO_IMPORT") {
-        m_hMotionDevice = QoMotionDeviceHandle::CreateDeviceHandle({.service = QoMotionDeviceHandle::kAlias,
-                                                                    .port = QoDeviceHandle::kExportPort,
-                                                                    .samplingPeriod = kImportSamplingPeriod});
+        m_hMotionDevice = QoMotionDeviceHandle::CreateDeviceHandle(
+            {.service = kMotionDeviceService, .port = kMotionDevicePort, .samplingPeriod = kImportSamplingPeriod});
         return;
     }
     if (kRemoteMotionDevice == "QO_EXPORT") {

@@ -18,6 +18,7 @@
 #include "scenarios/QoSUIBehaviourLists.h"
 #include "scenarios/QoSUIDeviceOpening.h"
 #include "scenarios/QoSUIScenarioLog.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/wall/QoSUIWallViewerSetUp.h"
 #include "selection/stylus/QoSUISelectionBehaviour.h"
 
@@ -78,12 +79,9 @@ HRESULT QoSUIScenarioWall::Activate(KryVuzViewer* iViewer) {
         return E_FAIL;
     qoLogConfigurationFile(*m_configuration, *pErrorHandler);
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!iViewer || !QO_CHECK(iViewer->HasWindow()))
         return E_INVALIDARG;
-
-    // An activation that failed has left its parts behind.
-    Dismantle();
 
     m_configuration->SpecifyScenario(this);
     m_renderBundle = QoSUIRenderTargetBundle::Create(iViewer, QoSUIRenderTargetBundleKind::MainViewpoint);
@@ -94,8 +92,11 @@ HRESULT QoSUIScenarioWall::Activate(KryVuzViewer* iViewer) {
     if (!IsRecordMode())
         StartScheduler();
     m_stage = Stage::Composed;
-    if (!Compose(*pErrorHandler))
+    if (!Compose(*pErrorHandler)) {
+        // The reasons are in the error log. A wall that cannot run keeps neither the viewer nor the scheduler.
+        Dismantle();
         return E_FAIL;
+    }
 
     ConfigureViewer();
     const HRESULT navigation = m_configuration->ConstructNavigation(_pSUIInteractionContext.Get(), m_navigationModes);
@@ -205,7 +206,8 @@ void QoSUIScenarioWall::AddBehaviour(QoUnknownPtr<QoSUIBehaviour> iBehaviour) {
 }
 
 HRESULT QoSUIScenarioWall::CallDirector() {
-    QO_ASSERT(_pVuzViewer);
+    if (!QO_CHECK(_pVuzViewer))
+        return E_FAIL;
     if (!_pVuzViewer->IsFullScreen()) {
         DrawViewer();
         Deactivate();

@@ -27,8 +27,9 @@ public:
     explicit QoSUIScenarioWall(QoUnknownPtr<QoSUIScenarioConfiguration> iConfiguration);
     ~QoSUIScenarioWall() override;
 
-    /// When the model, a device or the mappings fail, the wall stays inactive and keeps the rest until it is
-    /// deactivated or tried again. When navigation or a behaviour fails, it is active all the same. Both give E_FAIL.
+    /// When the model, a device or the mappings fail, the wall stays inactive and gives back the viewer and the
+    /// scheduler. When navigation or a behaviour fails, it is active all the same. Both give E_FAIL. It runs in one
+    /// viewer at a time: while it is active, another is refused with E_INVALIDARG.
     HRESULT Activate(KryVuzViewer* iViewer) override;
     HRESULT Deactivate() override;
     HRESULT CallDirector() override;
@@ -50,7 +51,7 @@ private:
     /// How far the latest activation came, and so what there is to undo.
     enum class Stage {
         None,
-        Composed, ///< the viewer is attached; model, devices and mappings exist as far as they could be made
+        Composed, ///< the viewer is attached; model, devices and mappings exist
         Complete  ///< the viewer is set up, and the behaviours exist
     };
 

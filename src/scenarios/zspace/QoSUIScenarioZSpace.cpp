@@ -12,6 +12,7 @@
 #include "rendering/QoSUIScreenServices.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
 #include "rendering/stereo/desk/QoStereoViewpoint.h"
+#include "scenarios/QoSUIViewerChecks.h"
 #include "selection/stylus/QoSUI3DPointer.h"
 
 #include <cmath>
@@ -61,7 +62,7 @@ HRESULT QoSUIScenarioZSpace::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(iViewer))
         return E_INVALIDARG;
     if (m_isActive)
-        return S_OK;
+        return qoActivateAgain(*this, _pVuzViewer, iViewer);
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();

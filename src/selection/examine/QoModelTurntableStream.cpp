@@ -1,6 +1,7 @@
 #include "selection/examine/QoModelTurntableStream.h"
 
 #include "avatars/QoAvatarSessionSpecs.h"
+#include "avatars/QoSnapshotValues.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/msgkit/QoBinaryStreamHelpers.h"
 #include "platform/msgkit/QoSessionServer.h"
@@ -20,7 +21,8 @@ bool IsSiteIn(QoVRCollabMode iMode) {
 /// The bytes come from another site. A pose without an inverse would flatten the rep, and no later grab could undo it.
 bool ReadPose(KryBexCodedInputStream& ioReader, KryMathTransformation& oPose) {
     KryMathTransformation inverse;
-    return QoBinaryStreamHelpers::qoBexRead(ioReader, 0, oPose) && SUCCEEDED(oPose.ComputeInverse(inverse));
+    return QoSnapshotValues::qoReadPose(ioReader, QoSnapshotValues::kEncoding, oPose) &&
+           SUCCEEDED(oPose.ComputeInverse(inverse));
 }
 
 } // namespace
@@ -68,9 +70,11 @@ QoUnknownPtr<QoConstBuffer> QoModelTurntableStream::WriteSnapshot(unsigned char 
     const KryMathTransformation modelPose = qoPose(m_model);
     KryBexArrayOutputStream bytes;
     KryBexCodedOutputStream writer(bytes);
-    if (!QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, turntablePose)))
+    if (!QO_CHECK_AS(QoBinaryStreamHelpers::qoBexWrite(writer, QoSnapshotValues::kEncoding, turntablePose),
+                     "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, turntablePose)"))
         return {};
-    if (!QO_CHECK(QoBinaryStreamHelpers::qoWriteBinary(writer, 0, modelPose)))
+    if (!QO_CHECK_AS(QoBinaryStreamHelpers::qoBexWrite(writer, QoSnapshotValues::kEncoding, modelPose),
+                     "QoBinaryStreamHelpers::qoWriteBinary(writer, 0, modelPose)"))
         return {};
     return qoCreateConstBuffer(bytes);
 }

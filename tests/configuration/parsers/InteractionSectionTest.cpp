@@ -64,4 +64,17 @@ TEST_F(InteractionSection, RecordsFaultyReferencesAndAppendsTheirModesNameless) 
     EXPECT_EQ(m_modes.size(), std::size(cases));
 }
 
+TEST_F(InteractionSection, SaysWhichModeOfTheFileIsAtFaultAndHowToWriteItsCentre) {
+    EXPECT_EQ(ParseMode("center='Head.Origin'"), E_FAIL);
+    const auto errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 2U);
+    for (const RecordedError& error : errors) {
+        EXPECT_THAT(error.request, HasSubstr("in Interaction/InteractionMode."));
+        EXPECT_THAT(error.diagnostic, HasSubstr("the entry Pick(Select, , Head.Origin) at " +
+                                                KryGetTempDirectory().Utf8() + "set-up.xml, line 1 refers to"));
+    }
+    EXPECT_THAT(errors[0].diagnostic,
+                HasSubstr("XAxis, YAxis, ZAxis or float3(x, y, z), such as Head.float3(0, 0, 0)"));
+}
+
 } // namespace

@@ -110,6 +110,73 @@ TEST_F(ModelSection, PlacesHandsOnlyForAUserWithExactlyOneHead) {
     EXPECT_TRUE(IsNear(m_context->GetMatrix(), KryMathTransformation()));
 }
 
+TEST_F(ModelSection, RefusesAScreenOfTheRoomWhoseWrittenSizeLeavesItNoArea) {
+    VisDisplayInfo::SetMonitors({{"Main", {0, 0, 1920, 1080}}});
+    const struct {
+        const char* size;
+        const char* measures; ///< null when the screen is accepted
+    } cases[] = {{"float2(3000, -2400)", "3000 x -2400"},
+                 {"float2(0, 0)", "0 x 0"},
+                 {"float2(-1, 2400)", "-1 x 2400"},
+                 {"float2(3000, )", "3000 x 0"},
+                 {"float2(3000, 2400)", nullptr},
+                 // Unwritten or unreadable, the size is the screen's own, which a wall replaces by the desktop's.
+                 {"", nullptr},
+                 {"3000x2400", nullptr}};
+    for (const auto& [size, measures] : cases) {
+        SCOPED_TRACE(size);
+        QoSUIErrorHandler::GetInstance()->Reset();
+        const HRESULT result = ParseContext(std::string("<PhysicalEnvironment>\n<Screen name='Wall' physicalSize='") +
+                                            size + "'/>\n</PhysicalEnvironment>");
+        EXPECT_EQ(result, measures ? E_FAIL : S_OK);
+        EXPECT_EQ(m_context->PhysicalEnvironment()->GetScreenCount(), 1U);
+        if (!measures) {
+            EXPECT_THAT(RecordedErrors(), IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(RecordedErrorKeys(), ElementsAre("ScreenSizeERR_0001"));
+        EXPECT_THAT(RecordedErrors()[0].diagnostic,
+                    AllOf(HasSubstr("set-up.xml, line 2: the screen \"Wall\" measures " + std::string(measures) +
+                                    " millimetres"),
+                          HasSubstr("width and height are above 0")));
+    }
+
+    // A headset's screens take their size from its lenses.
+    QoSUIErrorHandler::GetInstance()->Reset();
+    EXPECT_EQ(ParseContext("<User><Head><Screen physicalSize='float2(0, 0)'/></Head></User>"), S_OK);
+    EXPECT_THAT(RecordedErrors(), IsEmpty());
+}
+
+TEST_F(ModelSection, SaysWhereAnElementNeededOnceIsMissingOrRepeated) {
+    const std::string scenario = "<SUI><SUIScenario><InteractionContext>\n";
+    const std::string end = "</InteractionContext></SUIScenario></SUI>";
+    const struct {
+        std::string sections;
+        const char* key;
+        const char* diagnostic;
+        bool hasModel;
+    } cases[] = {
+        {"\n<DeviceMapping/>", "ElementMissingERR_0001", "line 1: add one SUI element to this root element.", false},
+        {"<SUI/>\n<SUI/>", "ElementRepeatedERR_0001", "line 2: this is a second SUI. Keep one", false},
+        {"<SUI>\n<SUIScenario/>\n</SUI>", "ElementMissingERR_0001",
+         "line 2: add one InteractionContext element to this SUIScenario element.", false},
+        {scenario + "<PhysicalEnvironment/>\n<PhysicalEnvironment/>" + end, "ElementRepeatedERR_0001",
+         "line 3: this is a second PhysicalEnvironment.", true},
+        {scenario + "<User>\n<Head/><Head/></User>" + end, "ElementRepeatedERR_0001", "line 3: this is a second Head.",
+         true},
+    };
+    for (const auto& [sections, key, diagnostic, hasModel] : cases) {
+        SCOPED_TRACE(sections);
+        QoSUIErrorHandler::GetInstance()->Reset();
+        EXPECT_EQ(Parse(UnvalidatedFile(sections)), S_OK);
+        EXPECT_EQ(bool(m_context), hasModel);
+        const auto errors = RecordedErrors();
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_EQ(errors[0].key, key);
+        EXPECT_THAT(errors[0].diagnostic, HasSubstr("set-up.xml, " + std::string(diagnostic)));
+    }
+}
+
 TEST_F(ModelSection, YieldsNoModelForTwoScenarios) {
     EXPECT_EQ(Parse(UnvalidatedFile("<SUI><SUIScenario><InteractionContext/></SUIScenario><SUIScenario/></SUI>")),
               S_OK);

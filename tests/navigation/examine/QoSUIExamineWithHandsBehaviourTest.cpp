@@ -3,6 +3,7 @@
 #include "navmodel/QoSUINavigationMode.h"
 #include "support/Checks.h"
 #include "support/RecordedErrors.h"
+#include "support/RenderBundle.h"
 #include "support/Scene.h"
 #include "support/TestAvatar.h"
 #include "support/UpdateCounter.h"
@@ -79,9 +80,12 @@ protected:
     /// The scene as the user finds it in the room.
     Transformation Scene() const { return ic->GetMatrix().Inverse(); }
 
-    TestAvatar avatar{ReadyHeadset(QoHeadsetSpec::Opaque("meta"))};
+    TestViewer viewer;
+    /// Picks as in a scenario.
+    const QoUnknownPtr<QoSUIRenderTargetBundle> bundle = MakeActiveBundle(viewer);
+    TestAvatar avatar{ReadyHeadset(QoHeadsetSpec::Opaque("meta")), bundle};
     const QoUnknownPtr<QoSUIInteractionContext> ic = avatar.room.ic;
-    Kry3DRep* const floor = AddBox(*avatar.scene, {-9000, -100, -9000}, {9000, 0, 9000});
+    Kry3DRep* const floor = AddBox(viewer.Scene(), {-9000, -100, -9000}, {9000, 0, 9000});
     QoSUINavigationModes modes;
     QoUnknownPtr<QoSUIDeviceMappings> mappings = qoMake<QoSUIDeviceMappings>();
     QoUnknownPtr<QoSUIExamineWithHandsBehaviour> examine;
@@ -115,7 +119,7 @@ TEST_F(ExamineWithHands, AJumpOfTheHandOnlyMovesTheGrip) {
 }
 
 TEST_F(ExamineWithHands, OneHandGripsNothingUnlessTheSceneLiesBeyondItAtTheGrab) {
-    AddCube(*avatar.scene, {50, 1450, -150}, 40); // between the head and the hand
+    AddCube(viewer.Scene(), {50, 1450, -150}, 40); // between the head and the hand
     floor->SetShowMode(KryRep::kHidden);
     Grab(HandRight);
     floor->SetShowMode(KryRep::kShown);

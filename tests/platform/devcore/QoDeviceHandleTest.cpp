@@ -1,5 +1,6 @@
 #include "platform/devcore/QoDeviceComponent.h"
 #include "platform/devcore/QoDeviceEnumServices.h"
+#include "platform/devcore/QoDeviceManager.h"
 #include "platform/devcore/QoDeviceSensors.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/devcore/QoZSpaceIDs.h"
@@ -12,6 +13,7 @@
 #include "support/Geometry.h"
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 using namespace QoDeviceHandleEvents;
@@ -43,9 +45,11 @@ private:
         else if (const auto* tracker = qoCast<QoTrackerEvtArgs>(&iArgs))
             line << "tracker " << tracker->GetID() << ' ' << tracker->GetPose().GetVector();
         else
-            line << (iArgs.GetChange() == QoDeviceChange::Updated ? "changed" : "unplugged");
+            line << ChangeNames[static_cast<std::size_t>(iArgs.GetChange())];
         return line.str();
     }
+
+    static constexpr const char* ChangeNames[] = {"", "unplugged", "changed", "replugged"};
 
     std::shared_ptr<Lines> m_lines = std::make_shared<Lines>();
 };
@@ -174,6 +178,85 @@ TEST(DeviceHandle, UnpluggingLetsGoOfEveryInput) {
     EXPECT_FALSE(QoDeviceHandle::CreateDeviceHandle({}, {"Tracking"}));
 }
 
+TEST(DeviceHandle, TakesUpTheDevicePluggedInAgainAtItsAddressAndNoOtherOne) {
+    using Plug = std::function<QoUnknownPtr<QoSimulatedDevice>()>;
+    const struct {
+        const char* kind;
+        std::function<TestDevice()> open;
+        Plug elsewhere;
+        Plug again;
+        QoAtomicID button;
+    } kinds[] = {
+        {"VRPN", [] { return ReadyVRPNTracker(); },
+         [] {
+             return QoSimulatedDevice::PlugVRPN({"Tracking", "elsewhere"});
+         },
+         [] { return QoSimulatedDevice::PlugVRPN({"Tracking"}); }, 0},
+        {"headset", [] { return ReadyHeadset(); }, [] { return QoSimulatedDevice::PlugGamepad(); },
+         [] { return QoSimulatedDevice::PlugHeadset(); }, QoHeadsetIDs::kRight.triggerButton},
+        {"holographic", [] { return ReadyHololens(); }, [] { return QoSimulatedDevice::PlugHololens("other"); },
+         [] { return QoSimulatedDevice::PlugHololens("holo.test"); }, QoHeadsetIDs::kRight.triggerButton},
+    };
+    for (const auto& kind : kinds) {
+        const TestDevice device = kind.open();
+        // The renderer holds the sensors, and the gestures the updates, beyond any one device.
+        const auto sensors = device.handle->DeviceSensorsRT();
+        std::vector<QoTicks> stateChanges;
+        struct Counter : QoRefCounted {
+            void On(const QoTicks& iTime) { times->push_back(iTime); }
+            std::vector<QoTicks>* times = nullptr;
+        };
+        const auto counter = qoMake<Counter>();
+        counter->times = &stateChanges;
+        const auto stateSubscription = device.handle->StateChanged().Subscribe(counter.Get(), &Counter::On);
+        const unsigned int samplingPeriod = device->SamplingPeriod();
+        const std::string button = "button " + std::to_string(kind.button);
+        device->Feed({QoDeviceSample::Tracker(0, PoseAt(1, 2, 3)), QoDeviceSample::Button(kind.button, true)});
+        const EventLog log(*device.handle);
+
+        device->Unplug();
+        const auto stranger = kind.elsewhere();
+        stranger->Feed({QoDeviceSample::Tracker(0, PoseAt(7, 7, 7))});
+        EXPECT_EQ(log.Take(), (Lines{button + " up", "changed", "unplugged"})) << kind.kind;
+        EXPECT_FALSE(sensors->Pose(0)) << kind.kind;
+
+        const auto again = kind.again();
+        EXPECT_EQ(log.Take(), Lines{"replugged"}) << kind.kind;
+        EXPECT_EQ(&device.handle->Hardware(), again.Get()) << kind.kind;
+        EXPECT_EQ(again->SamplingPeriod(), samplingPeriod) << kind.kind;
+        stateChanges.clear();
+        again->Feed({QoDeviceSample::Tracker(0, PoseAt(4, 5, 6)), QoDeviceSample::Button(kind.button, true)});
+        EXPECT_EQ(log.Take(), (Lines{"tracker 0 (4, 5, 6)", button + " down", "changed"})) << kind.kind;
+        EXPECT_EQ(stateChanges.size(), 1U) << kind.kind;
+        EXPECT_EQ(*sensors->Pose(0), PoseAt(4, 5, 6)) << kind.kind;
+        EXPECT_TRUE(device.handle->Button(kind.button)) << kind.kind;
+
+        // And so on, for as often as it goes and comes back.
+        again->Unplug();
+        const auto thirdTime = kind.again();
+        EXPECT_EQ(log.Take(), (Lines{button + " up", "changed", "unplugged", "replugged"})) << kind.kind;
+        EXPECT_EQ(&device.handle->Hardware(), thirdTime.Get()) << kind.kind;
+        QoDeviceManager::GetInstance()->UnplugAll();
+    }
+}
+
+TEST(DeviceHandle, AHandlerMayPlugTheDeviceInAgainAsItHearsItWasUnplugged) {
+    TestDevice device = ReadyVRPNTracker();
+    QoUnknownPtr<QoSimulatedDevice> again;
+    const auto handler = qoFunctionHandler<QoDeviceHandleEvtArgs>([&](const QoDeviceHandleEvtArgs& iArgs) {
+        if (iArgs.GetChange() == QoDeviceChange::Unplugged)
+            again = QoSimulatedDevice::PlugVRPN({"Tracking"});
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceChanged(), handler.Get(), kDefaultHandlerOption);
+    const EventLog log(*device.handle);
+
+    device->Unplug();
+    device.hardware.Reset();
+    again->SetTracker(1, PoseAt(1, 1, 1));
+
+    EXPECT_EQ(log.Take(), (Lines{"changed", "unplugged", "replugged", "tracker 1 (1, 1, 1)", "changed"}));
+}
+
 TEST(Headset, OnlyAHeadsetAnswersTheQueriesAndOnlyWithWhatItKnows) {
     QoHeadsetSpec spec = QoHeadsetSpec::Opaque("oculus");
     spec.display.reset();
@@ -258,6 +341,24 @@ TEST(MotionDevice, CanBeImportedForAsLongAsItIsExported) {
 
     local.Reset();
     EXPECT_FALSE(QoMotionDeviceHandle::CreateDeviceHandle(request));
+}
+
+TEST(MotionDevice, AnImportFollowsTheSensorThatItsExporterTakesUpAgain) {
+    const QoVRPNRemoteServiceRequest request{.service = "MOTIONDEVICE", .port = 56999};
+    QoSimulatedDevice::PlugMotionSensor();
+    const auto local = QoMotionDeviceHandle::CreateDeviceHandle();
+    local->StartVRPNExport("");
+    const auto imported = QoMotionDeviceHandle::CreateDeviceHandle(request);
+    ASSERT_TRUE(imported);
+
+    local->Hardware().Unplug();
+    EXPECT_FALSE(QoMotionDeviceHandle::CreateDeviceHandle(request));
+
+    const auto hardware = QoSimulatedDevice::PlugMotionSensor();
+    hardware->SetMotion(UprightRoom(), {0, -1, 0});
+    EXPECT_EQ(imported->GetOrientation(), UprightRoom());
+    EXPECT_TRUE(IsNear(imported->GetGravity(), {0, -1, 0}));
+    EXPECT_TRUE(QoMotionDeviceHandle::CreateDeviceHandle(request));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ template <class T>
 QoUnknownPtr<QoConstBuffer> Encode(const T& iValue) {
     KryBexArrayOutputStream bytes;
     KryBexCodedOutputStream writer(bytes);
-    EXPECT_TRUE(qoWriteBinary(writer, 0, iValue));
+    EXPECT_TRUE(qoBexWrite(writer, 0, iValue));
     return qoCreateConstBuffer(bytes);
 }
 
@@ -28,16 +28,15 @@ bool Decode(const QoConstBuffer& iBuffer, T& oValue, std::size_t iMissingBytes =
 TEST(BinaryStream, TheEncodingIsTheSameOnEveryMachine) {
     using Bytes = std::vector<unsigned char>;
     EXPECT_EQ(BytesOf(Encode(0x810203F4u)), (Bytes{0xF4, 0x03, 0x02, 0x81}));
-    EXPECT_EQ(BytesOf(Encode(QoOpt<unsigned char>())), (Bytes{0x00}));
-    EXPECT_EQ(BytesOf(Encode(QoOpt<unsigned char>(7))), (Bytes{0xFF, 7}));
+    EXPECT_EQ(BytesOf(Encode(static_cast<unsigned char>(7))), (Bytes{7}));
 
     unsigned int number = 0;
     ASSERT_TRUE(Decode(*Encode(0x810203F4u), number));
     EXPECT_EQ(number, 0x810203F4u);
 
-    QoOpt<unsigned char> flagged;
-    ASSERT_TRUE(Decode(QoConstBuffer(Bytes{7, 42}), flagged));
-    EXPECT_EQ(*flagged, 42);
+    unsigned char byte = 0;
+    ASSERT_TRUE(Decode(QoConstBuffer(Bytes{42}), byte));
+    EXPECT_EQ(byte, 42);
 }
 
 TEST(BinaryStream, APoseReachesAnotherSiteExactlyAndATruncatedOneIsRefused) {
@@ -58,9 +57,8 @@ TEST(BinaryStream, APoseReachesAnotherSiteExactlyAndATruncatedOneIsRefused) {
     EXPECT_EQ(received, pose);
 }
 
-TEST(BinaryStream, RefusesAPoseThatIsNotFiniteOrAbsurdlyLarge) {
-    for (const double bad :
-         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(), -1e16}) {
+TEST(BinaryStream, RefusesAPoseThatIsNotFinite) {
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
         KryMathTransformation received;
         EXPECT_FALSE(Decode(*Encode(PoseAt(1, 2, bad)), received));
         EXPECT_EQ(received, KryMathTransformation());

@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 
 namespace {
 
@@ -33,20 +39,159 @@ std::string PngChunk(const std::string& iType, const std::string& iData) {
     return BigEndian(static_cast<std::uint32_t>(iData.size())) + iType + iData + BigEndian(~crc);
 }
 
-/// A PNG of 16 bits a channel whose rows, filtered or not, are stored without compression.
-std::string Png16(std::uint32_t iWidth, std::uint32_t iHeight, int iColourType, const std::string& iRows) {
+/// A zlib stream that stores the bytes without compression; an unfinished one lacks its last block and its sum.
+std::string StoredZlib(const std::string& iBytes, bool iIsFinished = true) {
+    std::string stream("\x78\x01", 2);
+    constexpr std::size_t kMostStored = 65535;
+    for (std::size_t start = 0; start < iBytes.size() || start == 0; start += kMostStored) {
+        const std::string block = iBytes.substr(start, kMostStored);
+        const bool isLast = start + kMostStored >= iBytes.size();
+        if (isLast && !iIsFinished)
+            return stream;
+        const auto size = static_cast<std::uint32_t>(block.size());
+        stream += static_cast<char>(isLast ? 1 : 0) + LittleEndian(size, 2) + LittleEndian(~size, 2) + block;
+        if (iBytes.empty())
+            break;
+    }
     std::uint32_t low = 1;
     std::uint32_t high = 0;
-    for (const char byte : iRows) {
+    for (const char byte : iBytes) {
         low = (low + static_cast<unsigned char>(byte)) % 65521;
         high = (high + low) % 65521;
     }
-    const auto size = static_cast<std::uint32_t>(iRows.size());
-    const std::string stored = std::string("\x78\x01\x01", 3) + LittleEndian(size, 2) + LittleEndian(~size, 2) + iRows +
-                               BigEndian(high << 16 | low);
-    const std::string header = BigEndian(iWidth) + BigEndian(iHeight) + static_cast<char>(16) +
+    return stream + BigEndian(high << 16 | low);
+}
+
+/// A zlib stream, in deflate's fixed codes, of a zero byte and then as many repeats of it, 258 at a time, as its
+/// body has bytes times 1000 / 8: the densest that the fixed codes pack. It is left unfinished.
+std::string RepeatedZeros(std::size_t iBytes) {
+    std::string stream("\x78\x01", 2);
+    std::uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t iValue, int iLength, bool iIsHuffman) {
+        for (int bit = 0; bit < iLength; ++bit) {
+            const int shift = iIsHuffman ? iLength - 1 - bit : bit; // codes go highest bit first, numbers lowest
+            bits |= (iValue >> shift & 1) << count;
+            if (++count == 8) {
+                stream += static_cast<char>(bits);
+                bits = 0;
+                count = 0;
+            }
+        }
+    };
+    put(0b011, 3, false);     // the last block, in fixed codes (bits read lowest first: final 1, type 01)
+    put(0b00110000, 8, true); // the literal 0
+    while (stream.size() < iBytes) {
+        put(0b11000101, 8, true); // length 258
+        put(0, 5, true);          // distance 1
+    }
+    return stream;
+}
+
+/// A PNG of one image data chunk that holds that zlib stream.
+std::string Png(std::uint32_t iWidth, std::uint32_t iHeight, int iBitDepth, int iColourType, const std::string& iZlib) {
+    const std::string header = BigEndian(iWidth) + BigEndian(iHeight) + static_cast<char>(iBitDepth) +
                                static_cast<char>(iColourType) + '\0' + '\0' + '\0';
-    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", stored) + PngChunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", iZlib) + PngChunk("IEND", "");
+}
+
+/// A PNG of 16 bits a channel whose rows, filtered or not, are stored without compression.
+std::string Png16(std::uint32_t iWidth, std::uint32_t iHeight, int iColourType, const std::string& iRows) {
+    return Png(iWidth, iHeight, 16, iColourType, StoredZlib(iRows));
+}
+
+std::string JpegSegment(unsigned char iMarker, const std::string& iContent) {
+    const auto length = static_cast<std::uint32_t>(iContent.size() + 2);
+    return std::string{'\xFF', static_cast<char>(iMarker), static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xFF)} +
+           iContent;
+}
+
+/// A JPEG in grey, or in three components without subsampling, whose Huffman tables have one code of one bit each:
+/// a zero difference of the first coefficient, and the end of the block. A scan of zero bytes thus has four blocks a
+/// byte; a sequential one stops after its first coefficient, a progressive one has only the scan of first
+/// coefficients.
+std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanBytes, int iComponents = 1,
+                 bool iIsProgressive = false) {
+    const auto big16 = [](std::uint32_t iValue) {
+        return std::string{static_cast<char>(iValue >> 8), static_cast<char>(iValue & 0xFF)};
+    };
+    std::string frame = '\x08' + big16(iHeight) + big16(iWidth) + static_cast<char>(iComponents);
+    std::string scan(1, static_cast<char>(iComponents));
+    for (int component = 1; component <= iComponents; ++component) {
+        frame += std::string{static_cast<char>(component), '\x11', '\0'};
+        scan += std::string{static_cast<char>(component), '\0'};
+    }
+    scan += iIsProgressive ? std::string(3, '\0') : std::string("\0\x3F\0", 3);
+    std::string oneCode(16, '\0');
+    oneCode[0] = 1;
+    return std::string("\xFF\xD8", 2) + JpegSegment(0xDB, '\0' + std::string(64, '\1')) +
+           JpegSegment(iIsProgressive ? 0xC2 : 0xC0, frame) + JpegSegment(0xC4, '\x00' + oneCode + '\0') +
+           JpegSegment(0xC4, '\x10' + oneCode + '\0') + JpegSegment(0xDA, scan) + std::string(iScanBytes, '\0') +
+           "\xFF\xD9";
+}
+
+/// A sequential JPEG of one grey whose scan fills it, and no more.
+std::string FlatJpeg(std::uint16_t iWidth, std::uint16_t iHeight) {
+    return Jpeg(iWidth, iHeight, std::size_t{iWidth} / 8 * (iHeight / 8) / 4);
+}
+
+/// What reading a file costs, in a process of its own: the growth of the resident memory at its peak, in MiB, the
+/// time, in seconds, and whether it gave an image.
+struct Cost {
+    double mebibytes = -1.0;
+    double seconds = -1.0;
+    bool isRead = false;
+};
+
+long StatusField(std::string_view iName) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(iName))
+            return std::stol(line.substr(iName.size()));
+    }
+    return -1;
+}
+
+/// A limit of the address space for the reading, in MiB above what the process has mapped; none when negative.
+Cost CostOfReading(const std::filesystem::path& iPath, long iMostMebibytes = -1) {
+    std::array<int, 2> channel{};
+    if (pipe(channel.data()) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (iMostMebibytes >= 0) {
+            const rlim_t limit = static_cast<rlim_t>(StatusField("VmSize:") + iMostMebibytes * 1024) * 1024;
+            const rlimit space{limit, limit};
+            setrlimit(RLIMIT_AS, &space);
+        }
+        // Resets the peak to what is resident now; where that is not allowed, the peak counts from the peak before.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = std::max(StatusField("VmRSS:"), StatusField("VmHWM:"));
+        const auto start = std::chrono::steady_clock::now();
+        Cost cost;
+        try {
+            const CapturedChecks checks;
+            cost.isRead = KryTexturePixelImage::ReadImage(iPath.string()) != nullptr;
+        } catch (...) { // escaped: reported as no cost at all
+            std::_Exit(1);
+        }
+        cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cost.mebibytes = static_cast<double>(StatusField("VmHWM:") - before) / 1024;
+        const bool isWritten = write(channel[1], &cost, sizeof cost) == sizeof cost;
+        std::_Exit(isWritten ? 0 : 1);
+    }
+    close(channel[1]);
+    Cost cost;
+    if (child < 0 || read(channel[0], &cost, sizeof cost) != sizeof cost)
+        cost = {};
+    close(channel[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return cost;
 }
 
 std::vector<int> PixelsOf(const QoUnknownPtr<KryPixelImage>& iImage) {
@@ -176,6 +321,28 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
         EXPECT_FALSE(KryTexturePixelImage::GetImage(path)) << what;
         ASSERT_EQ(checks.Texts().size(), 1U) << what;
         EXPECT_TRUE(checks.Texts()[0].starts_with("Image not read: " + path + ": ")) << checks.Texts()[0];
+        EXPECT_TRUE(
+            checks.Texts()[0].ends_with("; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it"))
+            << checks.Texts()[0];
+    }
+}
+
+TEST(TextureImage, ThatIsTooLargeIsRefusedWithWhatToDoInstead) {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string_view advice;
+    } tooLarge[] = {
+        {"a PNG wider than a texture", Png(16385, 1, 8, 0, StoredZlib(std::string(16386, '\0'))),
+         "16385 x 1 pixels, and no texture has a side above 16384 pixels: make it smaller"},
+        {"a JPEG that packs 256 MiB into a few bytes", FlatJpeg(8192, 8192),
+         "a picture needs a file of at least a 64th of that: make it smaller or save it less compressed"},
+    };
+    for (const auto& [what, file, advice] : tooLarge) {
+        const CapturedChecks checks;
+        EXPECT_FALSE(Read(file)) << what;
+        ASSERT_EQ(checks.Texts().size(), 1U) << what;
+        EXPECT_TRUE(checks.Texts()[0].ends_with(advice)) << checks.Texts()[0];
     }
 }
 
@@ -207,6 +374,78 @@ TEST(TextureImage, ThatIsDamagedTakesNeitherEndlessTimeNorMemory) {
         ASSERT_TRUE(Read(sound));
         ForEachDamagedCopy(sound, count, [](const std::string& iCopy) { Read(iCopy); });
     }
+}
+
+TEST(TextureImage, ThatIsHostileIsRefusedWithinAHundredMegabytesAndASecond) {
+    const std::string rgbaRows(60 * 1024, '\0');
+    const struct {
+        const char* what;
+        std::string file;
+    } hostile[] = {
+        {"a PNG of 24,000 x 24,000 with 60 KB of pixels", Png(24000, 24000, 8, 6, StoredZlib(rgbaRows, false))},
+        {"a PNG of 16,384 x 16,384 with 1 MB of pixels",
+         Png(16384, 16384, 8, 6, StoredZlib(std::string(1000 * 1000, '\0'), false))},
+        {"a PNG of 16,384 x 16,384 in one bit whose 200 KB of repeats would fill it",
+         Png(16384, 16384, 1, 0, RepeatedZeros(200 * 1024))},
+        {"a PNG of 16,384 x 16,384 whose 1 MB of repeats would fill a sixth of it",
+         Png(16384, 16384, 8, 6, RepeatedZeros(1000 * 1000))},
+        {"a JPEG of 24,000 x 24,000 with 60 KB of data", Jpeg(24000, 24000, 60 * 1024)},
+        {"a JPEG of 65,500 x 65,500 with 430 KB of data", Jpeg(65500, 65500, 430 * 1024)},
+        {"a JPEG of 16,384 x 16,384 whose data fills half of it", Jpeg(16384, 16384, 512 * 1024)},
+        {"a progressive JPEG of 4,096 x 4,096 in colour with only its first coefficients",
+         Jpeg(4096, 4096, 4096 / 8 * 4096 / 8 * 3 / 8, 3, true)},
+    };
+
+    for (const auto& [what, file] : hostile) {
+        ASSERT_LE(file.size(), 1U << 20) << what;
+        const Cost cost = CostOfReading(WriteTestFile("hostile", file));
+        EXPECT_FALSE(cost.isRead) << what;
+        EXPECT_GE(cost.mebibytes, 0.0) << what << ": the reading failed";
+        EXPECT_LT(cost.mebibytes, 95.0) << what;
+        EXPECT_LT(cost.seconds, 1.0) << what;
+    }
+}
+
+TEST(TextureImage, ThatIsLargeCostsItsSizeOnceAndAtMostANullWithoutMemory) {
+    // 64 MiB decoded, from 64 KB: the largest picture read whatever its file.
+    const std::filesystem::path path = WriteTestFile("large.jpg", FlatJpeg(4096, 4096));
+    const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(path.string());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->GetPixels().size(), 4096U * 4096 * 4);
+    EXPECT_EQ(image->GetPixels()[0], 128);
+    EXPECT_EQ(image->GetPixels().back(), 255);
+    EXPECT_TRUE(std::ranges::all_of(image->GetPixels().subspan(0, 4096 * 4),
+                                    [](std::uint8_t iByte) { return iByte == 128 || iByte == 255; }));
+
+    const Cost cost = CostOfReading(path);
+    EXPECT_TRUE(cost.isRead);
+    EXPECT_LT(cost.mebibytes, 64.0 * 1.5);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // they map their own memory
+    EXPECT_TRUE(CostOfReading(path, 64 + 32).isRead) << "read within once its size and a half";
+    const Cost withoutMemory = CostOfReading(path, 32);
+    EXPECT_FALSE(withoutMemory.isRead);
+    EXPECT_GE(withoutMemory.seconds, 0.0) << "something escaped";
+#endif
+}
+
+TEST(TextureImage, ThatIsBrokenIsReportedOnceUntilItsContentChanges) {
+    const std::filesystem::path path = WriteTestFile("broken.png", std::string(kPng, 40));
+    const std::filesystem::path other = WriteTestFile("other.png", std::string(kPng, 40));
+    const CapturedChecks checks;
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_FALSE(KryTexturePixelImage::GetImage(path.string()));
+        EXPECT_FALSE(KryTexturePixelImage::ReadImage(path.string()));
+    }
+    EXPECT_EQ(checks.Texts().size(), 1U);
+    EXPECT_FALSE(KryTexturePixelImage::ReadImage(other.string()));
+    EXPECT_EQ(checks.Texts().size(), 2U) << "another file is another report";
+
+    WriteTestFile("broken.png", std::string(kPng, 41));
+    EXPECT_FALSE(KryTexturePixelImage::GetImage(path.string()));
+    EXPECT_EQ(checks.Texts().size(), 3U) << "a file written anew is reported anew";
+    WriteTestFile("broken.png", std::string(kPng, sizeof kPng - 1));
+    EXPECT_TRUE(KryTexturePixelImage::GetImage(path.string())) << "a mended file is read";
+    EXPECT_EQ(checks.Texts().size(), 3U);
 }
 
 } // namespace

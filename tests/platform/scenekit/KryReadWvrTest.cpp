@@ -1,5 +1,6 @@
 #include "platform/scenekit/KryReadWvr.h"
 
+#include "support/Checks.h"
 #include "support/Mutations.h"
 #include "support/Scene.h"
 #include "support/TestMain.h"
@@ -34,19 +35,70 @@ TEST(MeshFile, GivesColouredShapesThatCanBePicked) {
     }
 }
 
-TEST(MeshFile, GivesNoRepWhenItIsMalformed) {
+/// The one report of reading that file, which gives no rep.
+std::string RefusalOf(const KryUnicodeString& iPath) {
+    const CapturedChecks checks;
+    EXPECT_EQ(KryReadWvr(iPath), nullptr) << iPath.Utf8();
+    return checks.Texts().size() == 1 ? checks.Texts()[0] : "";
+}
+
+TEST(MeshFile, ThatIsMalformedGivesNoRepAndSaysWhichLineAndWhy) {
     const std::string sound = "wvr 1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
     ASSERT_TRUE(Read(sound));
-    for (const char* line :
-         {"f 1 2 4", "f 0 1 2", "f 1 2 -1", "f 1 2 2.5", "f 1 2", "v 1 2", "v 1 2 nan", "v 1 2 1e300", "v 1 2 3x",
-          "color 1 2 256", "color 1 2", "box 1 0 0 0 1 1", "box 0 0 0 1 1", "cylinder 0 0 0 0 1", "sphere 1", "wvr 1"})
-        EXPECT_FALSE(Read(sound + line)) << line;
-    for (const char* text : {"", "wvr 1", "wvr 2\nbox 0 0 0 1 1 1", "box 0 0 0 1 1 1", "\x89PNG\r\n\x1a"})
-        EXPECT_FALSE(Read(text)) << text;
+    const std::string face = "a face names three or more of the 3 vertices before it, counted from 1";
+    const std::string vertex = "a vertex is three numbers";
+    const std::string colour = "a colour is three or four whole numbers from 0 to 255";
+    const std::string box = "a box is six numbers, its lowest corner and then its highest";
+    const std::pair<const char*, std::string> cases[] = {
+        {"f 1 2 4", face},
+        {"f 0 1 2", face},
+        {"f 1 2 -1", face},
+        {"f 1 2 2.5", face},
+        {"f 1 2", face},
+        {"v 1 2", vertex},
+        {"v 1 2 nan", "\"nan\" is not a number between -1e9 and 1e9"},
+        {"v 1 2 1e300", "\"1e300\" is not a number between -1e9 and 1e9"},
+        {"v 1 2 3x", "\"3x\" is not a number between -1e9 and 1e9"},
+        {"color 1 2 256", colour},
+        {"color 1 2", colour},
+        {"box 1 0 0 0 1 1", box},
+        {"box 0 0 0 1 1", box},
+        {"cylinder 0 0 0 0 1",
+         "a cylinder is five numbers, the centre of its base, a radius and a height, both above 0"},
+        {"sphere 1", "\"sphere\" is no statement; they are color, v, f, box and cylinder"},
+        {"wvr 1", "\"wvr\" may only begin the file"},
+    };
+    const std::string path = (TestDirectory() / "mesh.wvr").string();
+    for (const auto& [line, reason] : cases) {
+        WriteTestFile("mesh.wvr", sound + "# the sixth line\n" + line);
+        EXPECT_EQ(RefusalOf(path), "Mesh not read: " + path + ": line 7: " + reason) << line;
+    }
 
+    const std::pair<const char*, std::string> files[] = {
+        {"", "it is empty"},
+        {"# nothing yet\n", "it is empty"},
+        {"wvr 1", "it holds no shape"},
+        {"wvr 2\nbox 0 0 0 1 1 1", "line 1: the file does not begin with \"wvr 1\""},
+        {"box 0 0 0 1 1 1", "line 1: the file does not begin with \"wvr 1\""},
+        {"\x89PNG\r\n\x1a", "line 1: the file does not begin with \"wvr 1\""},
+    };
+    for (const auto& [text, reason] : files) {
+        WriteTestFile("mesh.wvr", text);
+        EXPECT_EQ(RefusalOf(path), "Mesh not read: " + path + ": " + reason) << text;
+    }
+}
+
+TEST(MeshFile, ThatCannotBeOpenedGivesNoRepAndSaysWhy) {
+    const std::string missing = (TestDirectory() / "missing.wvr").string();
+    const std::string folder = TestDirectory().string();
+    const std::string large = WriteTestFile("large.wvr", "wvr 1\n" + std::string(std::size_t{16} << 20, '#')).string();
+    EXPECT_EQ(RefusalOf(missing), "Mesh not read: " + missing + ": there is no such file");
+    EXPECT_EQ(RefusalOf(folder), "Mesh not read: " + folder + ": it is not a regular file");
+    EXPECT_EQ(RefusalOf("/dev/zero"), "Mesh not read: /dev/zero: it is not a regular file");
+    EXPECT_EQ(RefusalOf(large), "Mesh not read: " + large + ": it is larger than 16 MiB");
+    const CapturedChecks none;
     EXPECT_EQ(KryReadWvr(""), nullptr);
-    EXPECT_EQ(KryReadWvr("/dev/zero"), nullptr);
-    EXPECT_EQ(KryReadWvr(TestDirectory().string()), nullptr);
+    EXPECT_THAT(none.Texts(), testing::IsEmpty());
 }
 
 TEST(MeshFile, ThatIsDamagedGivesNoRepOrOneWithFiniteBounds) {
@@ -54,6 +106,7 @@ TEST(MeshFile, ThatIsDamagedGivesNoRepOrOneWithFiniteBounds) {
                               "box 1 1 0 2 2 3.5\nf 3 2 1 # back\ncylinder 7 7 0 1 8\n";
     ASSERT_TRUE(Read(sound));
     ForEachDamagedCopy(sound, 200, [](const std::string& iText) {
+        const CapturedChecks refusals;
         const auto rep = Read(iText);
         if (!rep)
             return;

@@ -236,6 +236,39 @@ TEST_F(Viewer, AppliesOverloadsToItsDisplaysAndPopsTheLastForNull) {
     EXPECT_TRUE(display.ComputeResultEnvironment().plane.shown);
 }
 
+TEST_F(Viewer, TakesOutThePushedEntryThatIsNamedAndTheLastOtherwise) {
+    const unsigned int none = viewer->PushInfiniteEnvironment("None");
+    const unsigned int studio = viewer->PushInfiniteEnvironment("Studio");
+    viewer->PushInfiniteEnvironment("None");
+    EXPECT_NE(none, 0U);
+    EXPECT_NE(none, studio);
+    On(*viewer.Get(), KryVuzViewer::VIEWER_BACKGROUND_CHANGED, [this] { log.push_back("changed"); });
+    viewer->PopInfiniteEnvironment(studio);
+    viewer->PopInfiniteEnvironment(studio);
+    EXPECT_EQ(log.size(), 1U) << "only a change is announced";
+    viewer->PopInfiniteEnvironment();
+    EXPECT_EQ(viewer->GetPushedInfiniteEnvironment(), "None");
+    viewer->PopInfiniteEnvironment(none);
+    EXPECT_TRUE(viewer->GetPushedInfiniteEnvironment().IsEmpty());
+    viewer->PopInfiniteEnvironment();
+    EXPECT_EQ(log.size(), 3U);
+
+    // The highlight stacks of a window behave alike.
+    KryGraphicWindow& window = viewer.Window();
+    const unsigned int outline = window.PushHighlightRenderingMode(VisHighlightMode::Outline);
+    window.PushHighlightRenderingMode(VisHighlightMode::Color);
+    const unsigned int preOutline = window.PushPreHighlightRenderingMode(VisHighlightMode::Outline);
+    window.PushPreHighlightRenderingMode(VisHighlightMode::Color);
+    window.PopHighlightRenderingMode(outline);
+    window.PopPreHighlightRenderingMode(preOutline);
+    EXPECT_EQ(window.GetHighlightRenderingMode(), VisHighlightMode::Color);
+    EXPECT_EQ(window.GetPreHighlightRenderingMode(), VisHighlightMode::Color);
+    window.PopHighlightRenderingMode();
+    window.PopPreHighlightRenderingMode();
+    EXPECT_FALSE(window.GetHighlightRenderingMode());
+    EXPECT_FALSE(window.GetPreHighlightRenderingMode());
+}
+
 TEST_F(Viewer, ShowsABundlesRepsInEachOfItsTargetsUntilItIsReleased) {
     viewer.EnterMultipipe(3);
     const auto box = MakeBox({-1, -1, -1}, {1, 1, 1});

@@ -109,6 +109,23 @@ TEST_F(XMLBuilder, EditsTheTreeAndKeepsRemovedNodesUsable) {
     EXPECT_THAT(IdsOfWalls(walls[0]), ElementsAre("inner"));
 }
 
+TEST_F(XMLBuilder, GivesTheLineOnWhichAnElementsStartTagEndsAndNoneForACreatedOne) {
+    const auto document = Parse("<Room>\n  <Wall id='a'/>\n  <Wall\n    id='b'>\n  </Wall>\n</Room>");
+    std::vector<unsigned int> lines;
+    for (const auto& element : {GetDocumentElement(document), GetElements(GetDocumentElement(document), "Wall")[0],
+                                GetElements(GetDocumentElement(document), "Wall")[1]}) {
+        unsigned int& line = lines.emplace_back();
+        EXPECT_EQ(element->GetLineNumber(line), S_OK);
+    }
+    EXPECT_THAT(lines, ElementsAre(1U, 2U, 4U));
+
+    KryIDOMElement_var added;
+    ASSERT_EQ(document->CreateElement("Wall", added), S_OK);
+    unsigned int line = 7;
+    EXPECT_EQ(added->GetLineNumber(line), S_OK);
+    EXPECT_EQ(line, 0U);
+}
+
 TEST_F(XMLBuilder, RefusesWhatIsNotWellFormedAndSaysWhere) {
     std::string laughs = R"(<!DOCTYPE Room [<!ENTITY e0 "ha">)";
     for (int level = 1; level < 40; ++level) {

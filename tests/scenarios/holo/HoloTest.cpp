@@ -243,6 +243,36 @@ TEST_F(Holo, NeitherStartsNorIsBuiltOnAViewerThatWasClosed) {
     EXPECT_FALSE(factory->BuildScenario());
 }
 
+TEST_F(Holo, StartsOnlyOnTheViewerOfItsFactoryAndOutlivesIt) {
+    TestViewer other;
+    scenario = qoCast<QoSUIScenario>(factory->BuildScenario());
+    QoSUIManager::GetInstance()->StoreScenario(scenario.Get());
+    {
+        const ExpectedChecks checks{"QoSUIScenarioHolo was built for another viewer: activate it on the viewer that "
+                                    "its factory was given, or build one with a factory of this viewer."};
+        EXPECT_EQ(scenario->Activate(other.Get()), E_INVALIDARG);
+    }
+    EXPECT_FALSE(scenario->IsActive());
+    EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    Frames(2);
+    {
+        const ExpectedChecks checks{
+            "QoSUIScenarioHolo is active in another viewer: deactivate it before activating it on this one."};
+        EXPECT_EQ(scenario->Activate(other.Get()), E_INVALIDARG);
+    }
+    const QoISUIScenario_var late = factory->BuildScenario();
+    viewer.Destroy();
+    EXPECT_FALSE(scenario->IsActive());
+    EXPECT_TRUE(SUCCEEDED(other->RunFrame(11)));
+    {
+        const ExpectedChecks checks{
+            "QoSUIScenarioHolo was built for a viewer that has closed: build a new one with a factory of this viewer."};
+        EXPECT_EQ(late->Activate(other.Get()), E_INVALIDARG);
+    }
+}
+
 TEST_F(Holo, EndsWithTheDebugBehavioursThatTheEnvironmentNames) {
     InOwnProcess("QO_HMD_DEBUG_BEHAVIOURS", "Axes", [&] {
         SetTestEnvironment("QO_OPENVR_HANDTRACKING", "1");

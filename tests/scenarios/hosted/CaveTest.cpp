@@ -1,6 +1,6 @@
+#include "core/QoSUICaveScenarioKey.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
@@ -245,6 +245,23 @@ TEST_F(HostedCave, AScenarioRegisteredWithItsFileIsComposedAnewAtEveryActivation
     EXPECT_THAT(
         ReadWholeFile(TestDirectory() / "ErrorsRecord.log"),
         testing::ContainsRegex("CAVE Scenario Activation.*CAVE Scenario Deactivation.*CAVE Scenario Activation"));
+}
+
+TEST_F(HostedCave, TakesBackOnlyTheHighlightModesItPushedWhenTheHostPushedSome) {
+    ASSERT_TRUE(Start(Build(Mode::Cave)));
+    KryGraphicWindow& window = viewer.Window();
+    ASSERT_EQ(window.GetHighlightRenderingMode(), VisHighlightMode::Outline);
+    ASSERT_EQ(window.GetPreHighlightRenderingMode(), VisHighlightMode::Outline);
+    window.PushHighlightRenderingMode(VisHighlightMode::Color);
+    window.PushPreHighlightRenderingMode(VisHighlightMode::Color);
+    Run();
+    Stop();
+    EXPECT_EQ(window.GetHighlightRenderingMode(), VisHighlightMode::Color);
+    EXPECT_EQ(window.GetPreHighlightRenderingMode(), VisHighlightMode::Color);
+    window.PopHighlightRenderingMode();
+    window.PopPreHighlightRenderingMode();
+    EXPECT_FALSE(window.GetHighlightRenderingMode()) << "the scenario's own is gone";
+    EXPECT_FALSE(window.GetPreHighlightRenderingMode());
 }
 
 } // namespace

@@ -119,6 +119,48 @@ TEST_F(Registration, MotionCaptureIsRefusedByIdAndTakenOnceTheHostHasCreatedIt) 
     EXPECT_TRUE(Manager().IsScenarioRegistered(QoISUIScenarioMotionCapture::kIID));
 }
 
+TEST_F(Registration, EachKindThatTakesTheViewerGivenRunsInOneAtATime) {
+    const auto motionSensor = QoSimulatedDevice::PlugMotionSensor();
+    const auto desk = QoSimulatedDevice::PlugVRPN({.service = "Tracker0", .port = 3883});
+    const auto suit = QoSimulatedDevice::PlugVRPN({.service = "User0", .port = 3883});
+    struct Case {
+        GUID iid;
+        bool withConfiguration;
+        std::string className;
+    };
+    const Case cases[] = {
+        {QoISUIScenarioWindowPedestal::kIID, false, "QoSUIScenarioWindowPedestal"},
+        {QoISUIScenarioWindowBox::kIID, false, "QoSUIScenarioWindowBox"},
+        {QoISUIScenarioMagicWindow::kIID, false, "QoSUIScenarioMagicWindow"},
+        {QoISUIScenarioZSpace::kIID, false, "QoSUIScenarioZSpace"},
+        {QoISUIScenarioMaster::kIID, true, "QoSUIScenarioMaster"},
+        {QoISUIScenarioMotionCapture::kIID, false, "QoSUIScenarioMoCap"},
+    };
+    TestViewer other;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.className);
+        QoUnknownPtr<QoSUIScenario> created;
+        const HRESULT creation = row.withConfiguration ? QoSUIFactory::CreateScenario(row.iid, nullptr, created.Out())
+                                                       : QoSUIFactory::CreateScenario(row.iid, created.Out());
+        ASSERT_EQ(creation, S_OK);
+        ASSERT_EQ(Manager().RegisterScenario(created), S_OK);
+        const QoISUIScenario_var scenario = created;
+        EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        {
+            const ExpectedChecks checks{
+                row.className + " is active in another viewer: deactivate it before activating it on this one."};
+            EXPECT_EQ(scenario->Activate(other.Get()), E_INVALIDARG);
+        }
+        EXPECT_EQ(scenario->GetVuzViewer(), viewer.Get());
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        EXPECT_EQ(scenario->Activate(other.Get()), S_OK);
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        QoISUIScenario_var registered = scenario;
+        Manager().UnregisterScenario(registered);
+    }
+}
+
 /// A scenario that holds the built-in headset configuration.
 class RegisteredHeadset : public MultipipeHost {
 protected:

@@ -1,5 +1,5 @@
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
-#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"

@@ -1,9 +1,9 @@
+#include "configuration/QoSUIHmdScenarioKey.h"
 #include "navigation/QoSUIScenarioMultipipeHelpers.h"
 #include "platform/ifacekit/QoCameraData.h"
 #include "platform/ifacekit/QoINavigationNextBehaviour.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
-#include "platform/ifacekit/factories/QoSUIHmdScenarioKey.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "platform/streamkit/QoDictionary.h"
@@ -147,19 +147,22 @@ TEST_F(HostedHeadset, TheEndOfTheProcessTakesAnActiveScenarioAlongQuietly) {
     EXPECT_EQ(unused->Activate(viewer.Get()), E_FAIL);
 }
 
-TEST_F(HostedHeadset, AScenarioThatOutlivesItsViewerUnusedRunsNeitherThereNorInAnother) {
+TEST_F(HostedHeadset, AScenarioThatOutlivesItsViewerUnusedStartsNeitherThereNorInAnother) {
     PlugHeadset();
     scenario = factory->BuildScenario();
     Manager().RegisterScenario(scenario);
     KryVuzViewer* const keptByTheFactory = viewer.Get();
     viewer.Destroy();
-    const CapturedChecks checks;
-    EXPECT_EQ(scenario->Activate(keptByTheFactory), E_FAIL);
-
     const TestViewer other;
-    scenario->Activate(other.Get());
-    EXPECT_EQ(other->RunFrame(kFrame), E_FAIL);
-    EXPECT_THAT(checks.Texts(), testing::Contains("vuzViewer"));
+    {
+        const ExpectedChecks checks{"iViewer->HasWindow()", "QoSUIScenarioMultipipe was built for a viewer that has "
+                                                            "closed: build a new one with a factory of this viewer."};
+        EXPECT_EQ(scenario->Activate(keptByTheFactory), E_FAIL);
+        EXPECT_EQ(scenario->Activate(other.Get()), E_INVALIDARG);
+    }
+    EXPECT_FALSE(scenario->IsActive());
+    EXPECT_FALSE(other->IsMultipipeMode());
+    EXPECT_TRUE(SUCCEEDED(other->RunFrame(kFrame)));
     EXPECT_EQ(scenario->Deactivate(), S_OK);
 }
 
@@ -268,8 +271,8 @@ TEST_F(HostedHeadset, TheUsersOptionsTuneTheCompositeNavigationAndMissingOnesKee
 
 TEST_F(HostedHeadset, ADictionaryChoosesTheFirstNavigationMode) {
     PlugHeadset();
-    const std::pair<int, const char*> cases[] = {{0, "Examine"}, {1, "Examine"},  {2, "Fly"},
-                                                 {3, "Walk"},    {4, "Teleport"}, {5, "Examine"}};
+    // Numbers of no mode are in HeadsetSettingsTest.cpp.
+    const std::pair<int, const char*> cases[] = {{1, "Examine"}, {2, "Fly"}, {3, "Walk"}, {4, "Teleport"}};
     for (const auto& [number, name] : cases) {
         QoDictionary settings;
         settings.Set(Key::NAVMODE, number);

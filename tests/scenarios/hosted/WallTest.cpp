@@ -1,3 +1,4 @@
+#include "core/QoSUICaveScenarioKey.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/ifacekit/QoISUIErrorManager.h"
 #include "platform/ifacekit/QoISUIManager.h"
@@ -7,7 +8,6 @@
 #include "platform/ifacekit/entities/QoISUIScreen.h"
 #include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
-#include "platform/ifacekit/factories/QoSUICaveScenarioKey.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/streamkit/QoDictionary.h"
@@ -154,12 +154,15 @@ TEST_F(ProjectionWall, TakesTheFactorysLatestOptionsAtEachActivation) {
 TEST_F(ProjectionWall, FailsWhileADeviceIsMissingAndStartsAfreshOnceItIsThere) {
     gamepad->Unplug();
     wall = Factory()->BuildScenario();
+    QoISUIManager::GetManager()->RegisterScenario(wall);
     EXPECT_EQ(wall->Activate(viewer.Get()), E_FAIL);
     EXPECT_EQ(wall->Activate(viewer.Get()), E_FAIL);
     EXPECT_FALSE(wall->IsActive());
-    EXPECT_FALSE(viewer->IsFullScreen());
-    EXPECT_EQ(wall->GetDeviceCount(), 1U);
+    EXPECT_FALSE(wall->GetVuzViewer());
+    EXPECT_EQ(wall->GetDeviceCount(), 0U);
     EXPECT_THAT(Errors().GetErrorMessage().Utf8(), HasSubstr("An input device could not be opened."));
+    ExpectTheDesktopView();
+    EXPECT_EQ(wall->Deactivate(), S_OK);
 
     gamepad = QoSimulatedDevice::PlugGamepad();
     Start(wall);
@@ -288,6 +291,20 @@ TEST_F(DesktopWall, FliesWithTheGamepadInEveryActivationAndNamesItsMode) {
         wall->Deactivate();
         ExpectTheDesktopView();
     }
+}
+
+TEST_F(DesktopWall, GivesTheViewerBackWhenItsGamepadIsMissing) {
+    factory->DefaultNavigation(NavMode::Walk);
+    wall = factory->BuildScenario();
+    QoISUIManager::GetManager()->RegisterScenario(wall);
+    EXPECT_EQ(wall->Activate(viewer.Get()), E_FAIL);
+    EXPECT_FALSE(wall->IsActive());
+    EXPECT_FALSE(wall->GetVuzViewer());
+    ExpectTheDesktopView();
+
+    const auto gamepad = QoSimulatedDevice::PlugGamepad();
+    Start(wall);
+    EXPECT_TRUE(viewer->IsFullScreen());
 }
 
 TEST_F(DesktopWall, RunsInStereoUntilTheUserLeavesFullScreen) {

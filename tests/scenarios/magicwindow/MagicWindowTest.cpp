@@ -4,7 +4,9 @@
 #include "platform/runcore/QoScheduler.h"
 #include "platform/scenekit/environment/KryVisInfiniteEnvironmentExtendedData.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
+#include "scenarios/master/QoSUIScenarioMaster.h"
 #include "support/OwnProcess.h"
+#include "support/RegisteredScenario.h"
 
 using namespace QoMagicWindowSetting;
 
@@ -214,6 +216,33 @@ TEST_F(MagicWindowVideo, RemovesAndRestoresTheBackground) {
     Frame();
     EXPECT_EQ(viewer.Window().GetOverloadCount(), 1);
     EXPECT_EQ(viewer.Window().GetCallbackCount(KryGraphicWindow::GRAPHICWINDOW_RESIZE), 1);
+}
+
+TEST_F(MagicWindowVideo, TakesBackOnlyItsOwnPictureWhenItEndsBeforeAScenarioStartedAfterIt) {
+    StartTracking();
+    Frame();
+    // The master's rendering puts a light of its own on the viewer.
+    const auto master = MakeRegistered<QoSUIScenarioMaster>();
+    EXPECT_EQ(master->Activate(viewer.Get()), S_OK);
+    Frame();
+    EXPECT_EQ(viewer.Window().GetOverloadCount(), 2);
+
+    EXPECT_EQ(window->Deactivate(), S_OK);
+    EXPECT_EQ(viewer.Window().GetOverloadCount(), 1);
+    EXPECT_TRUE(viewer.Window().ComputeResultEnvironment().backgrounds.empty()) << "the camera's picture stays";
+    EXPECT_EQ(master->Deactivate(), S_OK);
+    EXPECT_EQ(viewer.Window().GetOverloadCount(), 0);
+}
+
+TEST_F(MagicWindowVideo, TakesNothingBackWithoutAPictureOfItsOwn) {
+    const auto master = MakeRegistered<QoSUIScenarioMaster>();
+    EXPECT_EQ(master->Activate(viewer.Get()), S_OK);
+    window->SetBackgroundRenderingMode(0);
+    StartTracking();
+    Frame();
+    EXPECT_EQ(window->Deactivate(), S_OK);
+    EXPECT_EQ(viewer.Window().GetOverloadCount(), 1);
+    EXPECT_EQ(master->Deactivate(), S_OK);
 }
 
 TEST_F(MagicWindowVideo, DrawsEveryFrameWithOrWithoutABackground) {

@@ -129,6 +129,18 @@ TEST_F(WindowBox, GivesTheViewerBack) {
     EXPECT_EQ(scenario->Validate(), S_OK);
 }
 
+TEST_F(WindowBox, TakesBackOnlyTheEnvironmentItPushedWhenTheHostPushedOneSince) {
+    viewer->PushInfiniteEnvironment("Showroom");
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    Turn(0);
+    viewer->PushInfiniteEnvironment("Studio");
+    Turn(0);
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+    EXPECT_EQ(viewer->GetPushedInfiniteEnvironment(), "Studio");
+    viewer->PopInfiniteEnvironment();
+    EXPECT_EQ(viewer->GetPushedInfiniteEnvironment(), "Showroom") << "the scenario's own is gone";
+}
+
 TEST_F(WindowBox, AFailedActivationLocksAndStartsNothing) {
     const ExpectedChecks expected{"_pVuzViewer", "_pMain3DViewpoint"};
     EXPECT_EQ(scenario->Activate(nullptr), E_FAIL);

@@ -94,6 +94,11 @@ TEST_F(Wall, AnnouncesAndLogsEachChangeOnceAndEndsWithItsViewer) {
     viewer.Destroy();
     EXPECT_FALSE(wall->IsActive());
     EXPECT_EQ(wall->Deactivate(), S_OK);
+    {
+        // A host that steps its scenarios by hand.
+        const ExpectedChecks stepped{"_pVuzViewer"};
+        EXPECT_EQ(wall->CallDirector(), E_FAIL);
+    }
     EXPECT_EQ(wall->Activate(nullptr), E_INVALIDARG);
     const ExpectedChecks checks{"iViewer->HasWindow()"};
     EXPECT_EQ(wall->Activate(DestroyedViewer().Get()), E_INVALIDARG);
@@ -112,24 +117,23 @@ TEST_F(Wall, ChangesNothingWithoutAConfiguration) {
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
 }
 
-TEST_F(Wall, KeepsThePartsOfAFailedActivationUntilItIsDeactivated) {
+TEST_F(Wall, GivesBackWhatAFailedActivationTookAtOnce) {
     const auto configuration = qoMake<HandMadeWall>(/*iWithScreen=*/false);
     configuration->m_deviceConfigurations = {QoDeviceHandleConfiguration::Create()};
     viewer.Viewpoint().SetAngle(20.0F);
     EXPECT_EQ(Start(configuration), E_FAIL);
+    EXPECT_FALSE(ContextOf(*wall));
+    EXPECT_FALSE(wall->GetVuzViewer());
+    EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
     EXPECT_EQ(wall->Activate(viewer.Get()), E_FAIL);
-    EXPECT_TRUE(ContextOf(*wall));
-    EXPECT_THAT(changes, IsEmpty());
     // The device without a type is reported although the model has failed already.
     EXPECT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001", "DeviceERR_0001"));
     EXPECT_THAT(RecordedErrors().front().diagnostic, HasSubstr("None"));
 
     EXPECT_EQ(wall->Deactivate(), S_OK);
-    EXPECT_FALSE(ContextOf(*wall));
-    EXPECT_FALSE(wall->GetVuzViewer());
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
     EXPECT_EQ(viewer.Viewpoint().GetAngle(), 20.0F);
-    EXPECT_THAT(changes, ElementsAre(QoScenarioEvtArgs::Deactivated));
+    EXPECT_THAT(changes, IsEmpty());
 }
 
 TEST_F(Wall, IsActiveThoughItsNavigationFailed) {

@@ -40,7 +40,7 @@ TEST_F(TurntableStream, MovesNothingForAShortOrCorruptSnapshot) {
     const KryMathTransformation vanishing = KryMathTransformation::Frame({0, 0, 800}, kAxisX, kAxisY, {0, 0, 1e-307});
     for (const auto& snapshot :
          {SnapshotOf({}), SnapshotOf({good}), qoMake<QoConstBuffer>(cutShort), SnapshotOf({good, PoseAt(NAN, 0, 0)}),
-          SnapshotOf({good, flat}), SnapshotOf({good, vanishing})})
+          SnapshotOf({good, PoseAt(0, -2e15, 0)}), SnapshotOf({good, flat}), SnapshotOf({good, vanishing})})
         EXPECT_FALSE(scene.Stream().ReadSnapshot(0, snapshot));
 
     const ExpectedChecks checks{"Test: Unsupported stream version"};

@@ -21,6 +21,3 @@ struct QoLaserProp {
     KryColor color{136, 189, 213};
     QoCollabVisibility visibility = QoCollabVisibility::Everybody;
 };
-
-/// The usual look, shown to the peers alone.
-inline constexpr QoLaserProp kSharedLaserLook(2.0, 136, 189, 213, 255, QoCollabVisibility::PeersOnly);

@@ -30,7 +30,7 @@ public:
     QoGestureDrag(const QoUnknownPtr<QoDeviceHandle>& iDevice, typename QoGestureWatch<Value>::Reader iReader,
                   QoAtomicID iButton)
         : QoGestureWatch<Value>(iDevice, std::move(iReader)), m_button(iButton), m_pressed(iDevice->Button(iButton)),
-          m_subscription(iDevice->Hardware().StateChanged().Subscribe(this, &QoGestureDrag::OnStateChanged)) {}
+          m_subscription(iDevice->StateChanged().Subscribe(this, &QoGestureDrag::OnStateChanged)) {}
 
     /// The time of the update that Context stems from.
     QoOpt<QoTicks> Timestamp() const {

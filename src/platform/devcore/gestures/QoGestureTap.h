@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/devcore/gestures/QoGestureWatch.h"
-#include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 template <class Value>
 struct QoGestureTapEvt {
@@ -18,7 +17,7 @@ public:
     QoGestureTap(const QoUnknownPtr<QoDeviceHandle>& iDevice, typename QoGestureWatch<Value>::Reader iReader,
                  QoAtomicID iButton)
         : QoGestureWatch<Value>(iDevice, std::move(iReader)), m_button(iButton), m_pressed(iDevice->Button(iButton)),
-          m_subscription(iDevice->Hardware().StateChanged().Subscribe(this, &QoGestureTap::OnStateChanged)) {}
+          m_subscription(iDevice->StateChanged().Subscribe(this, &QoGestureTap::OnStateChanged)) {}
 
     QoEventDispatcher<Event>& Events() { return m_events; }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/devcore/gestures/QoGestureWatch.h"
-#include "platform/devcore/simulation/QoSimulatedDevice.h"
 
 enum class QoToggleState { On = 0, Off = 1 };
 
@@ -22,7 +21,7 @@ public:
     QoGestureToggle(const QoUnknownPtr<QoDeviceHandle>& iDevice, typename QoGestureWatch<Value>::Reader iReader,
                     Condition iIsOn)
         : QoGestureWatch<Value>(iDevice, std::move(iReader)), m_isOn(std::move(iIsOn)), m_on(m_isOn(*iDevice)),
-          m_subscription(iDevice->Hardware().StateChanged().Subscribe(this, &QoGestureToggle::OnStateChanged)) {}
+          m_subscription(iDevice->StateChanged().Subscribe(this, &QoGestureToggle::OnStateChanged)) {}
 
     QoEventDispatcher<Event>& Events() { return m_events; }
 

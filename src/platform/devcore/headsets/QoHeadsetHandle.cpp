@@ -12,8 +12,8 @@ QoResult ResultOf(const QoOpt<Record>& iRecord) {
 } // namespace
 
 QoHeadsetHandle::QoHeadsetHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, KryUnicodeString iAlias,
-                                 QoDeviceDefinition iDefinition, QoOpt<double> iPupillaryDistance)
-    : QoDeviceHandle(std::move(iHardware), std::move(iAlias), std::move(iDefinition)),
+                                 QoDeviceDefinition iDefinition, QoOpt<double> iPupillaryDistance, Locator iLocator)
+    : QoDeviceHandle(std::move(iHardware), std::move(iAlias), std::move(iDefinition), std::move(iLocator)),
       m_pupillaryDistance(iPupillaryDistance) {}
 
 QoResult QoHeadsetHandle::InvokeFn(QoDeviceKey iKey) const {

@@ -9,7 +9,7 @@ class QoHeadsetHandle : public QoDeviceHandle {
 public:
     /// @param iPupillaryDistance millimetres, in place of what the headset measures
     QoHeadsetHandle(QoUnknownPtr<QoSimulatedDevice> iHardware, KryUnicodeString iAlias, QoDeviceDefinition iDefinition,
-                    QoOpt<double> iPupillaryDistance = {});
+                    QoOpt<double> iPupillaryDistance = {}, Locator iLocator = {});
 
     QoResult InvokeFn(QoDeviceKey iKey) const override;
 

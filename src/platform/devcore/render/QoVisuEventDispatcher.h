@@ -15,23 +15,6 @@ public:
 
 using QoIVisuEventListener_var = KryVar<QoIVisuEventListener>;
 
-/// Passes keyboard events on to a target's KeyboardAction, and holds the target weakly. Every event counts as handled.
-template <class Target>
-class QoKeyboardForwarder final : public QoIVisuEventListener {
-public:
-    explicit QoKeyboardForwarder(Target* iT) : m_target(iT) { QO_ASSERT(iT); }
-
-    int KeyboardAction(KryKeybdEvent* iEvent) override {
-        const QoUnknownPtr<Target> target = m_target.Lock();
-        return target ? target->KeyboardAction(iEvent) : KryVisuEventListener2Adapter::kHandled;
-    }
-
-    int DeviceAction(KryNotification*) override { return KryVisuEventListener2Adapter::kHandled; }
-
-private:
-    QoWeakPtr<Target> m_target;
-};
-
 /// A viewer's event listener that holds a QoIVisuEventListener and hands the events to it. Its creator adds it to the
 /// viewer; releasing it removes it again.
 class QoVisuEventDispatcher final : public KryVisuEventListener2Adapter {

@@ -69,6 +69,11 @@ void QoSimulatedDevice::Unplug() {
     RaiseEvents();
 }
 
+bool QoSimulatedDevice::IsPlugged() const {
+    const std::scoped_lock lock(m_mutex);
+    return !m_unplugged;
+}
+
 void QoSimulatedDevice::Feed(std::span<const QoDeviceSample> iSamples) {
     Post(iSamples);
     RaiseEvents();

@@ -48,8 +48,10 @@ public:
     static QoUnknownPtr<QoSimulatedDevice> PlugMotionSensor();
     /// @}
 
-    /// Open handles see every input let go and every tracker lost; later samples are ignored.
+    /// Open handles see every input let go and every tracker lost; later samples are ignored. A handle takes up the
+    /// next device that is plugged in at the same address.
     void Unplug();
+    bool IsPlugged() const;
 
     /// One update of any number of samples, stamped by the clock. Its events are raised before this returns. Samples
     /// that are not finite are dropped.

@@ -1,0 +1,388 @@
+// The life of set-ups in a host, as the input orders it: set-ups of several kinds built, registered, activated,
+// deactivated and released in any order on one of two viewers, devices unplugged and plugged in again, viewers
+// closed and opened, peers joining and leaving, frames run, and the host's own reactions inside the scenario-changed
+// event. After each step the cameras, rooms and shapes are finite, and a viewer that no set-up runs on is as it was.
+
+#include "Harness.h"
+
+#include "avatars/QoAvatarSessionSpecs.h"
+#include "platform/devcore/QoDeviceManager.h"
+#include "platform/devcore/headsets/QoHeadsetIDs.h"
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/ifacekit/QoISUIManager.h"
+#include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHololensScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
+#include "platform/ifacekit/scenarios/QoScenarioEvents.h"
+#include "platform/msgkit/QoSessionServer.h"
+#include "platform/runcore/QoLauncher.h"
+#include "platform/runcore/QoScheduler.h"
+#include "platform/runcore/QoSingletonGarbageCollector.h"
+#include "platform/uitools/KryBexEventHandler.h"
+#include "platform/visbase/Kry3DViewpoint.h"
+#include "platform/visbase/KryGraphicWindow.h"
+#include "platform/visbase/KryVuz3DViewer.h"
+#include "platform/visbase/VisDisplayInfo.h"
+#include "scenarios/QoSUIEntryPoints.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr QoTicks kFrame = 16;
+constexpr std::size_t kMaxSteps = 48;
+constexpr int kMaxFramesPerStep = 4;
+constexpr const char* kHololensAddress = "localhost";
+
+/// Reads the input one byte at a time; once it is used up, every byte is 0.
+class Reader {
+public:
+    explicit Reader(FuzzInput iInput) : m_input(iInput) {}
+
+    bool AtEnd() const { return m_next >= m_input.size(); }
+    std::uint8_t Byte() { return AtEnd() ? 0 : m_input[m_next++]; }
+    std::size_t Below(std::size_t iCount) { return Byte() % iCount; }
+    /// Millimetres, within a room of some metres.
+    double Length() { return (static_cast<double>(Byte()) - 128.0) * 20.0; }
+
+private:
+    FuzzInput m_input;
+    std::size_t m_next = 0;
+};
+
+enum class Device : std::uint8_t { Headset, Hololens, Tracking, Wand, Gamepad, Count };
+
+QoUnknownPtr<QoSimulatedDevice> PlugIn(Device iDevice) {
+    switch (iDevice) {
+    case Device::Headset:
+        return QoSimulatedDevice::PlugHeadset();
+    case Device::Hololens:
+        return QoSimulatedDevice::PlugHololens(kHololensAddress);
+    case Device::Tracking:
+        return QoSimulatedDevice::PlugVRPN({"Tracker0"});
+    case Device::Wand:
+        return QoSimulatedDevice::PlugVRPN({"Wand0"});
+    case Device::Gamepad:
+    case Device::Count:
+        break;
+    }
+    return QoSimulatedDevice::PlugGamepad();
+}
+
+enum class Kind : std::uint8_t {
+    Headset,
+    BasicHeadset,
+    CaveFollowingTheCamera,
+    Cave,
+    Wall,
+    DesktopWall,
+    Hololens,
+    Count
+};
+
+KryUnicodeString Example(const char* iName) {
+    return KryUnicodeString(PELORN_SOURCE_DIR) + "/examples/" + iName;
+}
+
+template <class Factory>
+QoISUIScenario_var BuildWith(Factory* iFactory) {
+    const QoUnknownPtr<Factory> factory = qoAdopt(iFactory);
+    return factory ? QoISUIScenario_var(factory->BuildScenario()) : nullptr;
+}
+
+QoISUIScenario_var Build(Kind iKind, KryVuzViewer* iViewer) {
+    switch (iKind) {
+    case Kind::Headset:
+        return BuildWith(QoSUIHmdScenarioFactory_Create(iViewer));
+    case Kind::BasicHeadset:
+        return BuildWith(QoSUIBasicHmdScenarioFactory_Create(iViewer));
+    case Kind::CaveFollowingTheCamera:
+        return BuildWith(QoSUIGenericMultipipeScenarioFactory_Create(iViewer, QoISUIScenarioMultipipe::Mode::Cave,
+                                                                     Example("cave4.xml")));
+    case Kind::Cave:
+        return BuildWith(QoSUIGenericMultipipeScenarioFactory_Create(iViewer, QoISUIScenarioMultipipe::Mode::Hmd,
+                                                                     Example("cave4.xml")));
+    case Kind::Wall:
+        return BuildWith(QoSUIWallScenarioFactory_Create(iViewer, Example("wall.xml")));
+    case Kind::DesktopWall:
+        return BuildWith(QoSUIDesktopWallScenarioFactory_Create(iViewer));
+    case Kind::Hololens:
+    case Kind::Count:
+        break;
+    }
+    const QoUnknownPtr<QoISUIHololensScenarioFactory> factory = qoAdopt(QoSUIHololensScenarioFactory_Create());
+    factory->Viewer(iViewer);
+    factory->RemoteAddress(kHololensAddress);
+    return factory->BuildScenario();
+}
+
+/// A viewer of the host, and what it looked like before any set-up ran on it.
+struct Window {
+    KryViewerOwner viewer;
+    KryMathTransformation desktopCamera;
+
+    void Open() {
+        viewer = KryVuz3DViewer::Create(800, 600);
+        viewer->GetMain3DViewpoint()->Set({0, -4000, 1700}, {0, 1, 0}, {0, 0, 1});
+        desktopCamera = viewer->GetMain3DViewpoint()->GetPose();
+    }
+};
+
+enum class Operation : std::uint8_t {
+    Build,
+    Register,
+    Activate,
+    Deactivate,
+    Release,
+    Plug,
+    Unplug,
+    Move,
+    CloseOrOpenViewer,
+    RunFrames,
+    PeerJoinsOrLeaves,
+    ReactToTheNextChange,
+    Count
+};
+
+/// One host and all that it holds, for one input.
+class Host {
+public:
+    Host() {
+        VisDisplayInfo::SetMonitors({{"Projectors", {0, 0, 6000, 1500}}});
+        for (Window& window : m_windows)
+            window.Open();
+        m_listener = qoFunctionHandler<QoScenarioEvtArgs>([this](const QoScenarioEvtArgs&) {
+            if (auto reaction = std::exchange(m_reaction, {}))
+                reaction();
+        });
+        Manager().AddScenarioListener(QoISUIScenarioMultipipe::kIID, m_listener.Get());
+    }
+
+    Host(const Host&) = delete;
+
+    ~Host() {
+        Manager().RemoveScenarioListener(QoISUIScenarioMultipipe::kIID, m_listener.Get());
+        for (std::size_t slot = 0; slot < m_scenarios.size(); ++slot)
+            Release(slot);
+        for (Window& window : m_windows)
+            window.viewer.reset();
+        m_peer.Reset();
+        QoSingletonGarbageCollector::Reset();
+        QoLauncher::GetInstance()->StopScheduler();
+        QoDeviceManager::GetInstance()->UnplugAll();
+    }
+
+    void Perform(Operation iOperation, Reader& ioInput) {
+        switch (iOperation) {
+        case Operation::Build:
+            Build(ioInput.Below(kSlots), static_cast<Kind>(ioInput.Below(std::size_t(Kind::Count))),
+                  ioInput.Below(kWindows));
+            break;
+        case Operation::Register:
+            if (const auto& scenario = m_scenarios[ioInput.Below(kSlots)])
+                Manager().RegisterScenario(scenario);
+            break;
+        case Operation::Activate:
+            Activate(ioInput.Below(kSlots), ioInput.Below(kWindows));
+            break;
+        case Operation::Deactivate:
+            if (const auto& scenario = m_scenarios[ioInput.Below(kSlots)])
+                scenario->Deactivate();
+            break;
+        case Operation::Release:
+            Release(ioInput.Below(kSlots));
+            break;
+        case Operation::Plug:
+            Plug(static_cast<Device>(ioInput.Below(std::size_t(Device::Count))));
+            break;
+        case Operation::Unplug:
+            if (const auto device = std::exchange(m_devices[ioInput.Below(m_devices.size())], {}))
+                device->Unplug();
+            break;
+        case Operation::Move:
+            Move(ioInput);
+            break;
+        case Operation::CloseOrOpenViewer:
+            CloseOrOpen(m_windows[ioInput.Below(kWindows)]);
+            break;
+        case Operation::RunFrames:
+            RunFrames(ioInput.Below(kWindows), 1 + int(ioInput.Below(kMaxFramesPerStep)));
+            break;
+        case Operation::PeerJoinsOrLeaves:
+            PeerJoinsOrLeaves();
+            break;
+        case Operation::ReactToTheNextChange:
+            ReactToTheNextChange(ioInput.Below(3), ioInput.Below(kSlots));
+            break;
+        case Operation::Count:
+            break;
+        }
+    }
+
+    /// What must hold after every step.
+    void Check() const {
+        for (const auto& scenario : m_scenarios) {
+            if (scenario && scenario->IsActive()) {
+                FUZZ_REQUIRE(scenario->GetVuzViewer());
+                FUZZ_REQUIRE(scenario->GetInteractionContext()->GetMatrix().IsFinite());
+            }
+        }
+        bool anyActive = false;
+        for (const Window& window : m_windows) {
+            if (!window.viewer)
+                continue;
+            const Kry3DViewpoint& camera = *window.viewer->GetMain3DViewpoint();
+            FUZZ_REQUIRE(camera.GetPose().IsFinite() && std::isfinite(camera.GetAngle()));
+            FUZZ_REQUIRE(ShowsOnlyFiniteShapes(*camera.GetBag()));
+            if (RunsOn(window.viewer.get())) {
+                anyActive = true;
+                continue;
+            }
+            FUZZ_REQUIRE(!window.viewer->IsMultipipeMode());
+            FUZZ_REQUIRE(!window.viewer->IsFullScreen());
+            FUZZ_REQUIRE(window.viewer->GetSupport()->GetOverloadCount() == 0);
+        }
+        if (!anyActive)
+            FUZZ_REQUIRE(!QoScheduler::GetInstance()->IsRunning());
+    }
+
+private:
+    static constexpr std::size_t kSlots = 3;
+    static constexpr std::size_t kWindows = 2;
+
+    static QoISUIManager& Manager() { return *QoISUIManager::GetManager(); }
+
+    bool RunsOn(const KryVuzViewer* iViewer) const {
+        for (const auto& scenario : m_scenarios) {
+            if (scenario && scenario->IsActive() && scenario->GetVuzViewer() == iViewer)
+                return true;
+        }
+        return false;
+    }
+
+    void Build(std::size_t iSlot, Kind iKind, std::size_t iWindow) {
+        Release(iSlot);
+        if (KryVuzViewer* const viewer = m_windows[iWindow].viewer.get())
+            m_scenarios[iSlot] = ::Build(iKind, viewer);
+    }
+
+    void Activate(std::size_t iSlot, std::size_t iWindow) {
+        const auto& scenario = m_scenarios[iSlot];
+        KryVuzViewer* const viewer = m_windows[iWindow].viewer.get();
+        if (!scenario || !viewer)
+            return;
+        const KryMathTransformation camera = viewer->GetMain3DViewpoint()->GetPose();
+        const bool wasRunning = RunsOn(viewer);
+        if (FAILED(scenario->Activate(viewer)) && !wasRunning && !scenario->IsActive() && !RunsOn(viewer))
+            FUZZ_REQUIRE(viewer->GetMain3DViewpoint()->GetPose() == camera);
+    }
+
+    void Release(std::size_t iSlot) {
+        QoISUIScenario_var scenario = std::exchange(m_scenarios[iSlot], {});
+        if (!scenario)
+            return;
+        scenario->Deactivate();
+        Manager().UnregisterScenario(scenario);
+    }
+
+    void Plug(Device iDevice) {
+        for (auto& device : m_devices) {
+            if (!device) {
+                device = PlugIn(iDevice);
+                return;
+            }
+        }
+    }
+
+    void Move(Reader& ioInput) {
+        const auto& device = m_devices[ioInput.Below(m_devices.size())];
+        const auto channel = static_cast<QoAtomicID>(ioInput.Below(4));
+        const KryMathTransformation pose =
+            KryMathTransformation::Translation({ioInput.Length(), ioInput.Length() + 1700.0, ioInput.Length()});
+        const double value = (ioInput.Byte() - 128.0) / 128.0;
+        if (!device)
+            return;
+        switch (ioInput.Below(3)) {
+        case 0:
+            device->SetTracker(channel, pose);
+            break;
+        case 1:
+            device->Feed({QoDeviceSample::Analog(channel, value), QoDeviceSample::Button(channel, value > 0.0)});
+            break;
+        default:
+            device->LoseTracker(channel);
+            break;
+        }
+    }
+
+    void CloseOrOpen(Window& ioWindow) {
+        if (ioWindow.viewer)
+            ioWindow.viewer.reset();
+        else
+            ioWindow.Open();
+    }
+
+    void RunFrames(std::size_t iWindow, int iFrames) {
+        for (int frame = 0; frame < iFrames; ++frame) {
+            if (m_peer)
+                m_peer->Step();
+            if (KryVuzViewer* const viewer = m_windows[iWindow].viewer.get())
+                viewer->RunFrame(kFrame);
+        }
+    }
+
+    void PeerJoinsOrLeaves() {
+        if (m_peer) {
+            m_peer.Reset();
+            return;
+        }
+        m_peer = QoSessionServer::CreateSite("fuzz-peer", "Peer");
+        m_peer->SessionSpecs(qoAvatarTurntableSessionSpecs());
+        m_peer->Step();
+    }
+
+    /// The host's next reaction to a scenario that starts or ends, inside the event.
+    void ReactToTheNextChange(std::size_t iReaction, std::size_t iSlot) {
+        switch (iReaction) {
+        case 0:
+            m_reaction = [this, iSlot] { Release(iSlot); };
+            break;
+        case 1:
+            m_reaction = [this, iSlot] {
+                if (const auto& scenario = m_scenarios[iSlot])
+                    scenario->Deactivate();
+            };
+            break;
+        default:
+            m_reaction = [this] {
+                if (const auto device = std::exchange(m_devices[0], {}))
+                    device->Unplug();
+            };
+            break;
+        }
+    }
+
+    std::array<Window, kWindows> m_windows;
+    std::array<QoISUIScenario_var, kSlots> m_scenarios;
+    std::array<QoUnknownPtr<QoSimulatedDevice>, 6> m_devices;
+    QoUnknownPtr<QoSessionServer> m_peer;
+    QoUnknownPtr<KryBexEventHandler> m_listener;
+    std::function<void()> m_reaction;
+};
+
+} // namespace
+
+void FuzzOneInput(FuzzInput iInput) {
+    Reader input(iInput);
+    Host host;
+    for (std::size_t step = 0; step < kMaxSteps && !input.AtEnd(); ++step) {
+        host.Perform(static_cast<Operation>(input.Below(std::size_t(Operation::Count))), input);
+        host.Check();
+    }
+}
