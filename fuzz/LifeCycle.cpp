@@ -1,7 +1,8 @@
 // The life of set-ups in a host, as the input orders it: set-ups of several kinds built, registered, activated,
 // deactivated and released in any order on one of two viewers, devices unplugged and plugged in again, viewers
 // closed and opened, peers joining and leaving, frames run, and the host's own reactions inside the scenario-changed
-// event. After each step the cameras, rooms and shapes are finite, and a viewer that no set-up runs on is as it was.
+// event. After each step the cameras, rooms and shapes are finite, a viewer that no set-up runs on is as it was, and
+// the head of a headset or CAVE set-up is where the device it follows last put it, also once that device was replaced.
 
 #include "Harness.h"
 
@@ -19,6 +20,7 @@
 #include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
 #include "platform/ifacekit/scenarios/QoScenarioEvents.h"
 #include "platform/msgkit/QoSessionServer.h"
+#include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoLauncher.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
@@ -39,6 +41,8 @@ constexpr QoTicks kFrame = 16;
 constexpr std::size_t kMaxSteps = 48;
 constexpr int kMaxFramesPerStep = 4;
 constexpr const char* kHololensAddress = "localhost";
+constexpr int kWindowWidth = 160;
+constexpr int kWindowHeight = 120;
 
 /// Reads the input one byte at a time; once it is used up, every byte is 0.
 class Reader {
@@ -75,6 +79,13 @@ QoUnknownPtr<QoSimulatedDevice> PlugIn(Device iDevice) {
     return QoSimulatedDevice::PlugGamepad();
 }
 
+/// A device that the host plugged in. Of those of one kind still plugged in, set-ups follow the first one plugged in.
+struct PluggedDevice {
+    QoUnknownPtr<QoSimulatedDevice> hardware;
+    Device kind = Device::Count;
+    std::size_t order = 0; ///< when it was plugged in
+};
+
 enum class Kind : std::uint8_t {
     Headset,
     BasicHeadset,
@@ -85,6 +96,23 @@ enum class Kind : std::uint8_t {
     Hololens,
     Count
 };
+
+/// The device whose head tracker moves the set-up's head, or Device::Count for a set-up that is not checked so.
+Device HeadDeviceOf(Kind iKind) {
+    switch (iKind) {
+    case Kind::Headset:
+    case Kind::BasicHeadset:
+        return Device::Headset;
+    case Kind::CaveFollowingTheCamera:
+    case Kind::Cave:
+        return Device::Tracking;
+    default:
+        return Device::Count;
+    }
+}
+
+/// The channel of the head tracker, for the headsets and for the CAVE's tracking of examples/cave4.xml.
+constexpr QoAtomicID kHeadChannel = QoHeadsetIDs::kHead;
 
 KryUnicodeString Example(const char* iName) {
     return KryUnicodeString(PELORN_SOURCE_DIR) + "/examples/" + iName;
@@ -128,7 +156,8 @@ struct Window {
     KryMathTransformation desktopCamera;
 
     void Open() {
-        viewer = KryVuz3DViewer::Create(800, 600);
+        // Small: nothing looks at the pixels, and each frame draws every display.
+        viewer = KryVuz3DViewer::Create(kWindowWidth, kWindowHeight);
         viewer->GetMain3DViewpoint()->Set({0, -4000, 1700}, {0, 1, 0}, {0, 0, 1});
         desktopCamera = viewer->GetMain3DViewpoint()->GetPose();
     }
@@ -202,8 +231,7 @@ public:
             Plug(static_cast<Device>(ioInput.Below(std::size_t(Device::Count))));
             break;
         case Operation::Unplug:
-            if (const auto device = std::exchange(m_devices[ioInput.Below(m_devices.size())], {}))
-                device->Unplug();
+            Unplug(m_devices[ioInput.Below(m_devices.size())]);
             break;
         case Operation::Move:
             Move(ioInput);
@@ -226,12 +254,17 @@ public:
     }
 
     /// What must hold after every step.
-    void Check() const {
-        for (const auto& scenario : m_scenarios) {
-            if (scenario && scenario->IsActive()) {
-                FUZZ_REQUIRE(scenario->GetVuzViewer());
-                FUZZ_REQUIRE(scenario->GetInteractionContext()->GetMatrix().IsFinite());
+    void Check() {
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            const auto& scenario = m_scenarios[slot];
+            if (!scenario || !scenario->IsActive()) {
+                m_expectedHeads[slot].reset();
+                continue;
             }
+            FUZZ_REQUIRE(scenario->GetVuzViewer());
+            FUZZ_REQUIRE(scenario->GetInteractionContext()->GetMatrix().IsFinite());
+            if (const auto& head = m_expectedHeads[slot])
+                FUZZ_REQUIRE(HeadOf(scenario) == *head);
         }
         bool anyActive = false;
         for (const Window& window : m_windows) {
@@ -258,6 +291,22 @@ private:
 
     static QoISUIManager& Manager() { return *QoISUIManager::GetManager(); }
 
+    static KryMathTransformation HeadOf(const QoISUIScenario_var& iScenario) {
+        const QoISUIUser_var user = iScenario->GetInteractionContext()->GetUser(0);
+        const QoISUIHead_var head = user ? user->GetHead() : nullptr;
+        return head ? head->GetPhysicalLocalMatrix() : KryMathTransformation();
+    }
+
+    /// The device that set-ups which follow that kind follow now; null when none of that kind is plugged in.
+    const PluggedDevice* Followed(Device iKind) const {
+        const PluggedDevice* first = nullptr;
+        for (const PluggedDevice& device : m_devices) {
+            if (device.hardware && device.kind == iKind && (!first || device.order < first->order))
+                first = &device;
+        }
+        return first;
+    }
+
     bool RunsOn(const KryVuzViewer* iViewer) const {
         for (const auto& scenario : m_scenarios) {
             if (scenario && scenario->IsActive() && scenario->GetVuzViewer() == iViewer)
@@ -268,8 +317,13 @@ private:
 
     void Build(std::size_t iSlot, Kind iKind, std::size_t iWindow) {
         Release(iSlot);
-        if (KryVuzViewer* const viewer = m_windows[iWindow].viewer.get())
-            m_scenarios[iSlot] = ::Build(iKind, viewer);
+        KryVuzViewer* const viewer = m_windows[iWindow].viewer.get();
+        if (!viewer)
+            return;
+        m_scenarios[iSlot] = ::Build(iKind, viewer);
+        // A set-up built without its device has no tracking to follow.
+        const Device headDevice = HeadDeviceOf(iKind);
+        m_headDevices[iSlot] = headDevice != Device::Count && Followed(headDevice) ? headDevice : Device::Count;
     }
 
     void Activate(std::size_t iSlot, std::size_t iWindow) {
@@ -292,25 +346,43 @@ private:
     }
 
     void Plug(Device iDevice) {
-        for (auto& device : m_devices) {
-            if (!device) {
-                device = PlugIn(iDevice);
+        for (PluggedDevice& device : m_devices) {
+            if (!device.hardware) {
+                device = {PlugIn(iDevice), iDevice, ++m_plugCount};
                 return;
             }
         }
     }
 
+    void Unplug(PluggedDevice& ioDevice) {
+        if (const auto hardware = std::exchange(ioDevice.hardware, {}))
+            hardware->Unplug();
+    }
+
+    /// The head of each set-up that follows the device goes there.
+    void ExpectHeadsAt(const PluggedDevice& iDevice, const KryMathTransformation& iPose) {
+        if (Followed(iDevice.kind) != &iDevice)
+            return;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            if (m_scenarios[slot] && m_scenarios[slot]->IsActive() && m_headDevices[slot] == iDevice.kind)
+                m_expectedHeads[slot] = iPose;
+        }
+    }
+
     void Move(Reader& ioInput) {
-        const auto& device = m_devices[ioInput.Below(m_devices.size())];
+        const PluggedDevice& plugged = m_devices[ioInput.Below(m_devices.size())];
         const auto channel = static_cast<QoAtomicID>(ioInput.Below(4));
         const KryMathTransformation pose =
             KryMathTransformation::Translation({ioInput.Length(), ioInput.Length() + 1700.0, ioInput.Length()});
         const double value = (ioInput.Byte() - 128.0) / 128.0;
+        const auto& device = plugged.hardware;
         if (!device)
             return;
         switch (ioInput.Below(3)) {
         case 0:
             device->SetTracker(channel, pose);
+            if (channel == kHeadChannel)
+                ExpectHeadsAt(plugged, pose);
             break;
         case 1:
             device->Feed({QoDeviceSample::Analog(channel, value), QoDeviceSample::Button(channel, value > 0.0)});
@@ -360,17 +432,19 @@ private:
             };
             break;
         default:
-            m_reaction = [this] {
-                if (const auto device = std::exchange(m_devices[0], {}))
-                    device->Unplug();
-            };
+            m_reaction = [this] { Unplug(m_devices[0]); };
             break;
         }
     }
 
     std::array<Window, kWindows> m_windows;
     std::array<QoISUIScenario_var, kSlots> m_scenarios;
-    std::array<QoUnknownPtr<QoSimulatedDevice>, 6> m_devices;
+    std::array<PluggedDevice, 6> m_devices;
+    std::size_t m_plugCount = 0;
+    /// For each slot, the device whose head tracker its set-up follows, and where that last put the head while the
+    /// set-up ran.
+    std::array<Device, kSlots> m_headDevices{Device::Count, Device::Count, Device::Count};
+    std::array<QoOpt<KryMathTransformation>, kSlots> m_expectedHeads;
     QoUnknownPtr<QoSessionServer> m_peer;
     QoUnknownPtr<KryBexEventHandler> m_listener;
     std::function<void()> m_reaction;

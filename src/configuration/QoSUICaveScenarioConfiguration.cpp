@@ -10,6 +10,7 @@
 #include "configuration/parsers/QoSUIRenderingOptionsConfigurationParser.h"
 #include "core/QoISUIConfigurationTie.h"
 #include "core/QoSUICaveScenarioKey.h"
+#include "core/QoSUIErrorHandler.h"
 #include "core/QoSUIManager.h"
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUICyclops.h"
@@ -45,8 +46,13 @@ void SetTranslationSpeeds(const QoSUINavigationMode& iMode, double iSpeed) {
 
 QoUnknownPtr<QoSUICaveScenarioConfiguration> QoSUICaveScenarioConfiguration::Create(QoISUIScenarioMultipipe::Mode iMode,
                                                                                     const KryUnicodeString& iConfFile) {
-    if (!QO_CHECK(!iConfFile.IsEmpty()) || !QO_CHECK_AS(KryIsReadableFile(iConfFile), "qoSUIConfFile(iConfFile)"))
+    if (!QO_CHECK(!iConfFile.IsEmpty()))
         return {};
+    if (!QO_CHECK_AS(KryIsReadableFile(iConfFile), "qoSUIConfFile(iConfFile)")) {
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            handler->RecordError(QoSUIErrorKey::kConfigurationFile, KryErrorType::Critical, 0, 1, iConfFile);
+        return {};
+    }
     return qoAdopt(new QoSUICaveScenarioConfiguration(iMode, iConfFile));
 }
 

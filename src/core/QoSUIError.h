@@ -16,6 +16,13 @@ inline constexpr const char* kDevice = "DeviceERR_0001";
 inline constexpr const char* kXml = "XMLERR_0001";
 inline constexpr const char* kDeviceLost = "DeviceLostERR_0001";
 inline constexpr const char* kDeviceBack = "DeviceBackERR_0001";
+inline constexpr const char* kElementMissing = "ElementMissingERR_0001";
+inline constexpr const char* kElementRepeated = "ElementRepeatedERR_0001";
+inline constexpr const char* kScreenSize = "ScreenSizeERR_0001";
+inline constexpr const char* kConfigurationFile = "ConfigurationFileERR_0001";
+inline constexpr const char* kUnvalidated = "UnvalidatedERR_0001";
+inline constexpr const char* kDeviceMissing = "DeviceMissingERR_0001";
+inline constexpr const char* kIncompleteInteraction = "IncompleteInteractionERR_0001";
 
 } // namespace QoSUIErrorKey
 

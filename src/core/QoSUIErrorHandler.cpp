@@ -106,6 +106,11 @@ void QoSUIErrorHandler::GetErrorsList(std::vector<KryError*>& oErrors) const {
         oErrors.push_back(error.Get());
 }
 
+void QoSUIErrorHandler::ForgetErrorsAfter(unsigned int iCount) {
+    if (iCount < m_errors.size())
+        m_errors.resize(iCount);
+}
+
 KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
     return KryTime::GetCurrentLocalTime().ConvertToString(kTimeStampFormat);
 }

@@ -41,6 +41,10 @@ public:
     void GetPath(KryUnicodeString& oPath) const { oPath = m_logPath; }
     void GetErrorsList(std::vector<KryError*>& oErrors) const override;
 
+    /// Forgets the errors recorded after the first iCount: those of a step that reads again what an earlier step has
+    /// read, and that the user has been told already.
+    void ForgetErrorsAfter(unsigned int iCount);
+
 private:
     friend class QoSUISingleton<QoSUIErrorHandler>;
 

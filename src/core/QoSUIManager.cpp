@@ -174,6 +174,11 @@ HRESULT QoSUIManager::CallActiveScenarios(HRESULT (QoSUIScenario::*iOperation)()
     return result;
 }
 
+bool QoSUIManager::IsStored(const QoSUIScenario* iScenario) const {
+    return std::ranges::any_of(m_registrations,
+                               [&](const Registration& iRegistration) { return iRegistration.scenario == iScenario; });
+}
+
 std::vector<QoSUIManager::Registration>::iterator QoSUIManager::FindRegistration(const QoSUIScenario* iScenario) {
     return std::ranges::find_if(m_registrations,
                                 [&](const Registration& iRegistration) { return iRegistration.scenario == iScenario; });

@@ -47,6 +47,8 @@ public:
                              QoISUIScenario*& oScenario);
     /// Takes a reference on a scenario. S_FALSE when it is registered already.
     HRESULT StoreScenario(QoSUIScenario* iScenario);
+    /// Whether the scenario is registered, and so stepped every frame while it is active.
+    bool IsStored(const QoSUIScenario* iScenario) const;
     HRESULT UnregisterAllScenario();
 
 private:

@@ -4,11 +4,13 @@
 #include "core/QoSUIBehaviour.h"
 #include "core/QoSUIDeviceMappings.h"
 #include "core/QoSUIInteractionMode.h"
+#include "core/QoSUIManager.h"
 #include "core/QoSUIScenarioEventSubscriber.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/ifacekit/QoIDeviceHandle.h"
 #include "platform/ifacekit/entities/QoISUIInteractionContext.h"
+#include "platform/msgkit/QoSessionServer.h"
 #include "platform/runcore/QoLauncher.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 #include "platform/visbase/KryVuzViewer.h"
@@ -180,6 +182,18 @@ void QoSUIScenario::StartScheduler() {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
     if (QO_CHECK(pLauncher))
         QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer)));
+    ReportIfNothingSteps();
+}
+
+void QoSUIScenario::ReportIfNothingSteps() {
+    // A peer is stepped by its host within its site's scope; anything else runs only if the manager steps it.
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    if (m_isUnsteppedReported || !manager || manager->IsStored(this) || QoSessionServer::IsInScope())
+        return;
+    m_isUnsteppedReported = true;
+    QO_REPORT("A scenario was activated that is not registered with the scenario manager, so nothing will step it and "
+              "it will not move: register it (QoISUIManager::RegisterScenario) before activating it, or step it "
+              "yourself within the QoSessionServer::Scope of its site, as a peer is");
 }
 
 void QoSUIScenario::StopScheduler() {

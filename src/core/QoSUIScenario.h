@@ -92,6 +92,9 @@ private:
 
     HRESULT GetDeviceMappings(QoISUIDeviceMappings*& oMappings) const;
     HRESULT GetDeviceMappings(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const;
+    /// Once: a scenario that the manager does not know, activated outside any site's scope, would never be stepped.
+    void ReportIfNothingSteps();
 
     KryBexEventHandlersSupport m_eventHandlers;
+    bool m_isUnsteppedReported = false;
 };

@@ -6,10 +6,39 @@
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
 #include "platform/devcore/QoMessageLog.h"
+#include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 
 namespace {
 
 constexpr const char* kDeviceElement = "InputDevices/Device";
+
+KryUnicodeString TextOf(const QoDictionary& iSettings, const char* iKey, const KryUnicodeString& iDefault = {}) {
+    const KryUnicodeString text = iSettings.Find<KryUnicodeString>(iKey).value_or(KryUnicodeString());
+    return text.IsEmpty() ? iDefault : text;
+}
+
+/// Where the device was looked for, as the configuration gives it.
+KryUnicodeString AddressOf(const QoDeviceHandleConfiguration& iConfiguration) {
+    const QoDictionary& settings = iConfiguration.Dictionary();
+    if (iConfiguration.Type() != QoDeviceFamily::VRPN)
+        return "the first one plugged in";
+    const int port = settings.Find<int>(QoDeviceConfKey::PORT).value_or(QoVRPNRemoteServiceRequest::kDefaultPort);
+    return "service \"" + TextOf(settings, QoDeviceConfKey::SERVICE) + "\" on " +
+           TextOf(settings, QoDeviceConfKey::HOST, QoVRPNRemoteServiceRequest::kLocalHost) + ", port " +
+           KryUnicodeString::BuildFromNum(port);
+}
+
+/// Names a device that did not open, which the list of types alone does not tell apart. One that no device could
+/// match has been reported as it was read.
+void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, QoSUIErrorHandler& ioErrors) {
+    const auto configuration = QoDeviceHandleConfiguration::Create();
+    configuration->Dictionary() = iConfiguration.Dictionary();
+    if (QoMessageLog faults; !QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults))
+        return;
+    const KryUnicodeString type = configuration->Type();
+    ioErrors.RecordError(QoSUIErrorKey::kDeviceMissing, KryErrorType::Critical, 0, 3, type,
+                         TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type), AddressOf(*configuration));
+}
 
 } // namespace
 
@@ -29,18 +58,23 @@ bool qoOpenDevices(const QoDeviceHandleConfigurations& iConfigurations, QoSUIErr
     oDevices.clear();
     KryUnicodeString requestedTypes;
     KryUnicodeString createdTypes;
+    QoDeviceHandleConfigurations missing;
     for (const auto& configuration : iConfigurations) {
         const KryUnicodeString type = " " + configuration->Type();
         requestedTypes += type;
         if (QoUnknownPtr<QoDeviceHandle> device = QoDeviceHandleFactory::CreateDeviceHandle(configuration)) {
             oDevices.push_back(std::move(device));
             createdTypes += type;
+        } else {
+            missing.push_back(configuration);
         }
     }
-    if (oDevices.size() == iConfigurations.size())
+    if (missing.empty())
         return true;
 
     ioErrors.RecordError(QoSUIErrorKey::kDevice, KryErrorType::Critical, 0, 2, requestedTypes,
                          oDevices.empty() ? "None" : createdTypes);
+    for (const auto& configuration : missing)
+        RecordMissingDevice(*configuration, ioErrors);
     return false;
 }

@@ -2,11 +2,39 @@
 
 #include "avatars/QoAvatarRenderModel.h"
 #include "core/QoSUIBehaviourHelpers.h"
+#include "core/QoSUIErrorHandler.h"
+#include "core/QoSUIInteractionMode.h"
 #include "core/entities/QoSUIPositionedElement.h"
 #include "navigation/QoNavigationLookup.h"
 #include "rendering/QoSharedLaserLook.h"
 
 using namespace QoSUIBehaviourHelpers;
+
+namespace {
+
+constexpr const char* kAimState = "Preactivate";
+constexpr const char* kActState = "Activate";
+
+/// Says why the set-up goes without an interaction that the file asks for.
+/// @param iNeed what it lacks, as the file would give it
+void RecordIncomplete(const QoSUIInteractionMode& iInteraction, const KryUnicodeString& iNeed) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
+        handler->RecordError(QoSUIErrorKey::kIncompleteInteraction, KryErrorType::Critical, 1, 3,
+                             iInteraction.GetName(), iInteraction.GetName(), iInteraction.GetType(), iNeed);
+    }
+}
+
+KryUnicodeString ActionFor(const char* iState) {
+    return KryUnicodeString("an Action whose state is \"") + iState + "\"";
+}
+
+/// @param iElement with its article
+KryUnicodeString MappingFor(const char* iElement, const KryUnicodeString& iAction) {
+    return KryUnicodeString(iElement) + " in DeviceMapping whose action is \"" + iAction +
+           "\", on a component that its device has";
+}
+
+} // namespace
 
 QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicodeString& iType,
                                                                  const KryUnicodeString& iBehaviourName,
@@ -22,17 +50,30 @@ QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicod
         return {};
     const auto& aimElement = interaction->GetAxisElement();
     const KryUnicodeString aimName = aimElement ? aimElement->GetName() : KryUnicodeString();
-    if (!QO_CHECK(aimName!=""))
+    if (!QO_CHECK(aimName!="")) {
+        RecordIncomplete(*interaction, "an axis on an entity of the room, such as axis=\"Hand.float3(0, 0, -1)\"");
         return {};
+    }
 
     KryUnicodeString action;
     AnalogMapping analogMapping;
-    if (!FindInteractionAction(action, "Preactivate", interaction) ||
-        !FindAnalogMapping(analogMapping, action, iMappings))
+    if (!FindInteractionAction(action, kAimState, interaction)) {
+        RecordIncomplete(*interaction, ActionFor(kAimState));
         return {};
+    }
+    if (!FindAnalogMapping(analogMapping, action, iMappings)) {
+        RecordIncomplete(*interaction, MappingFor("an AnalogMapping", action));
+        return {};
+    }
     ButtonMapping buttonMapping;
-    if (!FindInteractionAction(action, "Activate", interaction) || !FindButtonMapping(buttonMapping, action, iMappings))
+    if (!FindInteractionAction(action, kActState, interaction)) {
+        RecordIncomplete(*interaction, ActionFor(kActState));
         return {};
+    }
+    if (!FindButtonMapping(buttonMapping, action, iMappings)) {
+        RecordIncomplete(*interaction, MappingFor("a ButtonMapping", action));
+        return {};
+    }
 
     const QoDeviceComponent analog = FindDeviceComponent(iDevices, QoAtomicType::ANALOG, analogMapping.analog);
     const QoDeviceComponent button = FindDeviceComponent(iDevices, QoAtomicType::BUTTON, buttonMapping.button);

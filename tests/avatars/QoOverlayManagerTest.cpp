@@ -57,7 +57,9 @@ TEST(Overlay, ANewOneReplacesTheCurrentUnlessItHasNoPicture) {
     EXPECT_TRUE(overlays.at(0).visible);
     EXPECT_EQ(overlays.at(0).alpha, 1.0F);
 
-    const ExpectedChecks checks{"Image not read: " + broken + ": it is no PNG, JPEG or BMP picture",
+    const ExpectedChecks checks{"Image not read: " + broken +
+                                    ": it is no PNG, JPEG or BMP picture; save it again as a PNG, a JPEG or an "
+                                    "uncompressed bitmap, or replace it",
                                 "newCurrentOverlay!=m_overlays.end()"};
     manager->Show("Broken");
     EXPECT_EQ(manager->OverlayNames(), (std::vector<KryUnicodeString>{"Fly", "Walk"}));

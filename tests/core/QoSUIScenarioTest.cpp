@@ -3,6 +3,7 @@
 #include "core/QoSUIDeviceMappings.h"
 #include "core/QoSUIInteractionMode.h"
 #include "core/QoSUIScenarioEventSubscriber.h"
+#include "platform/msgkit/QoSessionServer.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuz3DViewer.h"
@@ -22,8 +23,19 @@ class QoSUITeleportBehaviour final : public RecordingBehaviour {
     QO_DECLARE_CLASS(QoSUITeleportBehaviour, RecordingBehaviour)
 };
 
+const std::string kUnstepped =
+    "A scenario was activated that is not registered with the scenario manager, so nothing will step it and it will "
+    "not move: register it (QoISUIManager::RegisterScenario) before activating it, or step it yourself within the "
+    "QoSessionServer::Scope of its site, as a peer is";
+
 class Scenario : public testing::Test {
 protected:
+    /// As these tests do, with the scenario that the manager does not know.
+    void ActivateUnregistered() {
+        const ExpectedChecks checks{kUnstepped};
+        scenario->Activate(viewer.get());
+    }
+
     CallLog log;
     KryViewerOwner viewer = KryVuz3DViewer::Create(800, 600);
     QoUnknownPtr<TestScenario> scenario = qoMake<TestScenario>("scenario", &log);
@@ -32,7 +44,7 @@ protected:
 
 TEST_F(Scenario, EndsWithItsViewer) {
     const QoISUIScenario_var handle = scenario;
-    handle->Activate(viewer.get());
+    ActivateUnregistered();
     EXPECT_EQ(handle->GetVuzViewer(), viewer.get());
     EXPECT_EQ(scheduler.GetViewer(), viewer.get());
 
@@ -45,7 +57,7 @@ TEST_F(Scenario, EndsWithItsViewer) {
 }
 
 TEST_F(Scenario, MayBeReleasedByWhoeverHearsThatItsViewerEndedIt) {
-    scenario->Activate(viewer.get());
+    ActivateUnregistered();
     scenario->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(),
                                       qoFunctionHandler([&] { scenario.Reset(); }).Get());
     viewer.reset();
@@ -56,7 +68,7 @@ TEST_F(Scenario, MayBeReleasedByWhoeverHearsThatItsViewerEndedIt) {
 TEST_F(Scenario, WatchesOnlyItsPresentViewerAndOnlyWhileItLives) {
     auto earlier = KryVuz3DViewer::Create(800, 600);
     scenario->SetVuzViewer(earlier.get());
-    scenario->Activate(viewer.get());
+    ActivateUnregistered();
     earlier.reset();
     EXPECT_TRUE(scenario->IsActive());
 
@@ -80,7 +92,7 @@ TEST_F(Scenario, HearsOfSwapsWhileSubscribed) {
 }
 
 TEST_F(Scenario, MovesTheSchedulerBetweenTheTimerAndItsViewer) {
-    scenario->Activate(viewer.get());
+    ActivateUnregistered();
     scenario->RestartSchedulerOnTimer();
     EXPECT_TRUE(scheduler.IsRunning());
     EXPECT_EQ(scheduler.GetViewer(), nullptr);
@@ -89,6 +101,29 @@ TEST_F(Scenario, MovesTheSchedulerBetweenTheTimerAndItsViewer) {
     scenario->RestartSchedulerOnViewer();
     EXPECT_EQ(scheduler.GetViewer(), viewer.get());
     EXPECT_TRUE(viewer->IsRedrawPending());
+}
+
+TEST_F(Scenario, SaysOnceThatNothingWillStepItUnlessItIsRegisteredOrAPeer) {
+    {
+        const ExpectedChecks checks{kUnstepped};
+        scenario->Activate(viewer.get());
+        scenario->Deactivate();
+        scenario->Activate(viewer.get());
+    }
+    scenario->Deactivate();
+
+    const auto registered = qoMake<TestScenario>();
+    registered->Register();
+    registered->Activate(viewer.get());
+    registered->Deactivate();
+
+    const QoUnknownPtr<QoSessionServer> site = QoSessionServer::CreateSite("peer", "Colleague");
+    const auto peer = qoMake<TestScenario>();
+    {
+        const QoSessionServer::Scope atSite(site);
+        peer->Activate(viewer.get());
+    }
+    peer->Deactivate();
 }
 
 TEST_F(Scenario, ReportsThePartsThatItLacks) {

@@ -161,6 +161,7 @@ TEST(Host, SaysWhyAScenarioDoesNotStart) {
         {"wall", "wall.xml", "type=\"Gamepad\"", "type=\"Glove\"", "The scenario could not be activated.", true},
         {"cave", "cave4.xml", "float2(3000, 3000)", "float2(0, 0)",
          "the screen \"Floor\" measures 0 x 0 millimetres. Give it a physicalSize"},
+        {"cave", "cave4.xml", "physicalSize=\"float2(3000, 3000)\"", "", "the screen \"Floor\" measures 0 x 0"},
         {"wall", "wall.xml", "float2(3200, 1800)", "float2(3200, -1800)",
          "the screen \"Wall\" measures 3200 x -1800 millimetres."},
         {"cave", "cave4.xml", "</SUI>", "</SUI><SUI/>", "this is a second SUI. Keep one"},

@@ -1,6 +1,7 @@
 #include "configuration/parsers/QoSUIConfigurationParserBase.h"
 
 #include "configuration/parsers/QoSUIConfigurationParserUpgrade.h"
+#include "configuration/parsers/QoSUILoadErrors.h"
 #include "platform/devcore/QoDOMHelpers.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/syskit/KryEnvironment.h"
@@ -32,9 +33,19 @@ bool IsSchemaDisabled() {
     return disabled;
 }
 
+const QoOpt<KryUnicodeString>& Installation() {
+    static const QoOpt<KryUnicodeString> installation = ReadVariable(kInstallPathVariable);
+    return installation;
+}
+
+/// The schema's path under the installation.
+KryUnicodeString SchemaInInstallation() {
+    return kSchemaFolder + ChosenSchemaName().value_or(kCurrentSchemaName);
+}
+
 /// Fails without an installation. The path is empty when that has no such schema, and is then searched for again.
 HRESULT FindSchema(KryUnicodeString& oPath) {
-    static const QoOpt<KryUnicodeString> installation = ReadVariable(kInstallPathVariable);
+    const QoOpt<KryUnicodeString>& installation = Installation();
     if (!QO_CHECK_AS(installation, "INSTALL_PATH"))
         return E_FAIL;
 
@@ -42,7 +53,7 @@ HRESULT FindSchema(KryUnicodeString& oPath) {
     static KryUnicodeString path;
     const std::scoped_lock lock(mutex);
     if (path.IsEmpty())
-        path = KryFindPath(kSchemaFolder + ChosenSchemaName().value_or(kCurrentSchemaName), *installation);
+        path = KryFindPath(SchemaInInstallation(), *installation);
     oPath = path;
     return S_OK;
 }
@@ -104,6 +115,8 @@ HRESULT QoSUIConfigurationParserBase::LoadDocument(KryIDOMDocument_var& ospDocum
     if (!QO_CHECK(spSource))
         return E_FAIL;
     const bool hasSchema = iValidate && QO_CHECK(spSchemaSource);
+    if (iValidate && !hasSchema && !IsSchemaDisabled())
+        qoRecordUnvalidated(m_filename, KryMakePath(*Installation(), SchemaInInstallation()), *Installation());
 
     KryIXMLDOMDocumentBuilder_var builder;
     if (!QO_CHECK(SUCCEEDED(CreateKryIXMLDOMDocumentBuilder(builder, CLSID_XML4C_DOM))))

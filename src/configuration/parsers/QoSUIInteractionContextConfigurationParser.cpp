@@ -1,5 +1,6 @@
 #include "configuration/parsers/QoSUIInteractionContextConfigurationParser.h"
 
+#include "configuration/parsers/QoSUILoadErrors.h"
 #include "configuration/parsers/QoSUIOnlyElement.h"
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "core/QoSUIErrorHandler.h"
@@ -26,11 +27,6 @@ namespace {
 
 using Syntax = QoSUIConfigurationParserBase;
 
-/// Catalog keys of the faults that only this section has.
-constexpr const char* kElementMissingKey = "ElementMissingERR_0001";
-constexpr const char* kElementRepeatedKey = "ElementRepeatedERR_0001";
-constexpr const char* kScreenSizeKey = "ScreenSizeERR_0001";
-
 struct PassiveMode {
     const char* text;
     QoStereoscopyMode mode;
@@ -39,15 +35,6 @@ struct PassiveMode {
 constexpr PassiveMode kPassiveModes[] = {{"left", e_QO_Stereoscopy_Passive_Left},
                                          {"right", e_QO_Stereoscopy_Passive_Right},
                                          {"sideBySide", e_QO_Stereoscopy_Passive_SideBySide}};
-
-/// Hands the platform's account of a failed load over to the user's error log.
-void RecordLoadError(HRESULT iResult, QoSUIErrorHandler& ioHandler) {
-    const QoUnknownPtr<KryError> lastError = KryError::KryGetLastError(iResult);
-    if (KryError* error = lastError.Get()) {
-        ioHandler.SetLastError(error);
-        KryError::KryCleanLastError();
-    }
-}
 
 KryMathTransformation ReadPose(const KryIDOMElement_var& iElement, const char* iPosition, const char* iRotation) {
     KryMathVector position;
@@ -103,7 +90,7 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
     KryError::KryCleanLastError();
     KryIDOMDocument_var document;
     if (const HRESULT result = LoadDocument(document); FAILED(result)) {
-        RecordLoadError(result, *pErrorHandler);
+        qoRecordLoadError(result, *pErrorHandler);
         return result;
     }
 
@@ -114,7 +101,7 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
         return S_OK;
 
     oContext = qoMake<QoSUIInteractionContext>();
-    const HRESULT result = ParseInteractionContext(context, *oContext);
+    const HRESULT result = ParseInteractionContext(context, *oContext, iScenarioType == kCaveScenarioType);
 
     if (const KryUnicodeString type = GetAttribute(scenario, "type"); !iScenarioType.IsEmpty() && type != iScenarioType)
         pErrorHandler->RecordError(QoSUIErrorKey::kScenarioType, KryErrorType::Warning, 0, 2, iScenarioType, type);
@@ -122,7 +109,8 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
 }
 
 HRESULT QoSUIInteractionContextConfigurationParser::ParseInteractionContext(const KryIDOMElement_var& iElement,
-                                                                            QoSUIInteractionContext& ioContext) const {
+                                                                            QoSUIInteractionContext& ioContext,
+                                                                            bool iIsSizeRequired) const {
     // "virtualScaling" has no effect: the scale is the host's to set.
     ioContext.SetMatrix(ReadPose(iElement, "virtualPosition", "virtualRotation"));
     ioContext.SetName(GetAttribute(iElement, "name"));
@@ -131,7 +119,7 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParseInteractionContext(cons
         ParseUser(user, ioContext);
 
     const auto environment = OnlyElement(iElement, "InteractionContext", "PhysicalEnvironment", /*iIsRequired=*/false);
-    return environment ? ParsePhysicalEnvironment(environment, ioContext) : S_OK;
+    return environment ? ParsePhysicalEnvironment(environment, ioContext, iIsSizeRequired) : S_OK;
 }
 
 void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_var& iElement,
@@ -171,16 +159,17 @@ void QoSUIInteractionContextConfigurationParser::ParseHand(const KryIDOMElement_
 }
 
 HRESULT QoSUIInteractionContextConfigurationParser::ParsePhysicalEnvironment(const KryIDOMElement_var& iElement,
-                                                                             QoSUIInteractionContext& ioContext) const {
+                                                                             QoSUIInteractionContext& ioContext,
+                                                                             bool iIsSizeRequired) const {
     const auto environment = qoMake<QoSUIPhysicalEnvironment>();
     ioContext.SetPhysicalEnvironment(environment.Get());
     Place(iElement, *environment);
-    return ParseScreens(iElement, *environment);
+    return ParseScreens(iElement, *environment, iIsSizeRequired);
 }
 
 template <class Parent>
-HRESULT QoSUIInteractionContextConfigurationParser::ParseScreens(const KryIDOMElement_var& iElement,
-                                                                 Parent& ioParent) const {
+HRESULT QoSUIInteractionContextConfigurationParser::ParseScreens(const KryIDOMElement_var& iElement, Parent& ioParent,
+                                                                 bool iIsSizeRequired) const {
     HRESULT result = S_OK;
     for (const auto& screenElement : GetElements(iElement, "Screen")) {
         const auto screen = qoMake<QoSUIScreen>();
@@ -189,7 +178,7 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParseScreens(const KryIDOMEl
             result = E_FAIL;
         // A headset's screens take their size from its lenses; those of the room have only the file's.
         if constexpr (std::is_same_v<Parent, QoSUIPhysicalEnvironment>) {
-            if (!HasArea(screenElement, *screen))
+            if (!HasArea(screenElement, *screen, iIsSizeRequired))
                 result = E_FAIL;
         }
     }
@@ -217,19 +206,21 @@ HRESULT QoSUIInteractionContextConfigurationParser::ParseScreen(const KryIDOMEle
                                               position.text);
 }
 
-bool QoSUIInteractionContextConfigurationParser::HasArea(const KryIDOMElement_var& iElement,
-                                                         const QoSUIScreen& iScreen) const {
-    // A size that the file does not give, or gives unreadably, leaves the screen's own, which a wall replaces by the
-    // desktop's.
+bool QoSUIInteractionContextConfigurationParser::HasArea(const KryIDOMElement_var& iElement, const QoSUIScreen& iScreen,
+                                                         bool iIsSizeRequired) const {
+    // A size that the file does not give, or gives unreadably, leaves the screen without one: a wall then keeps the
+    // desktop's pixels and camera, while a CAVE has nothing to fall back on.
     double writtenWidth = std::numeric_limits<double>::quiet_NaN();
     double writtenHeight = writtenWidth;
     ParseFloat2(GetAttribute(iElement, "physicalSize"), writtenWidth, writtenHeight);
     // The view through a screen without width or height is mirrored, or does not follow the head at all.
     const auto [width, height] = iScreen.PhysicalSize();
-    if ((std::isnan(writtenWidth) && std::isnan(writtenHeight)) || (width > 0.0 && height > 0.0))
+    const bool isUnwritten = std::isnan(writtenWidth) && std::isnan(writtenHeight);
+    if ((isUnwritten && !iIsSizeRequired) || (width > 0.0 && height > 0.0))
         return true;
     if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
-        handler->RecordError(kScreenSizeKey, KryErrorType::Critical, 0, 3, Location(iElement), iScreen.GetName(),
+        handler->RecordError(QoSUIErrorKey::kScreenSize, KryErrorType::Critical, 0, 3, Location(iElement),
+                             iScreen.GetName(),
                              KryUnicodeString::BuildFromNum(width) + " x " + KryUnicodeString::BuildFromNum(height));
     }
     return false;
@@ -244,9 +235,10 @@ KryIDOMElement_var QoSUIInteractionContextConfigurationParser::OnlyElement(const
     if (!handler || !iParent)
         return {};
     if (const std::vector<KryIDOMElement_var> elements = GetElements(iParent, iName); elements.size() > 1)
-        handler->RecordError(kElementRepeatedKey, KryErrorType::Critical, 1, 2, iName, Location(elements[1]), iName);
+        handler->RecordError(QoSUIErrorKey::kElementRepeated, KryErrorType::Critical, 1, 2, iName,
+                             Location(elements[1]), iName);
     else if (iIsRequired)
-        handler->RecordError(kElementMissingKey, KryErrorType::Critical, 1, 3, iName, Location(iParent), iName,
-                             iParentName);
+        handler->RecordError(QoSUIErrorKey::kElementMissing, KryErrorType::Critical, 1, 3, iName, Location(iParent),
+                             iName, iParentName);
     return {};
 }

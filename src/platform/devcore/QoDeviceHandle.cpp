@@ -144,16 +144,14 @@ void QoDeviceHandle::OnUpdate(const QoDeviceUpdate& iUpdate) {
         m_raisingUnplugged = true;
         Raise({QoDeviceHandleEvents::QoDeviceChanged(), iUpdate.time, QoDeviceChange::Unplugged});
         m_raisingUnplugged = false;
-        if (std::exchange(m_pluggedMeanwhile, false))
-            OnPlugged(nullptr);
+        // Another device may stand at the address already, or a handler of the news may have plugged one in.
+        OnPlugged(nullptr);
     }
 }
 
 void QoDeviceHandle::OnPlugged(const QoUnknownPtr<QoSimulatedDevice>& /*iDevice*/) {
-    if (m_raisingUnplugged) {
-        m_pluggedMeanwhile = true;
+    if (m_raisingUnplugged)
         return;
-    }
     // The newcomer may stand at another address, or be served under this one only through an exported service.
     QoUnknownPtr<QoSimulatedDevice> hardware = m_locator();
     if (!hardware || hardware == m_hardware || !hardware->IsPlugged())

@@ -21,9 +21,9 @@ struct QoVRPNRemoteServiceRequest;
 /// An open input device: a piece of hardware seen through a definition, under an alias. Several handles may share the
 /// hardware. Values may be read on any thread; handlers belong to the one that steps the frames.
 ///
-/// A handle follows an address, not one piece of hardware: once its device is unplugged, it takes up the next one that
-/// is plugged in at the same address, as a real device reconnects, and raises QoDeviceChanged with
-/// QoDeviceChange::Replugged. Until then its trackers are lost and its inputs at rest.
+/// A handle follows an address, not one piece of hardware: once its device is unplugged, it takes up another one at the
+/// same address, one already there or the next one plugged in, as a real device reconnects, and raises QoDeviceChanged
+/// with QoDeviceChange::Replugged. Until then its trackers are lost and its inputs at rest.
 class QoDeviceHandle : public QoIDeviceHandle {
     KRY_DECLARE_CLASS(QoDeviceHandle, QoIDeviceHandle)
 
@@ -104,5 +104,4 @@ private:
     QoUnknownPtr<QoEventSubscription> m_plugSubscription;
     /// A device plugged in while the handlers hear of the unplugging waits, so that they hear the news in order.
     bool m_raisingUnplugged = false;
-    bool m_pluggedMeanwhile = false;
 };

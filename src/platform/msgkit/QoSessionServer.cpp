@@ -49,6 +49,10 @@ QoUnknownPtr<QoSessionServer> QoSessionServer::FindInstance() {
     return qoRetain(gSiteInScope ? gSiteInScope : gOwnSite);
 }
 
+bool QoSessionServer::IsInScope() {
+    return gSiteInScope != nullptr;
+}
+
 QoUnknownPtr<QoSessionServer> QoSessionServer::CreateSite(const KryUnicodeString& iHostId,
                                                           const KryUnicodeString& iUserName) {
     if (iHostId.IsEmpty() || iHostId == kOwnHostId || Collaboration::Current()->Find(iHostId))

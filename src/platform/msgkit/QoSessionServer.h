@@ -33,6 +33,8 @@ public:
     static QoUnknownPtr<QoSessionServer> Create();
     /// The server of the application's own site, or that of the innermost Scope; null when there is neither.
     static QoUnknownPtr<QoSessionServer> FindInstance();
+    /// Whether the Scope of some site is open.
+    static bool IsInScope();
     /// A further site, by which a host or a test plays a peer. Null when the host id is empty or taken.
     static QoUnknownPtr<QoSessionServer> CreateSite(const KryUnicodeString& iHostId, const KryUnicodeString& iUserName);
 

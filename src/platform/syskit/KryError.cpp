@@ -13,14 +13,19 @@ KryUnicodeString KryError::GetNLSRequest() const {
 }
 
 KryUnicodeString KryError::GetNLSDiagnostic() const {
-    return BuildText(".Diagnostic", m_diagnosticParameters);
+    // Where the words are missing, the diagnostic says where they should have come from.
+    return BuildText(".Diagnostic", m_diagnosticParameters,
+                     " (no words for this message: the catalog resources/msgcatalog/" + m_catalog.Utf8() +
+                         ".txt was not found in the folder that KryInstallPath names, or lacks it; set KryInstallPath "
+                         "to the folder where the library is installed)");
 }
 
-KryUnicodeString KryError::BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters) const {
+KryUnicodeString KryError::BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters,
+                                     const KryUnicodeString& iNote) const {
     KryUnicodeString standIn = m_key.Utf8();
     for (const KryUnicodeString& parameter : iParameters)
         standIn += " [" + parameter + "]";
-    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, iParameters, standIn);
+    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, iParameters, standIn + iNote);
 }
 
 void KryError::KrySetLastError(const QoUnknownPtr<KryError>& iError) {

@@ -38,7 +38,9 @@ public:
     static void KryCleanLastError();
 
 private:
-    KryUnicodeString BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters) const;
+    /// @param iNote follows the key and the parameters when the catalog has no text
+    KryUnicodeString BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters,
+                               const KryUnicodeString& iNote = {}) const;
 
     KryString m_key;
     KryString m_catalog;

@@ -220,8 +220,10 @@ QoSUIScenarioMultipipeFactory::CreateBehaviours(QoSUIScenarioMultipipeFlavor iFl
                                                 const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderBundle,
                                                 const QoDeviceHandles& iDevices,
                                                 const QoISUIScenario_var& iScenario) const {
+    QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
+    const unsigned int errorCount = pErrorHandler ? pErrorHandler->GetErrorCount() : 0;
     // The behaviours get mappings and modes of their own, not those that the scenario shows to the host.
-    return QoSUIMultipipeBehaviourComposer::Compose({
+    const QoSUIMultipipeBehaviourComposer::Parts parts{
         .features = qoMultipipeFlavorFeatures(iFlavor),
         .params = qoMultipipeScenarioParams(m_configuration),
         .viewer = m_viewer.Get(),
@@ -232,5 +234,9 @@ QoSUIScenarioMultipipeFactory::CreateBehaviours(QoSUIScenarioMultipipeFlavor iFl
         .mappings = qoCreateDeviceMappingsFromConfiguration(m_configuration, iDevices),
         .navigationModes = qoCreateNavigationModesFromConfiguration(m_configuration, iIC),
         .interactions = qoCreateInteractionsFromConfiguration(m_configuration, iIC),
-    });
+    };
+    // Reading the same sections again finds the same faults, which are recorded already.
+    if (pErrorHandler)
+        pErrorHandler->ForgetErrorsAfter(errorCount);
+    return QoSUIMultipipeBehaviourComposer::Compose(parts);
 }

@@ -13,9 +13,6 @@ struct TrackingSystem {
 /// Stands for the tracking system when there is no headset.
 constexpr const char* kNoHeadset = "None";
 constexpr const char* kHandTrackingSystem = "meta";
-/// The alias that the headset configuration gives a zSight. A zSight has no controllers, whatever tracking system its
-/// runtime names, and one that named an opaque headset's would get a scenario that cannot draw it.
-constexpr const char* kZSightAlias = "zSight";
 
 constexpr TrackingSystem kOpaqueTrackingSystems[] = {
     {"holographic", QO_MP_HMD},
@@ -45,8 +42,6 @@ QoSUIScenarioMultipipeFlavor qoMultipipeFlavor(QoISUIScenarioMultipipe::Mode iMo
     if (headScreen && headScreen->GetStereoOption() == QoSUIScreen::kSeeThroughStereoOption)
         return name == kHandTrackingSystem ? QO_MP_HMD_HANDS : QO_MP_UNKNOWN;
 
-    if (hmd && hmd->GetAlias() == kZSightAlias)
-        return QO_MP_HMD_NO_CONTROLLERS;
     for (const TrackingSystem& system : kOpaqueTrackingSystems) {
         if (name == system.name)
             return system.flavor;

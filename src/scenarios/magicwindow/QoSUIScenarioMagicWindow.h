@@ -117,7 +117,10 @@ private:
     void UpdateVirtualModelOffset();
 
     // Calibration
-    /// False, with the old ones back in force, when the text is no calibration.
+    /// Why a calibration of that text would leave the camera without a viewing angle; empty when it would not, or when
+    /// the text is no calibration at all.
+    static KryUnicodeString WhyCalibrationGivesNoAngle(const KryUnicodeString& iParameters);
+    /// False, with the old ones back in force, when the text is no calibration or gives the camera no viewing angle.
     bool SetCameraCalibrationParameters(const KryUnicodeString& iParameters);
     void StartInteractiveCalibration();
     void StopInteractiveCalibration();

@@ -1,12 +1,15 @@
 // The interactive calibration of the magic window's camera, and the file in which it ends.
 
 #include "platform/devcore/ar/QoARDeviceConfiguration.h"
+#include "platform/mathcore/KryMathConstants.h"
 #include "platform/runcore/QoSysTools.h"
 #include "platform/runcore/QoTextFile.h"
 #include "platform/syskit/KryFiles.h"
 #include "platform/syskit/KryMsgCatalog.h"
 #include "platform/syskit/KryPaths.h"
 #include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
+
+#include <cmath>
 
 using namespace QoMagicWindowSetting;
 
@@ -23,6 +26,16 @@ constexpr double kFrameSizeTolerance = 0.001;
 /// @}
 
 /// @{
+/// Positions of the calibration numbers, counted from 1.
+constexpr int kFrameWidthPosition = 1;
+constexpr int kFrameHeightPosition = 2;
+constexpr int kVerticalFocalLengthPosition = 4;
+/// @}
+
+/// The viewing angle is half the vertical field of view, in degrees.
+constexpr float kWidestViewingAngle = 90.0F;
+
+/// @{
 /// The kinds of information message.
 constexpr const char* kProgress = "I";
 constexpr const char* kSuccess = "S";
@@ -32,6 +45,29 @@ constexpr const char* kNoMessage = "";
 
 KryUnicodeString CatalogText(const KryString& iKey) {
     return KryMsgCatalog::BuildMessage("QoSUIScenarioMagicWindow", iKey);
+}
+
+/// See QoSUIScenarioMagicWindow::WhyCalibrationGivesNoAngle; the file of a calibration asks it too.
+KryUnicodeString WhyNoViewingAngle(const KryUnicodeString& iParameters) {
+    const KryListVal<double> numbers = QoARDeviceConfiguration::ParseCalibrationParameters(iParameters);
+    if (numbers.Size() != kParameterCount)
+        return "";
+    const double frameHeight = numbers[kFrameHeightPosition];
+    const KryUnicodeString frame = "its frame is " + KryUnicodeString::BuildFromNum(numbers[kFrameWidthPosition]) +
+                                   " x " + KryUnicodeString::BuildFromNum(frameHeight) + " pixels";
+    // Whatever focal length the device reports, the angle is taken from the frame's height.
+    if (!(frameHeight > 0.0))
+        return frame + ", not even one pixel high";
+    // Without a focal length of its own the camera keeps its typical angle. As GetCameraViewingAngle takes it:
+    const auto focalLength = static_cast<float>(numbers[kVerticalFocalLengthPosition]);
+    if (!(focalLength > 0.0F))
+        return "";
+    const auto angle = static_cast<float>(std::atan(1.0 / (2.0 * (focalLength / frameHeight))) * KryRadianToDegree);
+    if (angle > 0.0F && angle < kWidestViewingAngle)
+        return "";
+    return frame + ", and its vertical focal length of " +
+           KryUnicodeString::BuildFromNum(numbers[kVerticalFocalLengthPosition]) + " pixels would give the camera " +
+           (angle > 0.0F ? "a field of view of 180 degrees" : "no field of view");
 }
 
 /// Names a camera by itself, and images by their name and size.
@@ -60,6 +96,11 @@ bool qoWriteCameraCalibrationFile(const KryBaseUnknown_var& iSettings, const Kry
     const int numberCount = QoARDeviceConfiguration::ParseCalibrationParameters(iCamCalParams).Size();
     if (!QO_CHECK_AS(params.Size() == kParameterCount && numberCount == kParameterCount, "params.Size() == 13"))
         return false;
+    if (const KryUnicodeString why = WhyNoViewingAngle(iCamCalParams); !why.IsEmpty()) {
+        QO_REPORT(
+            ("The camera's new calibration is not kept: " + why + ". Calibrate the camera again.").Utf8().c_str());
+        return false;
+    }
 
     QoImageDeviceConfiguration source;
     source.SetConfigurationParameters(iSettings);
@@ -70,11 +111,17 @@ bool qoWriteCameraCalibrationFile(const KryBaseUnknown_var& iSettings, const Kry
 
 } // namespace
 
+KryUnicodeString QoSUIScenarioMagicWindow::WhyCalibrationGivesNoAngle(const KryUnicodeString& iParameters) {
+    return WhyNoViewingAngle(iParameters);
+}
+
 unsigned int QoSUIScenarioMagicWindow::IsCameraCalibrated() const {
     return DeviceConfiguration().GetCameraCalibrationParameters().Size() == kParameterCount ? 1 : 0;
 }
 
 bool QoSUIScenarioMagicWindow::SetCameraCalibrationParameters(const KryUnicodeString& iParameters) {
+    if (!WhyCalibrationGivesNoAngle(iParameters).IsEmpty())
+        return false;
     const KryUnicodeString previous = Read(kCameraCalibrationParameters);
     Write(kCameraCalibrationParameters, iParameters);
     if (IsCameraCalibrated())

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kRepositoryName = "QoMagicWindowConfiguration";
 constexpr const char* kImageSourceSizeKey = "QoMagicWindowConfig.imageSourceSize";
 constexpr const char* kImageRefreshRateKey = "QoMagicWindowConfig.imageRefreshRate";
+constexpr const char* kCalibrationParametersKey = "QoMagicWindowConfig.cameraCalibrationParameters";
 constexpr const char* kNotStored = nullptr;
 
 /// @{
@@ -50,7 +51,7 @@ void ForEachProperty(Visitor iVisit) {
         Property(kCalibrationAutoGrab, 0, "QoMagicWindowConfig.calibrationAutoGrab"),
         Property(kCalibrationSkipFrames, 0, "QoMagicWindowConfig.calibrationSkipFrames"),
         Property(kCalibrationFixMode, 1, "QoMagicWindowConfig.calibrationFixMode"),
-        Property(kCameraCalibrationParameters, "", "QoMagicWindowConfig.cameraCalibrationParameters"),
+        Property(kCameraCalibrationParameters, "", kCalibrationParametersKey),
         Property(kCameraCalibrationFile, "", "QoMagicWindowConfig.cameraCalibrationFile"),
         Property(kMarkerSize, 134, "QoMagicWindowConfig.markerSize"),
         Property(kMarkerName, "ARMarker_Mirekutsoen", "QoMagicWindowConfig.markerName"),
@@ -137,6 +138,17 @@ void QoSUIScenarioMagicWindow::LoadPreferences() {
         if (iProperty.preferenceKey && ReadStored(iProperty.preferenceKey, value))
             Write(iProperty.setting, value);
     });
+    // The file may have been edited, or written by another version: a calibration that would leave the camera without
+    // a viewing angle is not taken, and the camera stays uncalibrated.
+    const KryUnicodeString calibration = Read(kCameraCalibrationParameters);
+    if (const KryUnicodeString why = WhyCalibrationGivesNoAngle(calibration); !why.IsEmpty()) {
+        QO_REPORT(("The camera's calibration \"" + calibration + "\" in " + Preferences().GetFilePath() + " (" +
+                   kCalibrationParametersKey + ") is not used: " + why +
+                   ". Calibrate the camera again, or remove that line.")
+                      .Utf8()
+                      .c_str());
+        Write(kCameraCalibrationParameters, KryUnicodeString());
+    }
 }
 
 void QoSUIScenarioMagicWindow::SavePreferences() const {

@@ -147,6 +147,32 @@ TEST_F(ModelSection, RefusesAScreenOfTheRoomWhoseWrittenSizeLeavesItNoArea) {
     EXPECT_THAT(RecordedErrors(), IsEmpty());
 }
 
+TEST_F(ModelSection, RefusesACaveScreenWithoutASizeButNotAWallOne) {
+    VisDisplayInfo::SetMonitors({{"Main", {0, 0, 1920, 1080}}});
+    for (const char* type : {"CAVE", "Immersive Wall"}) {
+        SCOPED_TRACE(type);
+        QoSUIErrorHandler::GetInstance()->Reset();
+        const HRESULT result =
+            Parse(UnvalidatedFile(
+                      std::string("<SUI><SUIScenario type='") + type +
+                      "'><InteractionContext><PhysicalEnvironment>\n<Screen name='Floor'/>\n</PhysicalEnvironment>"
+                      "</InteractionContext></SUIScenario></SUI>"),
+                  type);
+        ASSERT_TRUE(m_context);
+        EXPECT_EQ(Screen(0)->PhysicalSize(), std::pair(0.0, 0.0));
+        if (type == std::string("Immersive Wall")) {
+            EXPECT_EQ(result, S_OK);
+            EXPECT_THAT(RecordedErrors(), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(result, E_FAIL);
+        ASSERT_THAT(RecordedErrorKeys(), ElementsAre("ScreenSizeERR_0001"));
+        EXPECT_THAT(RecordedErrors()[0].diagnostic,
+                    HasSubstr("set-up.xml, line 2: the screen \"Floor\" measures 0 x 0 millimetres. Give it a "
+                              "physicalSize"));
+    }
+}
+
 TEST_F(ModelSection, SaysWhereAnElementNeededOnceIsMissingOrRepeated) {
     const std::string scenario = "<SUI><SUIScenario><InteractionContext>\n";
     const std::string end = "</InteractionContext></SUIScenario></SUI>";

@@ -93,4 +93,19 @@ TEST(DeviceHandleFactory, AManualPupillaryDistanceReplacesTheMeasuredOne) {
     EXPECT_EQ(distanceOf(With(OfType(QoDeviceFamily::SENSICSZSIGHT), MANUALIPD, 70.0)), 70.0);
 }
 
+TEST(DeviceHandleFactory, AZSightNamesItsOwnTrackingSystemWhateverItsDescriptionSays) {
+    for (const char* described : {"lighthouse", "zSight", ""}) {
+        const auto hardware =
+            QoSimulatedDevice::PlugHeadset(QoHeadsetSpec::Opaque(described), QoDeviceFamily::SENSICSZSIGHT);
+        const QoResult result =
+            CreateDeviceHandle(OfType(QoDeviceFamily::SENSICSZSIGHT))->InvokeFn(QoDeviceKey::HMDSystemProperties);
+        EXPECT_EQ(result.Get<QoHMDSystemProperties>().trackingSystemName, "zSight") << described;
+        hardware->Unplug();
+    }
+    QoSimulatedDevice::PlugHeadset(QoHeadsetSpec::Opaque("zSight"));
+    const QoResult openVR =
+        CreateDeviceHandle(OfType(QoDeviceFamily::OPENVRDEVICE))->InvokeFn(QoDeviceKey::HMDSystemProperties);
+    EXPECT_EQ(openVR.Get<QoHMDSystemProperties>().trackingSystemName, "zSight") << "only a zSight is renamed";
+}
+
 } // namespace

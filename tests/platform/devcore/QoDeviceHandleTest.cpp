@@ -240,6 +240,19 @@ TEST(DeviceHandle, TakesUpTheDevicePluggedInAgainAtItsAddressAndNoOtherOne) {
     }
 }
 
+TEST(DeviceHandle, TakesUpAtOnceADeviceThatStandsAtItsAddressAlready) {
+    TestDevice device = ReadyVRPNTracker();
+    const auto second = QoSimulatedDevice::PlugVRPN({"Tracking"});
+    second->SetTracker(1, PoseAt(2, 2, 2));
+    const EventLog log(*device.handle);
+    EXPECT_EQ(&device.handle->Hardware(), device.hardware.Get());
+
+    device->Unplug();
+    EXPECT_EQ(log.Take(), (Lines{"changed", "unplugged", "replugged"}));
+    EXPECT_EQ(&device.handle->Hardware(), second.Get());
+    EXPECT_EQ(*device.handle->Tracker(1), PoseAt(2, 2, 2));
+}
+
 TEST(DeviceHandle, AHandlerMayPlugTheDeviceInAgainAsItHearsItWasUnplugged) {
     TestDevice device = ReadyVRPNTracker();
     QoUnknownPtr<QoSimulatedDevice> again;

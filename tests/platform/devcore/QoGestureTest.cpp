@@ -6,6 +6,7 @@
 #include "support/Devices.h"
 #include "support/Geometry.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -179,6 +180,44 @@ TEST(GestureThreads, ADeviceThreadLosesNoEventWhileQueuesComeAndGo) {
             EXPECT_EQ(event->Begins(), heard++ % 2 == 0);
     }
     EXPECT_EQ(heard, 2 * kDrags);
+}
+
+TEST(GestureThreads, ARendererAndADragReadTheValuesWhileTheDeviceIsReplaced) {
+    constexpr int kReplacements = 200;
+    const TestDevice headset = ReadyHeadset();
+    const auto sensors = headset.handle->DeviceSensorsRT();
+    const auto drag = Gesture3DPoseDrag::FromController(headset.handle, QoHandId::Right, kRight.gripButton);
+    const auto queue = QueueOf(drag);
+    std::atomic<bool> finished = false;
+    std::atomic<int> seen = 0;
+    std::jthread renderer([&] {
+        while (!finished) {
+            if (const auto pose = sensors->Pose(kRight.tracker)) {
+                EXPECT_TRUE(pose->IsFinite());
+                ++seen;
+            }
+            headset.handle->Button(kRight.gripButton);
+        }
+    });
+
+    QoUnknownPtr<QoSimulatedDevice> current = headset.hardware;
+    for (int replacement = 0; replacement < kReplacements; ++replacement) {
+        // The device's own thread reports, and the one that steps the frames raises the events.
+        std::jthread device([&current] {
+            current->Post(
+                {QoDeviceSample::Tracker(kRight.tracker, {}), QoDeviceSample::Button(kRight.gripButton, true)});
+        });
+        device.join();
+        current->RaiseEvents();
+        current->Unplug();
+        current = QoSimulatedDevice::PlugHeadset();
+        ASSERT_EQ(&headset.handle->Hardware(), current.Get());
+        while (queue->PollNextEvent()) {
+        }
+    }
+    finished = true;
+    renderer.join();
+    EXPECT_GT(seen, 0);
 }
 
 TEST(PoseTracker, EasesAtTheSamePaceAtAnyFrameRateAndKeepsTheScale) {

@@ -41,6 +41,10 @@ TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
 
     SetTestEnvironment("KryInstallPath", nullptr);
     EXPECT_EQ(error->GetNLSRequest(), "Lost [room] [screen]");
+    const std::string diagnostic = error->GetNLSDiagnostic().Utf8();
+    EXPECT_TRUE(diagnostic.starts_with("Lost [again] (no words")) << diagnostic;
+    EXPECT_NE(diagnostic.find("resources/msgcatalog/Demo.txt"), std::string::npos) << diagnostic;
+    EXPECT_NE(diagnostic.find("set KryInstallPath"), std::string::npos) << diagnostic;
 }
 
 TEST_F(MessageCatalog, ThatIsDamagedGivesTheDefaultOrSomethingThatItHolds) {

@@ -53,7 +53,7 @@ TEST_F(HeadsetSettings, ANavigationModeNumberOfNoModeIsReportedAndStartsInExamin
 
 TEST_F(HeadsetSettings, AZSightFromTheDictionaryAloneShowsBothEyes) {
     QoSimulatedDevice::PlugGamepad();
-    // Its runtime names the tracking system of an opaque headset with controllers, which a zSight does not have.
+    // Plugged in with the simulation's default headset description, as an application would.
     const auto headset = PlugHeadset(QoHeadsetSpec::Opaque(), QoDeviceFamily::SENSICSZSIGHT);
     QoDictionary settings;
     settings.Set(Key::HMDTYPE, "SensicszSight");

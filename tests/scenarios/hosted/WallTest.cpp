@@ -183,6 +183,7 @@ TEST_F(ProjectionWall, FitsThePixelsToTheScreenUnlessItHasNoSize) {
     wall->Deactivate();
 
     wall = Factory(EditedExample("wall.xml", R"x(physicalSize="float2(3200, 1800)")x", ""))->BuildScenario();
+    QoISUIManager::GetManager()->RegisterScenario(wall);
     EXPECT_EQ(wall->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(viewer.Window().GetMMInSupportUnit(), desktop.mmInSupportUnit);
     EXPECT_EQ(viewer.Window().GetRatioWH(), desktop.ratioWH);

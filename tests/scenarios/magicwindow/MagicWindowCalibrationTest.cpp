@@ -105,6 +105,77 @@ TEST_F(MagicWindowCalibration, KeepsTheOldResultAndClaimsNoSuccessWhenTheNewOneI
     }
 }
 
+/// Thirteen numbers that would leave the camera without a viewing angle, with what the refusal says of them.
+const std::pair<const char*, const char*> kCalibrationsWithoutAnAngle[] = {
+    {"122807 0 900 360 640 360 0.1 -0.2 0 0 0 0 0", "its frame is 122807 x 0 pixels, not even one pixel high"},
+    {"640 -480 500 240 320 240 0 0 0 0 0 0 0", "its frame is 640 x -480 pixels, not even one pixel high"},
+    {"640 1e-300 500 240 320 240 0 0 0 0 0 0 0", "of 240 pixels would give the camera no field of view"},
+    {"640 480 500 1e+300 320 240 0 0 0 0 0 0 0", "of 1e+300 pixels would give the camera no field of view"},
+    {"640 1e+300 500 1e-30 320 240 0 0 0 0 0 0 0", "would give the camera a field of view of 180 degrees"},
+};
+
+TEST_F(MagicWindowCalibration, TakesNoStoredCalibrationThatLeavesTheCameraWithoutAnAngle) {
+    KrySysPreferenceRepository& preferences =
+        *KrySysPreferenceRepository::GetPreferenceRepository("QoMagicWindowConfiguration");
+    const auto runWith = [&](const char* iStored) {
+        window->Deactivate();
+        preferences.WritePreference("QoMagicWindowConfig.cameraCalibrationParameters", KryUnicodeString(iStored));
+        ASSERT_EQ(preferences.SaveRepository(), S_OK);
+        KrySysPreferenceRepository::ReloadAll();
+        window = NewWindow();
+        StartTracking();
+        EXPECT_EQ(Frame(), S_OK);
+    };
+
+    for (const auto& [stored, why] : kCalibrationsWithoutAnAngle) {
+        const CapturedChecks checks;
+        runWith(stored);
+        ASSERT_EQ(checks.Texts().size(), 1U) << stored;
+        EXPECT_TRUE(checks.Texts()[0].starts_with("The camera's calibration \"" + std::string(stored) + "\" in " +
+                                                  preferences.GetFilePath().Utf8() +
+                                                  " (QoMagicWindowConfig.cameraCalibrationParameters) is not used: "))
+            << checks.Texts()[0];
+        EXPECT_TRUE(
+            checks.Texts()[0].ends_with(std::string(why) + ". Calibrate the camera again, or remove that line."))
+            << checks.Texts()[0];
+        EXPECT_FALSE(window->IsCameraCalibrated()) << stored;
+        EXPECT_FLOAT_EQ(window->GetCameraViewingAngle(), kTypicalAngle) << stored;
+        EXPECT_FLOAT_EQ(viewer.Viewpoint().GetAngle(), kTypicalAngle) << stored;
+    }
+
+    // Sound ones, those without a focal length of their own included, are read as ever.
+    const std::pair<const char*, float> sound[] = {{kCalibration, kCalibratedAngle},
+                                                   {"1280 720 900 360 640 360 0.1 -0.2 0 0 0 0 0", 45.0F},
+                                                   {"640 480 500 0 320 240 0 0 0 0 0 0 0", kTypicalAngle}};
+    for (const auto& [stored, angle] : sound) {
+        const CapturedChecks checks;
+        runWith(stored);
+        EXPECT_TRUE(checks.Texts().empty()) << stored;
+        EXPECT_EQ(Get(kCameraCalibrationParameters), stored);
+        EXPECT_TRUE(window->IsCameraCalibrated()) << stored;
+        EXPECT_FLOAT_EQ(viewer.Viewpoint().GetAngle(), angle) << stored;
+    }
+}
+
+TEST_F(MagicWindowCalibration, KeepsTheOldResultAndItsFileWhenTheNewOneLeavesTheCameraWithoutAnAngle) {
+    StartTracking();
+    Calibrate(kCalibration);
+    for (const auto& [refused, why] : kCalibrationsWithoutAnAngle) {
+        const CapturedChecks checks;
+        Calibrate(refused);
+        ASSERT_EQ(checks.Texts().size(), 1U) << refused;
+        EXPECT_EQ(checks.Texts()[0].substr(0, 42), "The camera's new calibration is not kept: ");
+        EXPECT_TRUE(checks.Texts()[0].ends_with(std::string(why) + ". Calibrate the camera again."))
+            << checks.Texts()[0];
+        EXPECT_EQ(Get(kCameraCalibrationParameters), kCalibration);
+        EXPECT_EQ(Get(kInformationMessage), (KryListOfKryUnicodeString{"", ""}));
+        EXPECT_EQ(ReadWholeFile(FileOf("Screenshot_640x480")), kCalibration + std::string("\n"));
+        tracker.SeeMarker(PoseAt(0.1, 0.2, 0.5));
+        EXPECT_EQ(Frame(), S_OK);
+        EXPECT_FLOAT_EQ(viewer.Viewpoint().GetAngle(), kCalibratedAngle);
+    }
+}
+
 TEST_F(MagicWindowCalibration, DoesNotSayWhereAFileIsThatCouldNotBeWritten) {
     std::filesystem::create_directories(FileOf("Screenshot_640x480"));
     StartTracking();

@@ -180,10 +180,12 @@ TEST_F(MultipipeComposition, ADeviceThatDoesNotOpenFailsTheBuildAndIsNamed) {
     EXPECT_FALSE(BuildCave(Mode::Cave));
     EXPECT_THAT(checks.Texts(), ElementsAre("Configure(scenario)", "Configure(scenario)"));
 
-    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001", "DeviceERR_0001"));
+    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001", "DeviceMissingERR_0001", "DeviceMissingERR_0001",
+                                                 "DeviceERR_0001", "DeviceMissingERR_0001"));
     EXPECT_THAT(RecordedErrors()[0].diagnostic, testing::ContainsRegex(" VRPN VRPN.*None"));
-    EXPECT_THAT(RecordedErrors()[1].diagnostic, testing::ContainsRegex(" VRPN VRPN.* VRPN"));
-    EXPECT_EQ(RecordedErrors()[1].type, KryErrorType::Critical);
+    EXPECT_THAT(RecordedErrors()[3].diagnostic, testing::ContainsRegex(" VRPN VRPN.* VRPN"));
+    EXPECT_THAT(RecordedErrors()[4].diagnostic, HasSubstr("\"Wand\""));
+    EXPECT_EQ(RecordedErrors()[3].type, KryErrorType::Critical);
 }
 
 TEST_F(MultipipeComposition, ADeviceWithoutATypeAndAnUnreadableFileAreRecorded) {

@@ -110,8 +110,9 @@ TEST_F(SelectExamine, IsNotCreatedFromAnInteractionThatDoesNotResolve) {
     EXPECT_FALSE(Create(avatar.mappings));
 
     const std::vector<RecordedError> errors = RecordedErrors();
-    ASSERT_EQ(errors.size(), 4U);
+    ASSERT_EQ(errors.size(), 5U);
     EXPECT_NE((errors[0].request + errors[0].diagnostic).find("QoSUISelectExamineBehaviour"), std::string::npos);
+    EXPECT_EQ(errors[4].key, QoSUIErrorKey::kIncompleteInteraction);
 }
 
 TEST_F(SelectExamine, SetsNothingUpWithoutAnAmbiance) {

@@ -11,6 +11,7 @@ namespace {
 
 /// The tracking system that keeps reporting a pinch while it is held.
 constexpr const char* kPinchRepeatingSystem = "meta";
+constexpr const char* kZSightTrackingSystem = "zSight";
 
 bool IsFinite(const QoDeviceSample& iSample) {
     return std::isfinite(iSample.value) && (!iSample.pose || iSample.pose->IsFinite());
@@ -30,6 +31,9 @@ QoSimulatedDevice::QoSimulatedDevice(KryUnicodeString iFamily, QoVRPNRemoteServi
     : m_family(std::move(iFamily)), m_address(std::move(iAddress)), m_headset(std::move(iHeadset)) {}
 
 QoUnknownPtr<QoSimulatedDevice> QoSimulatedDevice::PlugHeadset(QoHeadsetSpec iSpec, const KryUnicodeString& iFamily) {
+    // A zSight's runtime tracks with the headset alone, and always names that tracking system so.
+    if (iFamily == QoDeviceFamily::SENSICSZSIGHT && iSpec.system)
+        iSpec.system->trackingSystemName = kZSightTrackingSystem;
     return Plug(iFamily, {}, std::move(iSpec));
 }
 
