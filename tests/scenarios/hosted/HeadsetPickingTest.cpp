@@ -1,5 +1,8 @@
 #include "configuration/QoSUIHmdScenarioKey.h"
+#include "core/QoSUIScenario.h"
+#include "platform/devcore/avatar/QoLaserProp.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
+#include "platform/msgkit/QoSessionServer.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
@@ -7,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -19,6 +23,55 @@ constexpr double kReachTolerance = 20.0;
 constexpr double kPickTolerance = 1e-2;
 /// The navigation's pointer leaves a little ahead of the grip.
 constexpr double kStartTolerance = 40.0;
+
+/// A colleague at a second site of the collaboration, who wears the headset that is plugged in and stands across the
+/// scene, facing the host's user. The manager does not know the colleague's scenario, so the host steps it.
+class Colleague {
+public:
+    Colleague() {
+        viewer.Viewpoint().Set({0.0, 4000.0, 1700.0}, -kAxisY, kAxisZ);
+        const QoSessionServer::Scope atSite(m_site);
+        const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
+        m_scenario = qoCast<QoSUIScenario>(factory->BuildScenario());
+        m_isActive = m_scenario && SUCCEEDED(m_scenario->Activate(viewer.Get()));
+    }
+    Colleague(const Colleague&) = delete;
+    ~Colleague() {
+        const QoSessionServer::Scope atSite(m_site);
+        if (m_scenario)
+            m_scenario->Deactivate();
+        m_scenario.Reset();
+    }
+
+    bool IsActive() const { return m_isActive; }
+    void RunFrame() const {
+        const QoSessionServer::Scope atSite(m_site);
+        m_scenario->UpdateSUIModel();
+        m_scenario->CallDirector();
+    }
+
+    /// The far end of the one beam in the colleague's headset that is drawn with an avatar laser's look, the
+    /// colleague's own selection laser aside; empty unless there is exactly one. The colleague's own avatar does not
+    /// show its laser to its user, so that beam is the laser that the other user's avatar published.
+    std::optional<KryMathPoint> OtherUsersLaserEnd() const {
+        std::vector<Shown> beams = ShownUnder(*viewer.DisplayViewpoint(0).GetBag());
+        std::erase_if(beams, [](const Shown& iShown) {
+            return iShown.lit || !iShown.primitive->IsAKindOf("Kry3DCylinderGP") ||
+                   iShown.rep->IsAKindOf("QoPointerRep") || iShown.color != QoLaserProp().color;
+        });
+        if (beams.size() != 1)
+            return {};
+        // A beam is a cylinder from its local origin to (0, 0, 1).
+        return beams[0].worldFromLocal * KryMathPoint(0, 0, 1);
+    }
+
+    TestViewer viewer;
+
+private:
+    QoUnknownPtr<QoSessionServer> m_site = QoSessionServer::CreateSite("colleague", "Colleague");
+    QoUnknownPtr<QoSUIScenario> m_scenario;
+    bool m_isActive = false;
+};
 
 /// The small showroom around the host's box: a floor, a parapet round it and a column at each corner. The box stands on
 /// the turntable at the showroom's centre. Each laser comes from beyond a column or the parapet, so that it meets the
@@ -36,6 +89,15 @@ protected:
         factory->ScenarioFlavor(Factory::HmdScenarioFlavor::SelectExamine);
         factory->NavigationNext(!iTeleport);
         return Start(factory->BuildScenario());
+    }
+
+    /// Each frame of the application, then the colleague's, when there is one.
+    void Run(int iFrames = 1) {
+        for (int frame = 0; frame < iFrames; ++frame) {
+            MultipipeHost::Run();
+            if (colleague)
+                colleague->RunFrame();
+        }
     }
 
     /// @{
@@ -156,6 +218,7 @@ protected:
     static constexpr double kPlateTop = 710.0;
 
     const QoUnknownPtr<QoSimulatedDevice> headset = PlugHeadset();
+    std::unique_ptr<Colleague> colleague;
 };
 
 TEST_F(HeadsetPicking, AtRestTheJumpLaserStopsOnTheShowroom) {
@@ -243,8 +306,12 @@ TEST_F(HeadsetPicking, TheSelectionLaserFollowsTheControllersAimFromTheFirstFram
     // The aim starts 60 to the right of the grip and 40 below it, tilted up by 0.25 rad.
     const KryMathTransformation controllerFromAim = PoseAt(60, -40, 0) * KryMathTransformation::Rotation(0.25, kAxisX);
     headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
+    // The application's site leads, and a colleague sees what its user points at.
+    const QoUnknownPtr<QoSessionServer> site = QoSessionServer::Create();
     const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
     ASSERT_TRUE(Start(factory->BuildScenario()));
+    colleague = std::make_unique<Colleague>();
+    ASSERT_TRUE(colleague->IsActive());
     // Before the model's near face, 1500 away, pointing at it.
     const KryMathTransformation sceneFromController = PoseAt(1000, -2000, 500) * UprightRoom();
     headset->SetTracker(kRight.tracker, Room().Inverse() * sceneFromController);
@@ -258,6 +325,12 @@ TEST_F(HeadsetPicking, TheSelectionLaserFollowsTheControllersAimFromTheFirstFram
         ASSERT_TRUE(hit);
         EXPECT_TRUE(IsNear(*hit, onModel, kPickTolerance));
         EXPECT_NEAR(Reach(Laser::Select, origin, onModel).value_or(0.0), origin.DistanceTo(onModel), kReachTolerance);
+        // The pointer is published as the end of the avatar's laser. The avatar sends its snapshot before the laser
+        // moves in a frame, and the colleague draws what its site received in the frame before.
+        Run();
+        const std::optional<KryMathPoint> seenByColleague = colleague->OtherUsersLaserEnd();
+        ASSERT_TRUE(seenByColleague);
+        EXPECT_TRUE(IsNear(*seenByColleague, onModel, kPickTolerance));
 
         // The controllers come to aim from their grip.
         headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, {});
