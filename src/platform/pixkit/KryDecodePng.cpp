@@ -15,12 +15,23 @@ constexpr std::size_t kChunkCrc = 4;
 /// The most that deflate makes of one byte: a match of 258 bytes in two bits. Also allowed once more for the end of
 /// a stream.
 constexpr double kMostInflation = 1032.0;
+/// What the decoder may still read once the last row has been inflated: the end of the stream, its sum and the
+/// chunks that close it, as a sound encoder writes them, with the piece of image data that the decoder reads at once.
+/// It inflates whatever follows to the end of the stream, at up to 1032 bytes a byte; beyond this, the rest is
+/// ignored, as it already ignores what a stream that ends holds after the image.
+constexpr std::size_t kMostBytesAfterTheRows = 16 * 1024;
 
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
 struct PngDecoding {
     std::string_view file;
     std::size_t position = 0;
+    /// How many rows of the file, across its passes, are still to be inflated.
+    std::uint64_t rowsToInflate = 0;
+    /// Where the decoder must stop reading while it finishes the image data, once every row has been inflated.
+    std::size_t endOfTheRows = std::string_view::npos;
+    /// Whether it was stopped there, with every row in the image.
+    bool isStoppedAfterTheRows = false;
     KryDecodedImage image;
     std::unique_ptr<png_bytep[]> rows;
 };
@@ -61,6 +72,10 @@ void ReadPngBytes(png_structp iPng, png_bytep oBytes, std::size_t iCount) {
     auto& decoding = *static_cast<PngDecoding*>(png_get_io_ptr(iPng));
     if (decoding.file.size() - decoding.position < iCount)
         png_error(iPng, "the file ends early");
+    if (decoding.position + iCount > decoding.endOfTheRows) {
+        decoding.isStoppedAfterTheRows = true;
+        png_error(iPng, "the compressed data goes on far beyond the last row");
+    }
     std::memcpy(oBytes, decoding.file.data() + decoding.position, iCount);
     decoding.position += iCount;
 }
@@ -84,6 +99,29 @@ void AskForRgba(png_structp iPng) {
     png_set_interlace_handling(iPng);
 }
 
+/// Called for each row that the decoder has inflated, before it joins the image, which reads nothing: after the last,
+/// what the decoder reads is bounded.
+void OnRowInflated(png_structp iPng, png_row_infop, png_bytep) {
+    auto& decoding = *static_cast<PngDecoding*>(png_get_io_ptr(iPng));
+    if (decoding.rowsToInflate > 0 && --decoding.rowsToInflate == 0)
+        decoding.endOfTheRows = decoding.position + kMostBytesAfterTheRows;
+}
+
+/// The rows that the file holds: an interlaced one has them in seven passes, of which those without a pixel are
+/// left out.
+std::uint64_t StoredRows(png_structp iPng, png_infop iInfo) {
+    const png_uint_32 width = png_get_image_width(iPng, iInfo);
+    const png_uint_32 height = png_get_image_height(iPng, iInfo);
+    if (png_get_interlace_type(iPng, iInfo) == PNG_INTERLACE_NONE)
+        return height;
+    std::uint64_t rows = 0;
+    for (int pass = 0; pass < 7; ++pass) {
+        if (PNG_PASS_COLS(width, pass) > 0)
+            rows += PNG_PASS_ROWS(height, pass);
+    }
+    return rows;
+}
+
 /// Whether the file's compressed data could inflate to every pixel that its header declares, as stored.
 bool HoldsItsPixels(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
     const double storedBytes = static_cast<double>(png_get_image_width(iPng, iInfo)) *
@@ -97,8 +135,12 @@ bool HoldsItsPixels(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) 
 
 /// Decodes into ioDecoding, and throws nothing: an exception would skip the decoder's release.
 bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
-    if (setjmp(png_jmpbuf(iPng)))
-        return false;
+    if (setjmp(png_jmpbuf(iPng))) {
+        if (!ioDecoding.isStoppedAfterTheRows)
+            return false;
+        ioDecoding.image.refusal.clear(); // every row is in, and only what follows them is left unread
+        return true;
+    }
     png_read_info(iPng, iInfo);
     KryDecodedImage& image = ioDecoding.image;
     const std::uint64_t width = png_get_image_width(iPng, iInfo);
@@ -107,6 +149,8 @@ bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
         !image.Allocate(width, height, ioDecoding.file.size()))
         return false;
     AskForRgba(iPng);
+    ioDecoding.rowsToInflate = StoredRows(iPng, iInfo);
+    png_set_read_user_transform_fn(iPng, OnRowInflated);
     png_read_update_info(iPng, iInfo);
     if (png_get_rowbytes(iPng, iInfo) != static_cast<std::size_t>(image.width) * KryDecodedImage::kChannels) {
         Refuse(image, "the layout cannot become RGBA");
@@ -120,6 +164,7 @@ bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
     for (std::size_t row = 0; row < static_cast<std::size_t>(image.height); ++row)
         ioDecoding.rows[row] = image.RowFromTop(row);
     png_read_image(iPng, ioDecoding.rows.get());
+    ioDecoding.endOfTheRows = std::string_view::npos; // the image data is done with: what follows is not inflated
     png_read_end(iPng, nullptr);
     return true;
 }

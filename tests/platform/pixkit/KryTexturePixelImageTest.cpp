@@ -15,6 +15,9 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <span>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -88,11 +91,78 @@ std::string RepeatedZeros(std::size_t iBytes) {
     return stream;
 }
 
+/// A zlib stream of a zero byte and then repeats of it, 258 at a time, in one block of codes of its own where a repeat
+/// takes two bits: the densest that deflate packs, 1032 bytes a byte of its body, which has that many bytes. It is
+/// left unfinished.
+std::string DenselyRepeatedZeros(std::size_t iBytes) {
+    std::string stream("\x78\x01", 2);
+    std::uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t iValue, int iLength, bool iIsHuffman) {
+        for (int bit = 0; bit < iLength; ++bit) {
+            const int shift = iIsHuffman ? iLength - 1 - bit : bit;
+            bits |= (iValue >> shift & 1) << count;
+            if (++count == 8) {
+                stream += static_cast<char>(bits);
+                bits = 0;
+                count = 0;
+            }
+        }
+    };
+    put(0b101, 3, false); // the last block, in codes of its own
+    put(29, 5, false);    // 286 literals and lengths
+    put(0, 5, false);     // one distance
+    put(14, 4, false);    // 18 lengths of the code of lengths, in their order 16, 17, 18, 0, 8, 7, ..., 2, 14, 1
+    for (const int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
+        put(static_cast<std::uint32_t>(length), 3, false);
+    // That code: 18, a run of zeros, is 0; the length 1 is 10 and the length 2 is 11.
+    const auto zeros = [&](std::uint32_t iCount) {
+        put(0b0, 1, true);
+        put(iCount - 11, 7, false);
+    };
+    put(0b11, 2, true); // the literal 0 takes two bits
+    zeros(138);
+    zeros(117);
+    put(0b11, 2, true); // so does the end of the block
+    zeros(28);
+    put(0b10, 2, true); // the length 258 takes one
+    put(0b10, 2, true); // and so does the distance 1
+    // The codes: length 258 is 0, the literal 0 is 10, the end 11; the distance 1 is 0.
+    put(0b10, 2, true);
+    while (stream.size() < iBytes)
+        put(0b00, 2, true); // 258 more zeros
+    return stream;
+}
+
 /// A PNG of one image data chunk that holds that zlib stream.
 std::string Png(std::uint32_t iWidth, std::uint32_t iHeight, int iBitDepth, int iColourType, const std::string& iZlib) {
     const std::string header = BigEndian(iWidth) + BigEndian(iHeight) + static_cast<char>(iBitDepth) +
                                static_cast<char>(iColourType) + '\0' + '\0' + '\0';
     return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", iZlib) + PngChunk("IEND", "");
+}
+
+/// A grey PNG of 8 bits whose pixel at (x, y) is x * 16 + y, stored without compression, in row order or interlaced in
+/// the seven passes; a pass without pixels has no rows.
+std::string CountingGreyPng(std::uint32_t iWidth, std::uint32_t iHeight, bool iIsInterlaced) {
+    struct Pass {
+        std::uint32_t x, y, xStep, yStep;
+    };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    constexpr Pass kRowOrder[] = {{0, 0, 1, 1}};
+    std::string rows;
+    for (const Pass& pass : iIsInterlaced ? std::span<const Pass>(kPasses) : std::span<const Pass>(kRowOrder)) {
+        if (pass.x >= iWidth)
+            continue;
+        for (std::uint32_t y = pass.y; y < iHeight; y += pass.yStep) {
+            rows += '\0';
+            for (std::uint32_t x = pass.x; x < iWidth; x += pass.xStep)
+                rows += static_cast<char>(x * 16 + y);
+        }
+    }
+    const std::string header =
+        BigEndian(iWidth) + BigEndian(iHeight) + '\x08' + '\0' + '\0' + '\0' + static_cast<char>(iIsInterlaced ? 1 : 0);
+    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", StoredZlib(rows)) + PngChunk("IEND", "");
 }
 
 /// A PNG of 16 bits a channel whose rows, filtered or not, are stored without compression.
@@ -238,6 +308,25 @@ TEST(TextureImage, KeepsTheHighBytesOfA16BitPng) {
     const QoUnknownPtr<KryPixelImage> fromGreyAlpha = Read(greyAlpha);
     ASSERT_TRUE(fromGreyAlpha);
     EXPECT_EQ(PixelsOf(fromGreyAlpha), (std::vector<int>{0x80, 0x80, 0x80, 0xFF, 0x10, 0x10, 0x10, 0}));
+}
+
+TEST(TextureImage, ReadsAnInterlacedPngAsTheSamePictureInRowOrder) {
+    // Sizes that leave some of the seven passes without pixels, or without rows; the last holds far more data than the
+    // decoder may read once it has every row, so that stopping too early would show.
+    const std::pair<std::uint32_t, std::uint32_t> sizes[] = {{1, 1}, {3, 2}, {5, 3},  {8, 1},
+                                                             {1, 8}, {9, 9}, {13, 6}, {300, 200}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const QoUnknownPtr<KryPixelImage> interlaced = Read(CountingGreyPng(width, height, true));
+        const QoUnknownPtr<KryPixelImage> inRowOrder = Read(CountingGreyPng(width, height, false));
+        ASSERT_TRUE(interlaced);
+        ASSERT_TRUE(inRowOrder);
+        EXPECT_EQ(interlaced->GetWidth(), static_cast<int>(width));
+        EXPECT_EQ(interlaced->GetHeight(), static_cast<int>(height));
+        EXPECT_EQ(PixelsOf(interlaced), PixelsOf(inRowOrder));
+        // The bottom row comes first: its first pixel is (0, height - 1).
+        EXPECT_EQ(PixelsOf(inRowOrder)[0], static_cast<int>(height - 1));
+    }
 }
 
 TEST(TextureImage, ReadsUncompressedBitmapsWithTheBottomRowFirst) {
@@ -394,6 +483,8 @@ TEST(TextureImage, ThatIsHostileIsRefusedWithinAHundredMegabytesAndASecond) {
         {"a JPEG of 16,384 x 16,384 whose data fills half of it", Jpeg(16384, 16384, 512 * 1024)},
         {"a progressive JPEG of 4,096 x 4,096 in colour with only its first coefficients",
          Jpeg(4096, 4096, 4096 / 8 * 4096 / 8 * 3 / 8, 3, true)},
+        {"a PNG of 16,384 x 16,384 whose 1 MB of repeats in two bits would fill it",
+         Png(16384, 16384, 8, 6, DenselyRepeatedZeros(1000 * 1000))},
     };
 
     for (const auto& [what, file] : hostile) {
@@ -403,6 +494,36 @@ TEST(TextureImage, ThatIsHostileIsRefusedWithinAHundredMegabytesAndASecond) {
         EXPECT_GE(cost.mebibytes, 0.0) << what << ": the reading failed";
         EXPECT_LT(cost.mebibytes, 95.0) << what;
         EXPECT_LT(cost.seconds, 1.0) << what;
+    }
+}
+
+TEST(TextureImage, IgnoresWithinAHundredMegabytesAndASecondWhatAPngHoldsAfterItsRows) {
+    // After the last row, the decoder would inflate the rest of the stream, here up to a gigabyte.
+    const struct {
+        const char* what;
+        std::string file;
+        int side;
+    } followed[] = {
+        {"one pixel followed by 1 MB of repeats", Png(1, 1, 8, 0, DenselyRepeatedZeros(1000 * 1000)), 1},
+        {"4,096 x 4,096 followed by 1 MB of repeats", Png(4096, 4096, 8, 0, DenselyRepeatedZeros(1000 * 1000)), 4096},
+        {"a few rows followed by a little", Png(3, 2, 8, 0, StoredZlib(std::string(3 * 4 * 2, '\0'))), 3},
+    };
+    for (const auto& [what, file, side] : followed) {
+        ASSERT_LE(file.size(), 1U << 20) << what;
+        const std::filesystem::path path = WriteTestFile("followed.png", file);
+        const Cost cost = CostOfReading(path);
+        EXPECT_TRUE(cost.isRead) << what;
+        EXPECT_LT(cost.mebibytes, 95.0) << what;
+        EXPECT_LT(cost.seconds, 1.0) << what;
+
+        const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(path.string());
+        ASSERT_TRUE(image) << what;
+        EXPECT_EQ(image->GetWidth(), side) << what;
+        EXPECT_EQ(image->GetHeight(), side == 3 ? 2 : side) << what;
+        const std::span<const std::uint8_t> pixels = image->GetPixels();
+        std::size_t offset = 0;
+        EXPECT_TRUE(std::ranges::all_of(pixels, [&](int iByte) { return iByte == (offset++ % 4 == 3 ? 255 : 0); }))
+            << what << ": opaque black";
     }
 }
 

@@ -39,7 +39,7 @@ public:
     /// @{
     /// The device stays plugged in until Unplug, whether or not the caller keeps it.
     /// @param iFamily OPENVRDEVICE, OPENXRDEVICE or SENSICSZSIGHT; a zSight names its tracking system "zSight",
-    /// whatever the spec says
+    /// whatever iSpec names
     static QoUnknownPtr<QoSimulatedDevice> PlugHeadset(QoHeadsetSpec iSpec = QoHeadsetSpec::Opaque(),
                                                        const KryUnicodeString& iFamily = QoDeviceFamily::OPENVRDEVICE);
     static QoUnknownPtr<QoSimulatedDevice> PlugHololens(const KryUnicodeString& iAddress,
