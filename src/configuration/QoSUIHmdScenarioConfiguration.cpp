@@ -30,37 +30,6 @@ QoUnknownPtr<QoSUIHmdScenarioConfiguration> QoSUIHmdScenarioConfiguration::Creat
 
 namespace {
 
-constexpr const char* kKnownKeys[] = {
-    QoSUIHmdScenarioKey::HMDREALITYTYPE,
-    QoSUIHmdScenarioKey::AMBIANCEMODE,
-    QoSUIHmdScenarioKey::HMDTYPE,
-    QoSUIHmdScenarioKey::IPD,
-    QoSUIHmdScenarioKey::NAVMODE,
-    QoSUIHmdScenarioKey::SPEED,
-    QoSUIHmdScenarioKey::PRODUCTEXPLORE,
-    QoSUIHmdScenarioKey::CAMERASTYPE,
-    QoSUIHmdScenarioKey::ENABLEDCAMERASLIST,
-    QoSUIHmdScenarioKey::GICAPTURE,
-    QoSUIHmdScenarioKey::GIVISUALIZEMODE,
-    QoSUIHmdScenarioKey::SCALE,
-    QoSUIHmdScenarioKey::ICSCALE,
-    QoSUIHmdScenarioKey::GROUNDMODE,
-    QoSUIHmdScenarioKey::GROUNDHEIGHTMODE,
-    QoSUIHmdScenarioKey::USERSIZE,
-    QoSUIHmdScenarioKey::GROUNDAXIS,
-    QoSUIHmdScenarioKey::GROUNDHEIGHT,
-    QoSUIHmdScenarioKey::HUMANAVATAR,
-    QoSUIHmdScenarioKey::ISWOMAN,
-    QoSUIHmdScenarioKey::AVATARHEIGHT,
-    QoSUIHmdScenarioKey::ENABLEGROUNDLOCK,
-    QoSUIHmdScenarioKey::DISABLEMASTERRENDERING,
-    QoSUIHmdScenarioKey::DISABLEMIRRORWINDOW,
-    QoSUIHmdScenarioKey::DISABLEPREHIGHLIGHT,
-    QoSUIHmdScenarioKey::DISABLEHIGHLIGHT,
-    QoSUIHmdScenarioKey::DISPLAYGENERICTRACKERS,
-    QoSUIHmdScenarioKey::DISPLAYANALOGFEEDBACK,
-};
-
 /// A name further from every key than this many letters added, removed or changed resembles none.
 constexpr std::size_t kMisspellingLimit = 2;
 
@@ -84,7 +53,7 @@ std::string UnknownKeyReport(const std::string& iKey) {
     std::string nearest;
     std::size_t nearestDistance = kMisspellingLimit + 1;
     std::string known;
-    for (const char* key : kKnownKeys) {
+    for (const char* key : QoSUIHmdScenarioKey::kAll) {
         known += known.empty() ? key : std::string(", ") + key;
         if (const std::size_t distance = EditDistance(iKey, key); distance < nearestDistance) {
             nearest = key;
@@ -102,8 +71,9 @@ std::string UnknownKeyReport(const std::string& iKey) {
 void QoSUIHmdScenarioConfiguration::ReportUnknownSettings(const QoDictionary& iDictionary) {
     for (const auto& [key, value] : iDictionary) {
         const std::string name = key.Utf8();
-        if (std::ranges::find(kKnownKeys, name, [](const char* iKnown) { return std::string_view(iKnown); }) ==
-            std::end(kKnownKeys))
+        if (std::ranges::find(QoSUIHmdScenarioKey::kAll, name, [](const char* iKnown) {
+                return std::string_view(iKnown);
+            }) == std::end(QoSUIHmdScenarioKey::kAll))
             QO_REPORT(UnknownKeyReport(name).c_str());
     }
 }

@@ -36,4 +36,34 @@ inline constexpr const char* DISPLAYGENERICTRACKERS = "DISPLAYGENERICTRACKERS";
 inline constexpr const char* DISPLAYANALOGFEEDBACK = "DISPLAYANALOGFEEDBACK";
 /// @}
 
+/// Every key above, in the order in which a headset configuration reads them.
+inline constexpr const char* kAll[] = {HMDREALITYTYPE,
+                                       AMBIANCEMODE,
+                                       HMDTYPE,
+                                       IPD,
+                                       NAVMODE,
+                                       SPEED,
+                                       PRODUCTEXPLORE,
+                                       CAMERASTYPE,
+                                       ENABLEDCAMERASLIST,
+                                       GICAPTURE,
+                                       GIVISUALIZEMODE,
+                                       SCALE,
+                                       ICSCALE,
+                                       GROUNDMODE,
+                                       GROUNDHEIGHTMODE,
+                                       USERSIZE,
+                                       GROUNDAXIS,
+                                       GROUNDHEIGHT,
+                                       HUMANAVATAR,
+                                       ISWOMAN,
+                                       AVATARHEIGHT,
+                                       ENABLEGROUNDLOCK,
+                                       DISABLEMASTERRENDERING,
+                                       DISABLEMIRRORWINDOW,
+                                       DISABLEPREHIGHLIGHT,
+                                       DISABLEHIGHLIGHT,
+                                       DISPLAYGENERICTRACKERS,
+                                       DISPLAYANALOGFEEDBACK};
+
 } // namespace QoSUIHmdScenarioKey
