@@ -3,13 +3,20 @@
 // closed and opened, peers joining and leaving, frames run, and the host's own reactions inside the scenario-changed
 // event. After each step the cameras, rooms and shapes are finite, a viewer that no set-up runs on is as it was, and
 // the head of a headset or CAVE set-up is where the device it follows last put it, also once that device was replaced.
+// A viewer shows a camera picture only while a magic window runs on it, and keeps a named environment pushed only while
+// a window box does, whatever else started on it since; a tablet's screen stays locked in its orientation only while a
+// window box, a pedestal or a magic window runs.
 
 #include "Harness.h"
 
 #include "avatars/QoAvatarSessionSpecs.h"
+#include "core/QoSUIFactory.h"
+#include "core/QoSUIScenario.h"
 #include "platform/devcore/QoDeviceManager.h"
+#include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
 #include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/devcore/simulation/QoSimulatedOrientation.h"
 #include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/entities/QoISUIInteractionContext.h"
 #include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
@@ -18,22 +25,34 @@
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIHololensScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowBox.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/ifacekit/scenarios/QoScenarioEvents.h"
+#include "platform/mathcore/KryMathUnits.h"
 #include "platform/msgkit/QoSessionServer.h"
 #include "platform/objkit/QoOpt.h"
 #include "platform/runcore/QoLauncher.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
+#include "platform/scenekit/environment/KryVisInfiniteEnvironmentExtendedData.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuz3DViewer.h"
 #include "platform/visbase/VisDisplayInfo.h"
+#include "rendering/environment/QoInfiniteEnvShaderBgOverload.h"
 #include "scenarios/QoSUIEntryPoints.h"
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -60,7 +79,8 @@ private:
     std::size_t m_next = 0;
 };
 
-enum class Device : std::uint8_t { Headset, Hololens, Tracking, Wand, Gamepad, Count };
+/// New kinds go at the end, so that earlier inputs keep their meaning.
+enum class Device : std::uint8_t { Headset, Hololens, Tracking, Wand, Gamepad, Camera, MotionSensor, Suit, Count };
 
 QoUnknownPtr<QoSimulatedDevice> PlugIn(Device iDevice) {
     switch (iDevice) {
@@ -72,6 +92,12 @@ QoUnknownPtr<QoSimulatedDevice> PlugIn(Device iDevice) {
         return QoSimulatedDevice::PlugVRPN({"Tracker0"});
     case Device::Wand:
         return QoSimulatedDevice::PlugVRPN({"Wand0"});
+    case Device::Camera:
+        return QoSimulatedDevice::PlugVRPN({"Camera0"});
+    case Device::MotionSensor:
+        return QoSimulatedDevice::PlugMotionSensor();
+    case Device::Suit:
+        return QoSimulatedDevice::PlugVRPN({"User0"});
     case Device::Gamepad:
     case Device::Count:
         break;
@@ -86,6 +112,7 @@ struct PluggedDevice {
     std::size_t order = 0; ///< when it was plugged in
 };
 
+/// New kinds go at the end, so that earlier inputs keep their meaning.
 enum class Kind : std::uint8_t {
     Headset,
     BasicHeadset,
@@ -94,6 +121,12 @@ enum class Kind : std::uint8_t {
     Wall,
     DesktopWall,
     Hololens,
+    MagicWindow,
+    WindowBox,
+    WindowPedestal,
+    ZSpace,
+    Master,
+    MotionCapture,
     Count
 };
 
@@ -113,6 +146,15 @@ Device HeadDeviceOf(Kind iKind) {
 
 /// The channel of the head tracker, for the headsets and for the CAVE's tracking of examples/cave4.xml.
 constexpr QoAtomicID kHeadChannel = QoHeadsetIDs::kHead;
+/// The channel of the camera's tracker that says where it sees the magic window's marker.
+constexpr QoAtomicID kMarkerChannel = 0;
+
+/// Which of the sensor's axes points up in the picture: the window box fills a wide window on its side.
+std::uint32_t TabletOrientationOf(Kind iKind) {
+    constexpr std::uint32_t kYUp = 1;
+    constexpr std::uint32_t kXUp = 3;
+    return iKind == Kind::WindowBox ? kXUp : kYUp;
+}
 
 KryUnicodeString Example(const char* iName) {
     return KryUnicodeString(PELORN_SOURCE_DIR) + "/examples/" + iName;
@@ -124,8 +166,53 @@ QoISUIScenario_var BuildWith(Factory* iFactory) {
     return factory ? QoISUIScenario_var(factory->BuildScenario()) : nullptr;
 }
 
+/// The manager makes the kinds that have no factory.
+template <class Interface>
+KryVar<Interface> AskManagerFor() {
+    return QoISUIManager::GetManager()->RegisterScenario(Interface::kIID, /*iFileName=*/"");
+}
+
+QoISUIScenario_var BuildMagicWindow() {
+    const auto window = AskManagerFor<QoISUIScenarioMagicWindow>();
+    if (!window)
+        return nullptr;
+    const QoISUIMarker_var marker = window->CreateMarker("DefaultMarker");
+    window->AddMarker(marker);
+    window->SetVirtualWorldOrigin(marker);
+    return window;
+}
+
+QoISUIScenario_var BuildWindowBox() {
+    const auto box = AskManagerFor<QoISUIScenarioWindowBox>();
+    if (box)
+        box->SetMode(QoISUIScenarioWindowBox::Mode::DeviceOrientation);
+    return box;
+}
+
+QoISUIScenario_var BuildMotionCapture() {
+    // Without this the scenario moves the skeleton but does not draw it.
+    setenv("QO_MOCAP_DEBUG", "1", /*replace=*/0);
+    QoUnknownPtr<QoSUIScenario> scenario;
+    QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, scenario.Out());
+    return scenario;
+}
+
+/// A set-up as the host builds it; the kinds that the manager makes are registered already, and take a viewer only
+/// when they are activated.
 QoISUIScenario_var Build(Kind iKind, KryVuzViewer* iViewer) {
     switch (iKind) {
+    case Kind::MagicWindow:
+        return BuildMagicWindow();
+    case Kind::WindowBox:
+        return BuildWindowBox();
+    case Kind::WindowPedestal:
+        return AskManagerFor<QoISUIScenarioWindowPedestal>();
+    case Kind::ZSpace:
+        return AskManagerFor<QoISUIScenarioZSpace>();
+    case Kind::Master:
+        return AskManagerFor<QoISUIScenarioMaster>();
+    case Kind::MotionCapture:
+        return BuildMotionCapture();
     case Kind::Headset:
         return BuildWith(QoSUIHmdScenarioFactory_Create(iViewer));
     case Kind::BasicHeadset:
@@ -183,7 +270,8 @@ enum class Operation : std::uint8_t {
 class Host {
 public:
     Host() {
-        VisDisplayInfo::SetMonitors({{"Projectors", {0, 0, 6000, 1500}}});
+        // The desk display has a monitor of its own, beside the projectors.
+        VisDisplayInfo::SetMonitors({{"Projectors", {0, 0, 6000, 1500}}, {"IFZ", {6000, 0, 1920, 1080}}});
         for (Window& window : m_windows)
             window.Open();
         m_listener = qoFunctionHandler<QoScenarioEvtArgs>([this](const QoScenarioEvtArgs&) {
@@ -262,7 +350,9 @@ public:
                 continue;
             }
             FUZZ_REQUIRE(scenario->GetVuzViewer());
-            FUZZ_REQUIRE(scenario->GetInteractionContext()->GetMatrix().IsFinite());
+            // The desktop that hosts a collaboration has no room of its own.
+            if (m_kinds[slot] != Kind::Master)
+                FUZZ_REQUIRE(scenario->GetInteractionContext()->GetMatrix().IsFinite());
             if (const auto& head = m_expectedHeads[slot])
                 FUZZ_REQUIRE(HeadOf(scenario) == *head);
         }
@@ -273,6 +363,10 @@ public:
             const Kry3DViewpoint& camera = *window.viewer->GetMain3DViewpoint();
             FUZZ_REQUIRE(camera.GetPose().IsFinite() && std::isfinite(camera.GetAngle()));
             FUZZ_REQUIRE(ShowsOnlyFiniteShapes(*camera.GetBag()));
+            // What a magic window or a window box put on the viewer goes with it, also from under what came after.
+            FUZZ_REQUIRE(CameraPicturesOn(*window.viewer) <= Running(Kind::MagicWindow, window.viewer.get()));
+            FUZZ_REQUIRE(window.viewer->GetPushedInfiniteEnvironment().IsEmpty() ||
+                         Running(Kind::WindowBox, window.viewer.get()) > 0);
             if (RunsOn(window.viewer.get())) {
                 anyActive = true;
                 continue;
@@ -283,6 +377,11 @@ public:
         }
         if (!anyActive)
             FUZZ_REQUIRE(!QoScheduler::GetInstance()->IsRunning());
+        if (m_tablet && m_tablet->IsLocked()) {
+            FUZZ_REQUIRE(Running(Kind::WindowBox, nullptr) + Running(Kind::WindowPedestal, nullptr) +
+                             Running(Kind::MagicWindow, nullptr) >
+                         0);
+        }
     }
 
 private:
@@ -307,6 +406,35 @@ private:
         return first;
     }
 
+    /// How many set-ups of the kind run on the viewer, or anywhere for null.
+    std::size_t Running(Kind iKind, const KryVuzViewer* iViewer) const {
+        std::size_t count = 0;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            const auto& scenario = m_scenarios[slot];
+            if (scenario && m_kinds[slot] == iKind && scenario->IsActive() &&
+                (!iViewer || scenario->GetVuzViewer() == iViewer))
+                ++count;
+        }
+        return count;
+    }
+
+    /// The magic window's camera pictures that the viewer draws behind its scene.
+    static std::size_t CameraPicturesOn(const KryVuzViewer& iViewer) {
+        const KryUnicodeString picture(QoInfiniteEnvShaderBgOverload::kImageName);
+        std::size_t count = 0;
+        for (const auto& background : iViewer.GetSupport()->ComputeResultEnvironment().backgrounds) {
+            const auto* const shader = std::get_if<KryVisShaderBackgroundEnvData>(&background);
+            if (!shader)
+                continue;
+            for (const auto& [name, value] : shader->shader.parameters) {
+                const auto* const texture = std::get_if<KryUnicodeString>(&value);
+                if (texture && *texture == picture)
+                    ++count;
+            }
+        }
+        return count;
+    }
+
     bool RunsOn(const KryVuzViewer* iViewer) const {
         for (const auto& scenario : m_scenarios) {
             if (scenario && scenario->IsActive() && scenario->GetVuzViewer() == iViewer)
@@ -320,10 +448,22 @@ private:
         KryVuzViewer* const viewer = m_windows[iWindow].viewer.get();
         if (!viewer)
             return;
+        if (iKind == Kind::WindowBox || iKind == Kind::WindowPedestal)
+            HoldTablet(TabletOrientationOf(iKind));
         m_scenarios[iSlot] = ::Build(iKind, viewer);
+        m_kinds[iSlot] = iKind;
         // A set-up built without its device has no tracking to follow.
         const Device headDevice = HeadDeviceOf(iKind);
         m_headDevices[iSlot] = headDevice != Device::Count && Followed(headDevice) ? headDevice : Device::Count;
+    }
+
+    /// The tablet's screen turned as the set-up about to be built expects it.
+    void HoldTablet(std::uint32_t iOrientation) {
+        if (m_tablet && m_tabletOrientation == iOrientation)
+            return;
+        m_tablet.reset();
+        m_tablet.emplace(iOrientation);
+        m_tabletOrientation = iOrientation;
     }
 
     void Activate(std::size_t iSlot, std::size_t iWindow) {
@@ -400,10 +540,24 @@ private:
             ioWindow.Open();
     }
 
+    /// What the analysis of the camera's images finds: the marker where the camera's tracker puts it, if anywhere.
+    void LookForTheMarker() {
+        const PluggedDevice* const camera = Followed(Device::Camera);
+        QoOpt<KryMathTransformation> seen;
+        if (camera)
+            seen = camera->hardware->Read(QoAtomicType::TRACKER, kMarkerChannel).pose;
+        if (seen)
+            m_markerTracker.SeeMarker(
+                KryMathTransformation(seen->GetMatrix(), seen->GetVector() * kMetresPerMillimetre));
+        else
+            m_markerTracker.SeeNothing();
+    }
+
     void RunFrames(std::size_t iWindow, int iFrames) {
         for (int frame = 0; frame < iFrames; ++frame) {
             if (m_peer)
                 m_peer->Step();
+            LookForTheMarker();
             if (KryVuzViewer* const viewer = m_windows[iWindow].viewer.get())
                 viewer->RunFrame(kFrame);
         }
@@ -439,6 +593,7 @@ private:
 
     std::array<Window, kWindows> m_windows;
     std::array<QoISUIScenario_var, kSlots> m_scenarios;
+    std::array<Kind, kSlots> m_kinds{Kind::Count, Kind::Count, Kind::Count};
     std::array<PluggedDevice, 6> m_devices;
     std::size_t m_plugCount = 0;
     /// For each slot, the device whose head tracker its set-up follows, and where that last put the head while the
@@ -448,6 +603,9 @@ private:
     QoUnknownPtr<QoSessionServer> m_peer;
     QoUnknownPtr<KryBexEventHandler> m_listener;
     std::function<void()> m_reaction;
+    QoSimulatedMarkerTracker m_markerTracker;
+    std::optional<QoSimulatedOrientation> m_tablet;
+    std::uint32_t m_tabletOrientation = 0;
 };
 
 } // namespace
