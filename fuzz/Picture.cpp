@@ -1,16 +1,72 @@
 // A picture file, whatever its format: no image, reported once however often it is read, or an RGBA image whose pixels
-// fill it, are the same at every read and cost no more than the reader allows.
+// fill it, are the same at every read and are no more than its data can hold. Either way the reading costs no more than
+// the reader allows: a second, and a hundred megabytes beyond what the picture takes.
 
 #include "Harness.h"
 
 #include "platform/pixkit/KryTexturePixelImage.h"
 
 #include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+/// The most pixels a byte of any format holds: a PNG of one bit a pixel, whose data deflate inflates 1,032 times.
+constexpr std::size_t kMostPixelsPerByte = 8 * 1032;
+/// What an arithmetic-coded JPEG, whose data does not show its size, may always take.
+constexpr std::size_t kAlwaysAffordablePixels = 16 << 20;
+
+/// @{
+/// What a reading may take: a second, and beyond the picture, which a progressive JPEG holds up to twice over in its
+/// coefficients while it reads them, a hundred megabytes.
+constexpr double kMostSeconds = 1.0;
+constexpr double kMostMebibytesBeyondThePicture = 100.0;
+constexpr double kPictureAndItsCoefficients = 3.0;
+/// @}
+
+long StatusField(std::string_view iName) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(iName))
+            return std::stol(line.substr(iName.size()));
+    }
+    return -1;
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// What reading the file costs: the time of this thread, and the growth of the resident memory at its peak.
+struct CostOfReading {
+    CostOfReading() {
+        // Resets the peak to what is resident now; where that is not allowed, the peak counts from the peak before.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        kibibytesBefore = std::max(StatusField("VmRSS:"), StatusField("VmHWM:"));
+        secondsBefore = ThreadSeconds();
+    }
+    double Seconds() const { return ThreadSeconds() - secondsBefore; }
+    double Mebibytes() const { return double(StatusField("VmHWM:") - kibibytesBefore) / 1024; }
+
+    long kibibytesBefore = 0;
+    double secondsBefore = 0.0;
+};
+
+} // namespace
 
 void FuzzOneInput(FuzzInput iInput) {
     // No extension: the decoder goes by the content.
     const KryUnicodeString file = WriteScratchFile("picture", TextOf(iInput)).string();
+    const CostOfReading cost;
     const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(file);
+    const double pictureMebibytes = image ? double(image->GetPixels().size()) / (1 << 20) : 0.0;
+    FUZZ_REQUIRE(cost.Seconds() <= kMostSeconds);
+    FUZZ_REQUIRE(cost.Mebibytes() <= kMostMebibytesBeyondThePicture + kPictureAndItsCoefficients * pictureMebibytes);
     if (!image) {
         const long reports = FailedCheckCount();
         FUZZ_REQUIRE(!KryTexturePixelImage::ReadImage(file) && FailedCheckCount() == reports);
@@ -18,9 +74,10 @@ void FuzzOneInput(FuzzInput iInput) {
     }
     FUZZ_REQUIRE(image->GetWidth() > 0 && image->GetHeight() > 0);
     FUZZ_REQUIRE(image->GetWidth() <= 16384 && image->GetHeight() <= 16384);
-    FUZZ_REQUIRE(image->GetPixels().size() <= std::max<std::size_t>(64 << 20, 64 * iInput.size()));
+    const std::size_t pixels = std::size_t(image->GetWidth()) * std::size_t(image->GetHeight());
+    FUZZ_REQUIRE(pixels <= std::max(kAlwaysAffordablePixels, kMostPixelsPerByte * (iInput.size() + 1)));
     FUZZ_REQUIRE(image->GetFormat() == KryPixelFormat::Rgba);
-    FUZZ_REQUIRE(image->GetPixels().size() == std::size_t(image->GetWidth()) * std::size_t(image->GetHeight()) * 4);
+    FUZZ_REQUIRE(image->GetPixels().size() == pixels * 4);
 
     const QoUnknownPtr<KryPixelImage> again = KryTexturePixelImage::ReadImage(file);
     FUZZ_REQUIRE(again && again->GetWidth() == image->GetWidth() && again->GetHeight() == image->GetHeight());

@@ -125,7 +125,7 @@ std::string_view PixelOf(const BmpLayout& iLayout, std::string_view iRow, std::s
 KryDecodedImage KryDecodeBmp(std::string_view iFile) {
     KryDecodedImage image;
     const std::optional<BmpLayout> layout = ReadLayout(iFile, image.refusal);
-    if (!layout || !image.Allocate(layout->width, layout->height, iFile.size()))
+    if (!layout || !image.Allocate(layout->width, layout->height))
         return KryDecodedImage::Refused(image.refusal, image.isAdvised);
 
     for (std::size_t row = 0; row < layout->height; ++row) {

@@ -1,74 +1,237 @@
 #include "platform/pixkit/KryPictureDecoders.h"
 
-#include <turbojpeg.h>
+#include <cstdio> // before the decoder's header, which uses FILE and size_t without including them
 
-#include <algorithm>
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include <csetjmp>
 #include <memory>
+#include <new>
 
 namespace {
 
-struct DecoderDeleter {
-    void operator()(void* iDecoder) const { tjDestroy(iDecoder); }
+/// An ordinary progressive file has about ten scans. Each one more goes over every block of its components again, and
+/// a hostile file can make a scan of a few bytes, so without a limit a small file takes endless time.
+constexpr int kMostScans = 100;
+
+/// @{
+/// The least that each 8 x 8 block of each component takes of the data of the scans, in bits. A sequential scan codes
+/// a block's first coefficient and then the end of the block, or its other coefficients, each in a Huffman code of at
+/// least one bit. A progressive file codes the first coefficient of every block once at least, and may skip thousands
+/// of blocks at a time in its other scans.
+constexpr double kLeastBitsABlockInSequence = 2.0;
+constexpr double kLeastBitsABlockInProgression = 1.0;
+/// @}
+
+/// @{
+/// Arithmetic coding packs any number of blocks into a bit, so that its data says nothing of the picture's size.
+/// Such a file is read only up to 64 MiB, what a picture of 4,096 x 4,096 takes, or from a file of at least a 64th of
+/// what it takes.
+constexpr double kArithmeticAlwaysAffordableBytes = 64.0 * 1024 * 1024;
+constexpr double kArithmeticMostBytesPerFileByte = 64.0;
+/// @}
+
+constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
+
+/// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
+/// destroying or hold a value that it changed after the jump was set.
+struct JpegDecoding {
+    std::string_view file;
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf jump{};
+    KryDecodedImage image;
+    std::unique_ptr<std::uint8_t*[]> rows;
+    /// Once the header is read: whether the coefficients of all scans are gathered before the first row is made, as
+    /// in a progressive file, and the bytes that reading the file takes.
+    bool hasSeveralScans = false;
+    double bytesToRead = 0.0;
 };
-using Decoder = std::unique_ptr<void, DecoderDeleter>;
 
-/// A file that the decoder would have to guess at, such as one that ends early, is refused; so is a progressive
-/// file with more scans than any encoder writes, which would take endless time.
-constexpr int kDecodingFlags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+JpegDecoding& DecodingOf(j_common_ptr iInfo) {
+    return *static_cast<JpegDecoding*>(iInfo->client_data);
+}
 
-/// While a progressive file is read, every coefficient of each component is kept: two bytes a pixel of each.
-constexpr double kCoefficientBytes = 2.0;
+[[noreturn]] void Stop(JpegDecoding& ioDecoding) {
+    std::longjmp(ioDecoding.jump, 1);
+}
 
-/// What the decoder takes a pixel: its RGBA result, and for a progressive file the coefficients of the components
-/// that its frame header declares. Damaged headers count as sequential: the decoder refuses them anyway.
-double BytesPerPixel(std::string_view iFile) {
-    double bytes = KryDecodedImage::kChannels;
-    // Segments after the start of image: a marker, its length (which counts itself), its content.
-    for (std::size_t position = 2; position + 4 <= iFile.size();) {
-        if (static_cast<unsigned char>(iFile[position]) != 0xFF)
-            break;
-        const auto marker = static_cast<unsigned char>(iFile[position + 1]);
-        if (marker == 0xFF) { // a fill byte
-            ++position;
-            continue;
-        }
-        const std::size_t length =
-            static_cast<unsigned char>(iFile[position + 2]) << 8 | static_cast<unsigned char>(iFile[position + 3]);
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) {
-            const bool isProgressive = (marker & 0x03) == 0x02;
-            const std::size_t componentsField = position + 9;
-            if (isProgressive && componentsField < iFile.size())
-                bytes += kCoefficientBytes * static_cast<unsigned char>(iFile[componentsField]);
-            break;
-        }
-        if (marker == 0xDA || marker == 0xD9) // the scans start, or the image ends, without a frame
-            break;
-        position += 2 + length;
+[[noreturn]] void OnJpegError(j_common_ptr iInfo) {
+    JpegDecoding& decoding = DecodingOf(iInfo);
+    if (iInfo->err->msg_code == JERR_OUT_OF_MEMORY || iInfo->err->msg_code == JERR_NO_BACKING_STORE) {
+        decoding.image.Refuse(KryDecodedImage::kNoMemory);
+    } else {
+        char message[JMSG_LENGTH_MAX] = {};
+        (*iInfo->err->format_message)(iInfo, message);
+        decoding.image.Refuse(message);
     }
-    return bytes;
+    Stop(decoding);
+}
+
+/// A warning is that the decoder has to guess at what the file lacks, such as the rows after a premature end, which it
+/// would fill with grey: the file is refused. Traces are not shown.
+void OnJpegMessage(j_common_ptr iInfo, int iLevel) {
+    if (iLevel < 0)
+        OnJpegError(iInfo);
+}
+
+void OnJpegProgress(j_common_ptr iInfo) {
+    JpegDecoding& decoding = DecodingOf(iInfo);
+    if (decoding.info.input_scan_number <= kMostScans)
+        return;
+    decoding.image.RefuseAs(
+        [] {
+            return "the JPEG has more than " + std::to_string(kMostScans) +
+                   " scans, where an ordinary progressive one has about ten: save it again as a baseline JPEG, "
+                   "which has one";
+        },
+        true);
+    Stop(decoding);
+}
+
+/// The blocks of 8 x 8 coefficients of all the components, in the picture's rows and columns of blocks.
+double BlocksOf(const jpeg_decompress_struct& iInfo) {
+    double blocks = 0.0;
+    for (int component = 0; component < iInfo.num_components; ++component) {
+        const jpeg_component_info& info = iInfo.comp_info[component];
+        blocks += static_cast<double>(info.width_in_blocks) * static_cast<double>(info.height_in_blocks);
+    }
+    return blocks;
+}
+
+/// The bytes of the picture and, for a file of several scans, of all its coefficients.
+double DecodedBytes(const JpegDecoding& iDecoding) {
+    const jpeg_decompress_struct& info = iDecoding.info;
+    const double pixels = static_cast<double>(info.image_width) * static_cast<double>(info.image_height);
+    const double coefficients = iDecoding.hasSeveralScans ? BlocksOf(info) * sizeof(JBLOCK) : 0.0;
+    return pixels * KryDecodedImage::kChannels + coefficients;
+}
+
+/// Whether the data of the scans, all that follows the header of the first, could hold every block that the header
+/// declares; refused otherwise, before anything is allocated.
+bool HoldsItsBlocks(JpegDecoding& ioDecoding) {
+    jpeg_decompress_struct& info = ioDecoding.info;
+    const double blocks = BlocksOf(info);
+    const auto dataBytes = static_cast<double>(info.src->bytes_in_buffer);
+    if (info.arith_code) {
+        const double cost = ioDecoding.bytesToRead;
+        if (cost <= kArithmeticAlwaysAffordableBytes ||
+            cost <= kArithmeticMostBytesPerFileByte * static_cast<double>(ioDecoding.file.size()))
+            return true;
+        ioDecoding.image.RefuseAs(
+            [&] {
+                return "the arithmetic-coded JPEG takes " +
+                       std::to_string(static_cast<long>(cost / kBytesPerMebibyte)) + " MiB to read, from a file of " +
+                       std::to_string(ioDecoding.file.size()) +
+                       " bytes, and such a coding does not show whether it holds them: save it again as an ordinary "
+                       "(Huffman-coded) JPEG or as a PNG";
+            },
+            true);
+        return false;
+    }
+    const double leastBits = info.progressive_mode ? kLeastBitsABlockInProgression : kLeastBitsABlockInSequence;
+    if (blocks * leastBits <= dataBytes * 8.0)
+        return true;
+    ioDecoding.image.RefuseAs([&] {
+        return "the picture declares " + std::to_string(static_cast<long>(blocks)) +
+               " blocks of 8 x 8 pixels, more than its " + std::to_string(static_cast<long>(dataBytes)) +
+               " bytes of compressed data can hold";
+    });
+    return false;
+}
+
+/// Says, when there is no memory for a file of several scans, that a baseline one would take less.
+void AdviseOnMemory(JpegDecoding& ioDecoding) {
+    if (ioDecoding.image.refusal != KryDecodedImage::kNoMemory || !ioDecoding.hasSeveralScans)
+        return;
+    const double baselineBytes = static_cast<double>(ioDecoding.info.image_width) *
+                                 static_cast<double>(ioDecoding.info.image_height) * KryDecodedImage::kChannels;
+    ioDecoding.image.RefuseAs(
+        [&] {
+            return "there is no memory for the " +
+                   std::to_string(static_cast<long>(ioDecoding.bytesToRead / kBytesPerMebibyte)) +
+                   " MiB that reading this progressive JPEG takes: close other programs, save it again as a "
+                   "baseline JPEG, which takes " +
+                   std::to_string(static_cast<long>(baselineBytes / kBytesPerMebibyte)) + " MiB, or make it smaller";
+        },
+        true);
+}
+
+/// CMYK, from a file that stores it or its YCCK form, as a printer's inks: an image editor that writes an APP14 marker
+/// stores each ink inverted, 255 where there is none.
+void CmykToRgba(std::uint8_t* ioPixels, std::size_t iCount, bool iIsInverted) {
+    for (std::size_t pixel = 0; pixel < iCount; ++pixel, ioPixels += KryDecodedImage::kChannels) {
+        const auto lightOf = [&](std::uint8_t iInk) { return iIsInverted ? iInk : 255 - iInk; };
+        const unsigned black = lightOf(ioPixels[3]);
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            ioPixels[channel] = static_cast<std::uint8_t>((lightOf(ioPixels[channel]) * black + 127) / 255);
+        ioPixels[3] = 0xFF;
+    }
+}
+
+/// Decodes into ioDecoding. It throws nothing: an exception would skip the decoder's release.
+bool RunDecoder(JpegDecoding& ioDecoding) {
+    jpeg_decompress_struct& info = ioDecoding.info;
+    if (setjmp(ioDecoding.jump))
+        return false;
+    jpeg_create_decompress(&info);
+    info.progress = &ioDecoding.progress;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(ioDecoding.file.data()), ioDecoding.file.size());
+    jpeg_read_header(&info, TRUE);
+    ioDecoding.hasSeveralScans = jpeg_has_multiple_scans(&info);
+    ioDecoding.bytesToRead = DecodedBytes(ioDecoding);
+
+    KryDecodedImage& image = ioDecoding.image;
+    if (!image.Admits(info.image_width, info.image_height) || !HoldsItsBlocks(ioDecoding))
+        return false;
+    const bool isCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    if (!image.Allocate(info.image_width, info.image_height))
+        return false;
+    ioDecoding.rows = image.RowsFromTop();
+    if (!ioDecoding.rows)
+        return false;
+
+    jpeg_start_decompress(&info);
+    if (info.output_width != info.image_width || info.output_height != info.image_height ||
+        static_cast<std::size_t>(info.output_components) != KryDecodedImage::kChannels) {
+        image.Refuse("the layout cannot become RGBA");
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION first = info.output_scanline;
+        const JDIMENSION count =
+            jpeg_read_scanlines(&info, ioDecoding.rows.get() + first, info.output_height - info.output_scanline);
+        if (count == 0) {
+            image.Refuse("the decoder gave no rows");
+            return false;
+        }
+        // The rows are in one block, the last at its start.
+        if (isCmyk)
+            CmykToRgba(ioDecoding.rows[first + count - 1], std::size_t{count} * info.output_width,
+                       info.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
 }
 
 } // namespace
 
 KryDecodedImage KryDecodeJpeg(std::string_view iFile) {
-    const Decoder decoder(tjInitDecompress());
-    if (!decoder)
-        return KryDecodedImage::Refused("the JPEG decoder cannot start");
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(iFile.data());
-    const auto size = static_cast<unsigned long>(iFile.size());
-    int width = 0;
-    int height = 0;
-    int subsampling = 0;
-    int colorspace = 0;
-    if (tjDecompressHeader3(decoder.get(), bytes, size, &width, &height, &subsampling, &colorspace) != 0)
-        return KryDecodedImage::Refused(tjGetErrorStr2(decoder.get()));
-
-    KryDecodedImage image;
-    if (!image.Admits(std::max(width, 0), std::max(height, 0), iFile.size(), BytesPerPixel(iFile)) ||
-        !image.Allocate(std::max(width, 0), std::max(height, 0), iFile.size()))
-        return KryDecodedImage::Refused(image.refusal, image.isAdvised);
-    if (tjDecompress2(decoder.get(), bytes, size, image.pixels.get(), width, 0, height, TJPF_RGBA, kDecodingFlags) != 0)
-        return KryDecodedImage::Refused(tjGetErrorStr2(decoder.get()));
-    return image;
+    JpegDecoding decoding;
+    decoding.file = iFile;
+    decoding.info.err = jpeg_std_error(&decoding.errors);
+    decoding.info.client_data = &decoding;
+    decoding.errors.error_exit = OnJpegError;
+    decoding.errors.emit_message = OnJpegMessage;
+    decoding.progress.progress_monitor = OnJpegProgress;
+    const bool decoded = RunDecoder(decoding);
+    jpeg_destroy_decompress(&decoding.info);
+    if (!decoded) {
+        AdviseOnMemory(decoding);
+        return KryDecodedImage::Refused(std::move(decoding.image.refusal), decoding.image.isAdvised);
+    }
+    return std::move(decoding.image);
 }

@@ -1,8 +1,10 @@
 #include "platform/pixkit/KryPictureDecoders.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <new>
@@ -20,6 +22,9 @@ constexpr double kMostInflation = 1032.0;
 /// It inflates whatever follows to the end of the stream, at up to 1032 bytes a byte; beyond this, the rest is
 /// ignored, as it already ignores what a stream that ends holds after the image.
 constexpr std::size_t kMostBytesAfterTheRows = 16 * 1024;
+/// What a picture may take before its data is seen to hold it: what a file refused once the decoder has filled its
+/// rows may cost.
+constexpr std::uint64_t kLargePictureBytes = 64 * 1024 * 1024;
 
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
@@ -33,7 +38,7 @@ struct PngDecoding {
     /// Whether it was stopped there, with every row in the image.
     bool isStoppedAfterTheRows = false;
     KryDecodedImage image;
-    std::unique_ptr<png_bytep[]> rows;
+    std::unique_ptr<std::uint8_t*[]> rows;
 };
 
 std::uint64_t BigEndianField(std::string_view iFile, std::size_t iOffset) {
@@ -43,29 +48,77 @@ std::uint64_t BigEndianField(std::string_view iFile, std::size_t iOffset) {
     return value;
 }
 
-/// The compressed pixels that the file really holds: the length of its image data chunks, as far as it has them.
-std::uint64_t CompressedPixelBytes(std::string_view iFile) {
-    std::uint64_t total = 0;
+/// Calls iTake with the content of each image data chunk that the decoder reads, in order and as far as the file has
+/// it, while iTake answers true. The decoder reads the first run of them only.
+template <typename Take>
+void ForEachImageDataChunk(std::string_view iFile, Take&& iTake) {
+    bool isInTheRun = false;
     for (std::size_t position = kSignatureSize; iFile.size() - position >= kChunkLengthAndType;) {
         const std::uint64_t length = BigEndianField(iFile, position);
         const std::string_view type = iFile.substr(position + 4, 4);
         const std::uint64_t rest = iFile.size() - position - kChunkLengthAndType;
-        if (type == "IDAT")
-            total += std::min(length, rest);
-        if (type == "IEND" || length + kChunkCrc > rest)
-            break;
+        if (type == "IDAT") {
+            isInTheRun = true;
+            if (!iTake(iFile.substr(position + kChunkLengthAndType, static_cast<std::size_t>(std::min(length, rest)))))
+                return;
+        } else if (isInTheRun || type == "IEND") {
+            return;
+        }
+        if (length + kChunkCrc > rest)
+            return;
         position += kChunkLengthAndType + static_cast<std::size_t>(length) + kChunkCrc;
     }
-    return total;
 }
 
-/// Sets the refusal without throwing.
-void Refuse(KryDecodedImage& ioImage, const char* iReason) noexcept {
-    try {
-        ioImage.refusal = iReason;
-    } catch (const std::bad_alloc&) { // the shorter text needs no memory
-        ioImage.refusal = KryDecodedImage::kNoMemory;
+/// What the image data of the file inflates to, as far as it goes, and no further than iEnough: less when its stream
+/// ends, is damaged or runs out first.
+std::uint64_t InflatedBytes(std::string_view iFile, std::uint64_t iEnough) {
+    z_stream stream{};
+    // As the decoder does: the window that the stream's header gives, and no larger.
+    if (inflateInit2(&stream, 0) != Z_OK)
+        return 0;
+    std::array<Bytef, 32 * 1024> scratch{};
+    int status = Z_OK;
+    ForEachImageDataChunk(iFile, [&](std::string_view iData) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData.data()));
+        stream.avail_in = static_cast<uInt>(iData.size());
+        while (status == Z_OK && stream.total_out < iEnough && (stream.avail_in > 0 || stream.avail_out == 0)) {
+            stream.next_out = scratch.data();
+            stream.avail_out = static_cast<uInt>(scratch.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+        }
+        return status == Z_OK && stream.total_out < iEnough;
+    });
+    const std::uint64_t inflated = stream.total_out;
+    inflateEnd(&stream);
+    return inflated;
+}
+
+/// How the file stores its pixels: the rows, and their bytes with the filter byte that starts each. An interlaced file
+/// has them in seven passes, of which those without a pixel are left out.
+struct StoredLayout {
+    std::uint64_t rows = 0;
+    std::uint64_t bytes = 0;
+};
+
+StoredLayout StoredLayoutOf(png_structp iPng, png_infop iInfo) {
+    const png_uint_32 width = png_get_image_width(iPng, iInfo);
+    const png_uint_32 height = png_get_image_height(iPng, iInfo);
+    const unsigned bitsPerPixel = png_get_bit_depth(iPng, iInfo) * png_get_channels(iPng, iInfo);
+    const auto rowsOf = [&](std::uint64_t iRows, png_uint_32 iColumns) {
+        return StoredLayout{iRows, iRows * (1 + (std::uint64_t{iColumns} * bitsPerPixel + 7) / 8)};
+    };
+    if (png_get_interlace_type(iPng, iInfo) == PNG_INTERLACE_NONE)
+        return rowsOf(height, width);
+    StoredLayout layout;
+    for (int pass = 0; pass < 7; ++pass) {
+        if (PNG_PASS_COLS(width, pass) == 0)
+            continue;
+        const StoredLayout ofThePass = rowsOf(PNG_PASS_ROWS(height, pass), PNG_PASS_COLS(width, pass));
+        layout.rows += ofThePass.rows;
+        layout.bytes += ofThePass.bytes;
     }
+    return layout;
 }
 
 void ReadPngBytes(png_structp iPng, png_bytep oBytes, std::size_t iCount) {
@@ -82,7 +135,7 @@ void ReadPngBytes(png_structp iPng, png_bytep oBytes, std::size_t iCount) {
 
 void OnPngError(png_structp iPng, png_const_charp iMessage) {
     auto& decoding = *static_cast<PngDecoding*>(png_get_error_ptr(iPng));
-    Refuse(decoding.image, iMessage);
+    decoding.image.Refuse(iMessage);
     png_longjmp(iPng, 1);
 }
 
@@ -107,29 +160,29 @@ void OnRowInflated(png_structp iPng, png_row_infop, png_bytep) {
         decoding.endOfTheRows = decoding.position + kMostBytesAfterTheRows;
 }
 
-/// The rows that the file holds: an interlaced one has them in seven passes, of which those without a pixel are
-/// left out.
-std::uint64_t StoredRows(png_structp iPng, png_infop iInfo) {
-    const png_uint_32 width = png_get_image_width(iPng, iInfo);
-    const png_uint_32 height = png_get_image_height(iPng, iInfo);
-    if (png_get_interlace_type(iPng, iInfo) == PNG_INTERLACE_NONE)
-        return height;
-    std::uint64_t rows = 0;
-    for (int pass = 0; pass < 7; ++pass) {
-        if (PNG_PASS_COLS(width, pass) > 0)
-            rows += PNG_PASS_ROWS(height, pass);
-    }
-    return rows;
-}
-
-/// Whether the file's compressed data could inflate to every pixel that its header declares, as stored.
-bool HoldsItsPixels(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
-    const double storedBytes = static_cast<double>(png_get_image_width(iPng, iInfo)) *
-                               static_cast<double>(png_get_image_height(iPng, iInfo)) * png_get_bit_depth(iPng, iInfo) *
-                               png_get_channels(iPng, iInfo) / 8.0;
-    if (storedBytes <= kMostInflation * (static_cast<double>(CompressedPixelBytes(ioDecoding.file)) + 1.0))
+/// Whether the file's compressed data inflates to every row that its header declares. A header that declares more
+/// than deflate could make of the data is refused at once. The data of a large picture is inflated once, without
+/// keeping it, so that a file whose data ends before its last row is refused before the picture is allocated, rather
+/// than once the decoder has filled its rows.
+bool HoldsItsPixels(std::uint64_t iPictureBytes, const StoredLayout& iLayout, PngDecoding& ioDecoding) {
+    std::uint64_t compressedBytes = 0;
+    ForEachImageDataChunk(ioDecoding.file, [&](std::string_view iData) {
+        compressedBytes += iData.size();
         return true;
-    Refuse(ioDecoding.image, "the picture declares more pixels than its compressed data can hold");
+    });
+    if (static_cast<double>(iLayout.bytes) > kMostInflation * (static_cast<double>(compressedBytes) + 1.0)) {
+        ioDecoding.image.Refuse("the picture declares more pixels than its compressed data can hold");
+        return false;
+    }
+    if (iPictureBytes <= kLargePictureBytes)
+        return true;
+    const std::uint64_t inflated = InflatedBytes(ioDecoding.file, iLayout.bytes);
+    if (inflated >= iLayout.bytes)
+        return true;
+    ioDecoding.image.RefuseAs([&] {
+        return "the picture's compressed data ends after " + std::to_string(inflated) + " bytes of the " +
+               std::to_string(iLayout.bytes) + " that its rows take";
+    });
     return false;
 }
 
@@ -145,24 +198,22 @@ bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
     KryDecodedImage& image = ioDecoding.image;
     const std::uint64_t width = png_get_image_width(iPng, iInfo);
     const std::uint64_t height = png_get_image_height(iPng, iInfo);
-    if (!image.Admits(width, height, ioDecoding.file.size()) || !HoldsItsPixels(iPng, iInfo, ioDecoding) ||
-        !image.Allocate(width, height, ioDecoding.file.size()))
+    const StoredLayout layout = StoredLayoutOf(iPng, iInfo);
+    if (!image.Admits(width, height) ||
+        !HoldsItsPixels(width * height * KryDecodedImage::kChannels, layout, ioDecoding) ||
+        !image.Allocate(width, height))
         return false;
     AskForRgba(iPng);
-    ioDecoding.rowsToInflate = StoredRows(iPng, iInfo);
+    ioDecoding.rowsToInflate = layout.rows;
     png_set_read_user_transform_fn(iPng, OnRowInflated);
     png_read_update_info(iPng, iInfo);
     if (png_get_rowbytes(iPng, iInfo) != static_cast<std::size_t>(image.width) * KryDecodedImage::kChannels) {
-        Refuse(image, "the layout cannot become RGBA");
+        image.Refuse("the layout cannot become RGBA");
         return false;
     }
-    ioDecoding.rows.reset(new (std::nothrow) png_bytep[static_cast<std::size_t>(image.height)]);
-    if (!ioDecoding.rows) {
-        Refuse(image, KryDecodedImage::kNoMemory);
+    ioDecoding.rows = image.RowsFromTop();
+    if (!ioDecoding.rows)
         return false;
-    }
-    for (std::size_t row = 0; row < static_cast<std::size_t>(image.height); ++row)
-        ioDecoding.rows[row] = image.RowFromTop(row);
     png_read_image(iPng, ioDecoding.rows.get());
     ioDecoding.endOfTheRows = std::string_view::npos; // the image data is done with: what follows is not inflated
     png_read_end(iPng, nullptr);

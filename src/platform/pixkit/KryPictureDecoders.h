@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -25,22 +27,40 @@ struct KryDecodedImage {
     static constexpr const char* kNoMemory = "out of memory";
 
     static KryDecodedImage Refused(std::string iReason, bool iIsAdvised = false);
+    /// @{
+    /// Sets the refusal without throwing, as given or as iSay writes it: without memory for the text, it is kNoMemory.
+    void Refuse(const char* iReason, bool iIsAdvised = false) noexcept;
+    template <typename Say>
+    void RefuseAs(Say&& iSay, bool iIsAdvised = false) noexcept {
+        try {
+            refusal = iSay();
+            isAdvised = iIsAdvised;
+        } catch (const std::bad_alloc&) { // the shorter text needs no memory
+            refusal = kNoMemory;
+            isAdvised = false;
+        }
+    }
+    /// @}
 
-    /// Whether a picture of that size, which a file of that length declares, may be read, when decoding it takes
-    /// that many bytes a pixel. False, with the refusal set, for an empty picture, one with a side above
-    /// kMostPixelsASide, one larger than the file could hold in any of the formats, or one whose decoding would take
-    /// more than 64 MiB and more than 64 times its file.
-    bool Admits(std::uint64_t iWidth, std::uint64_t iHeight, std::size_t iFileSize,
-                double iBytesPerPixel = kChannels) noexcept;
+    /// Whether a picture of that size may be read. False, with the refusal set, for an empty picture or one with a
+    /// side above kMostPixelsASide. What the file's data can hold is each decoder's to judge, before it allocates.
+    bool Admits(std::uint64_t iWidth, std::uint64_t iHeight) noexcept;
     /// Makes room for a picture that it admits. False, with the refusal set, when it does not or there is no memory.
-    bool Allocate(std::uint64_t iWidth, std::uint64_t iHeight, std::size_t iFileSize) noexcept;
+    bool Allocate(std::uint64_t iWidth, std::uint64_t iHeight) noexcept;
     /// The first byte of a row, counted from the top as the files store them.
     std::uint8_t* RowFromTop(std::size_t iRow);
+    /// The first byte of every row, counted from the top, for a decoder that takes them all at once. Null, with the
+    /// refusal set, without memory.
+    std::unique_ptr<std::uint8_t*[]> RowsFromTop() noexcept;
 };
 
 /// @{
-/// Each takes a whole file of its format, which may be damaged or hostile.
+/// Each takes a whole file of its format, which may be damaged or hostile, and refuses a picture larger than its data
+/// can hold before allocating it.
+
+/// Every depth and colour type, interlaced or not.
 KryDecodedImage KryDecodePng(std::string_view iFile);
+/// Baseline, progressive or arithmetic-coded, of any sampling, in grey, colour or CMYK.
 KryDecodedImage KryDecodeJpeg(std::string_view iFile);
 /// Uncompressed bitmaps: 1, 4 or 8 bits a pixel with a palette, 24 or 32 without.
 KryDecodedImage KryDecodeBmp(std::string_view iFile);

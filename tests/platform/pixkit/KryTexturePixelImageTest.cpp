@@ -1,5 +1,7 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 
+#include "platform/pixkit/PictureWriters.h"
+
 #include "support/Checks.h"
 #include "support/Mutations.h"
 #include "support/Pictures.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -180,9 +183,9 @@ std::string JpegSegment(unsigned char iMarker, const std::string& iContent) {
 /// A JPEG in grey, or in three components without subsampling, whose Huffman tables have one code of one bit each:
 /// a zero difference of the first coefficient, and the end of the block. A scan of zero bytes thus has four blocks a
 /// byte; a sequential one stops after its first coefficient, a progressive one has only the scan of first
-/// coefficients.
+/// coefficients, unless later scans follow it.
 std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanBytes, int iComponents = 1,
-                 bool iIsProgressive = false) {
+                 bool iIsProgressive = false, const std::string& iLaterScans = "") {
     const auto big16 = [](std::uint32_t iValue) {
         return std::string{static_cast<char>(iValue >> 8), static_cast<char>(iValue & 0xFF)};
     };
@@ -198,7 +201,77 @@ std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanB
     return std::string("\xFF\xD8", 2) + JpegSegment(0xDB, '\0' + std::string(64, '\1')) +
            JpegSegment(iIsProgressive ? 0xC2 : 0xC0, frame) + JpegSegment(0xC4, '\x00' + oneCode + '\0') +
            JpegSegment(0xC4, '\x10' + oneCode + '\0') + JpegSegment(0xDA, scan) + std::string(iScanBytes, '\0') +
-           "\xFF\xD9";
+           iLaterScans + "\xFF\xD9";
+}
+
+/// Entropy-coded bits, the highest first, with a zero byte after each 0xFF as the format stuffs them; the last byte is
+/// filled with ones.
+class EntropyBits {
+public:
+    void Put(std::uint32_t iValue, int iLength) {
+        for (int bit = iLength - 1; bit >= 0; --bit) {
+            m_byte = static_cast<std::uint8_t>(m_byte << 1 | (iValue >> bit & 1));
+            if (++m_count == 8)
+                Flush();
+        }
+    }
+    std::string Finished() {
+        while (m_count != 0)
+            Put(1, 1);
+        return m_bytes;
+    }
+
+private:
+    void Flush() {
+        m_bytes += static_cast<char>(m_byte);
+        if (m_byte == 0xFF)
+            m_bytes += '\0';
+        m_byte = 0;
+        m_count = 0;
+    }
+    std::string m_bytes;
+    std::uint8_t m_byte = 0;
+    int m_count = 0;
+};
+
+/// A progressive JPEG of 4,096 x 4,096 in colour, of 379 scans and about 110 KB: its first coefficients, then each of
+/// the others of each component in two scans of successive approximation. Each of these skips all 262,144 blocks of its
+/// component in nine runs of blocks at their end, in 16 bytes.
+std::string JpegOfManyScans() {
+    constexpr int kComponents = 3;
+    constexpr std::size_t kBlocks = 4096 / 8 * (4096 / 8);
+    // The codes of the later scans: 0 for a run of 16,384 blocks and 14 more bits, 10 for 8 and 3 more.
+    std::string runCodes(16, '\0');
+    runCodes[0] = 1;
+    runCodes[1] = 1;
+    std::string scans = JpegSegment(0xC4, '\x11' + runCodes + "\xE0\x30");
+    EntropyBits skipAll;
+    for (std::size_t block = 0; block + 8 < kBlocks; block += 32767) {
+        skipAll.Put(0, 1);
+        skipAll.Put(32767 - 16384, 14);
+    }
+    skipAll.Put(0b10, 2);
+    skipAll.Put(0, 3);
+    const std::string skippingData = skipAll.Finished();
+    for (int component = 1; component <= kComponents; ++component) {
+        for (int coefficient = 1; coefficient < 64; ++coefficient) {
+            for (const char approximation : {'\x01', '\x10'}) {
+                const std::string scan{'\x01',
+                                       static_cast<char>(component),
+                                       '\x01',
+                                       static_cast<char>(coefficient),
+                                       static_cast<char>(coefficient),
+                                       approximation};
+                scans += JpegSegment(0xDA, scan) + skippingData;
+            }
+        }
+    }
+    return Jpeg(4096, 4096, kBlocks * kComponents / 8, kComponents, true, scans);
+}
+
+/// Puts bytes right after the start of the image.
+std::string AfterTheStart(const std::string& iFile, const std::string& iBytes) {
+    return iFile.substr(0, 2) + iBytes + iFile.substr(2);
 }
 
 /// A sequential JPEG of one grey whose scan fills it, and no more.
@@ -206,12 +279,21 @@ std::string FlatJpeg(std::uint16_t iWidth, std::uint16_t iHeight) {
     return Jpeg(iWidth, iHeight, std::size_t{iWidth} / 8 * (iHeight / 8) / 4);
 }
 
+/// What the address sanitizer adds to the memory of a reading: an eighth of what the reading touches, in its records
+/// of each byte, and as much again for what it frees, which it marks.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizersShare = 1.25;
+#else
+constexpr double kSanitizersShare = 1.0;
+#endif
+
 /// What reading a file costs, in a process of its own: the growth of the resident memory at its peak, in MiB, the
 /// time, in seconds, and whether it gave an image.
 struct Cost {
     double mebibytes = -1.0;
     double seconds = -1.0;
     bool isRead = false;
+    std::array<char, 512> report{}; ///< the beginning of what was reported, if anything
 };
 
 long StatusField(std::string_view iName) {
@@ -245,6 +327,8 @@ Cost CostOfReading(const std::filesystem::path& iPath, long iMostMebibytes = -1)
         try {
             const CapturedChecks checks;
             cost.isRead = KryTexturePixelImage::ReadImage(iPath.string()) != nullptr;
+            if (!checks.Texts().empty())
+                checks.Texts()[0].copy(cost.report.data(), cost.report.size() - 1);
         } catch (...) { // escaped: reported as no cost at all
             std::_Exit(1);
         }
@@ -376,6 +460,173 @@ TEST(TextureImage, ReadsEveryShippedPngAndJpegInFull) {
     }
 }
 
+TEST(TextureImage, ReadsJpegsOfEverySamplingAndColourSpaceWithTheirPixels) {
+    // Sizes that leave every kind of block cut at the right and the bottom.
+    constexpr int kWidth = 301;
+    constexpr int kHeight = 203;
+    const PhotoLike photo(kWidth, kHeight, 0);
+    std::array<std::uint8_t, kWidth * 3> rgb{};
+    // An editor stores each ink inverted; this black lets 200 of 255 through.
+    constexpr int kBlack = 200;
+    const RowWriter grey = [&](int iRow, std::uint8_t* oGrey) {
+        photo.Row(iRow, rgb.data());
+        for (int x = 0; x < kWidth; ++x)
+            oGrey[x] = rgb[3 * x + 1];
+    };
+    const RowWriter greyAsRgb = [&](int iRow, std::uint8_t* oRgb) {
+        grey(iRow, oRgb);
+        for (int x = kWidth; x-- > 0;)
+            oRgb[3 * x] = oRgb[3 * x + 1] = oRgb[3 * x + 2] = oRgb[x];
+    };
+    const RowWriter colour = [&](int iRow, std::uint8_t* oRgb) { photo.Row(iRow, oRgb); };
+    const RowWriter inks = [&](int iRow, std::uint8_t* oCmyk) {
+        photo.Row(iRow, rgb.data());
+        for (int x = 0; x < kWidth; ++x) {
+            std::copy_n(rgb.data() + 3 * x, 3, oCmyk + 4 * x);
+            oCmyk[4 * x + 3] = kBlack;
+        }
+    };
+    const RowWriter inksAsRgb = [&](int iRow, std::uint8_t* oRgb) {
+        photo.Row(iRow, oRgb);
+        for (int sample = 0; sample < kWidth * 3; ++sample)
+            oRgb[sample] = static_cast<std::uint8_t>(oRgb[sample] * kBlack / 255);
+    };
+    const struct {
+        const char* what;
+        JpegLayout layout;
+        const RowWriter& written;
+        const RowWriter& seen;
+    } jpegs[] = {
+        {"grey", {.components = 1, .horizontalSampling = 1, .verticalSampling = 1}, grey, greyAsRgb},
+        {"grey, progressive",
+         {.isProgressive = true, .components = 1, .horizontalSampling = 1, .verticalSampling = 1},
+         grey,
+         greyAsRgb},
+        {"4:4:4", {.horizontalSampling = 1, .verticalSampling = 1}, colour, colour},
+        {"4:2:2", {.horizontalSampling = 2, .verticalSampling = 1}, colour, colour},
+        {"4:2:0", {}, colour, colour},
+        {"4:4:0", {.horizontalSampling = 1, .verticalSampling = 2}, colour, colour},
+        {"4:1:1", {.horizontalSampling = 4, .verticalSampling = 1}, colour, colour},
+        {"4:1:0", {.horizontalSampling = 4, .verticalSampling = 2}, colour, colour},
+        {"4:2:0, progressive", {.isProgressive = true}, colour, colour},
+        {"4:1:0, progressive", {.isProgressive = true, .horizontalSampling = 4, .verticalSampling = 2}, colour, colour},
+        {"4:2:0, arithmetic-coded", {.isArithmetic = true}, colour, colour},
+        {"4:2:0, progressive and arithmetic-coded", {.isProgressive = true, .isArithmetic = true}, colour, colour},
+        {"CMYK", {.components = 4, .horizontalSampling = 1, .verticalSampling = 1}, inks, inksAsRgb},
+        {"YCCK, progressive", {.isProgressive = true, .components = 4, .isYcck = true}, inks, inksAsRgb},
+    };
+    for (const auto& [what, layout, written, seen] : jpegs) {
+        JpegLayout ofQuality = layout;
+        ofQuality.quality = 95;
+        const CapturedChecks checks;
+        const QoUnknownPtr<KryPixelImage> image = Read(WriteJpeg(kWidth, kHeight, ofQuality, written));
+        ASSERT_TRUE(image) << what << ": " << (checks.Texts().empty() ? "" : checks.Texts()[0]);
+        EXPECT_LT(MeanDifference(kWidth, kHeight, seen, image->GetPixels()), 2.0) << what;
+    }
+}
+
+TEST(TextureImage, ReadsPngsOfEveryDepthAndColourTypeInterlacedOrNotWithTheirPixels) {
+    constexpr int kWidth = 13;
+    constexpr int kHeight = 7;
+    // Each sample counts along the row and down, from a start of its own, and wraps at its depth; the RGBA that it
+    // gives is that count, scaled to 8 bits when shorter and its high byte when longer.
+    const auto count = [](int iX, int iY, int iSample, int iDepth) {
+        return (iX * 7 + iY * 3 + iSample * 5) * (iDepth == 16 ? 4099 : 1) & ((1 << iDepth) - 1);
+    };
+    const auto toEightBits = [](int iValue, int iDepth) {
+        return iDepth == 16 ? iValue >> 8 : iValue * 255 / ((1 << iDepth) - 1);
+    };
+    std::string palette;
+    std::string paletteAlphas;
+    for (int entry = 0; entry < 256; ++entry) {
+        palette += {static_cast<char>(entry * 37), static_cast<char>(entry * 91), static_cast<char>(entry * 53)};
+        paletteAlphas += static_cast<char>(entry * 60);
+    }
+    // The grey or colour that the transparency chunk names, as 16-bit samples.
+    const std::string transparentGrey("\0\x1A", 2);
+    const std::string transparentColour("\0\x1A\0\x1F\0\x24", 6);
+    const struct {
+        const char* what;
+        PngLayout layout;
+    } pngs[] = {
+        {"grey of 1 bit", {.bitDepth = 1, .colourType = 0}},
+        {"grey of 2 bits", {.bitDepth = 2, .colourType = 0}},
+        {"grey of 4 bits", {.bitDepth = 4, .colourType = 0}},
+        {"grey of 8 bits", {.bitDepth = 8, .colourType = 0}},
+        {"grey of 16 bits", {.bitDepth = 16, .colourType = 0}},
+        {"grey with a transparent one", {.bitDepth = 8, .colourType = 0, .transparency = transparentGrey}},
+        {"grey and alpha of 8 bits", {.bitDepth = 8, .colourType = 4}},
+        {"grey and alpha of 16 bits", {.bitDepth = 16, .colourType = 4}},
+        {"colour of 8 bits", {.bitDepth = 8, .colourType = 2}},
+        {"colour of 16 bits", {.bitDepth = 16, .colourType = 2}},
+        {"colour with a transparent one", {.bitDepth = 8, .colourType = 2, .transparency = transparentColour}},
+        {"colour and alpha of 8 bits", {.bitDepth = 8, .colourType = 6}},
+        {"colour and alpha of 16 bits", {.bitDepth = 16, .colourType = 6}},
+        {"palette of 1 bit", {.bitDepth = 1, .colourType = 3, .palette = palette.substr(0, 2 * 3)}},
+        {"palette of 2 bits", {.bitDepth = 2, .colourType = 3, .palette = palette.substr(0, 4 * 3)}},
+        {"palette of 4 bits", {.bitDepth = 4, .colourType = 3, .palette = palette.substr(0, 16 * 3)}},
+        {"palette of 8 bits", {.bitDepth = 8, .colourType = 3, .palette = palette}},
+        {"palette with alphas for some",
+         {.bitDepth = 4,
+          .colourType = 3,
+          .palette = palette.substr(0, 16 * 3),
+          .transparency = paletteAlphas.substr(0, 5)}},
+    };
+    for (const auto& [what, layout] : pngs) {
+        const int samples = layout.colourType == 0 || layout.colourType == 3 ? 1
+                            : layout.colourType == 4                         ? 2
+                            : layout.colourType == 2                         ? 3
+                                                                             : 4;
+        const int depth = layout.bitDepth;
+        const RowWriter stored = [&](int iRow, std::uint8_t* oBytes) {
+            std::fill_n(oBytes, (kWidth * samples * depth + 7) / 8, 0);
+            for (int x = 0; x < kWidth; ++x) {
+                for (int sample = 0; sample < samples; ++sample) {
+                    const int value = count(x, iRow, sample, depth);
+                    const int bit = (x * samples + sample) * depth;
+                    if (depth == 16) {
+                        oBytes[bit / 8] = static_cast<std::uint8_t>(value >> 8);
+                        oBytes[bit / 8 + 1] = static_cast<std::uint8_t>(value);
+                    } else {
+                        oBytes[bit / 8] |= static_cast<std::uint8_t>(value << (8 - depth - bit % 8));
+                    }
+                }
+            }
+        };
+        std::vector<int> expected;
+        for (int y = kHeight; y-- > 0;) {
+            for (int x = 0; x < kWidth; ++x) {
+                const auto at = [&](int iSample) { return count(x, y, iSample, depth); };
+                std::array<int, 4> rgba{};
+                if (layout.colourType == 3) {
+                    rgba = {palette[3 * at(0)] & 0xFF, palette[3 * at(0) + 1] & 0xFF, palette[3 * at(0) + 2] & 0xFF,
+                            at(0) < static_cast<int>(layout.transparency.size()) ? paletteAlphas[at(0)] & 0xFF : 255};
+                } else {
+                    const bool isGrey = samples <= 2;
+                    for (int channel = 0; channel < 3; ++channel)
+                        rgba[channel] = toEightBits(at(isGrey ? 0 : channel), depth);
+                    const bool hasAlpha = samples == 2 || samples == 4;
+                    rgba[3] = hasAlpha ? toEightBits(at(samples - 1), depth) : 255;
+                    const bool isTransparent = layout.transparency.size() == 2 ? at(0) == 0x1A
+                                               : layout.transparency.size() == 6
+                                                   ? at(0) == 0x1A && at(1) == 0x1F && at(2) == 0x24
+                                                   : false;
+                    if (isTransparent)
+                        rgba[3] = 0;
+                }
+                expected.insert(expected.end(), rgba.begin(), rgba.end());
+            }
+        }
+        for (const bool isInterlaced : {false, true}) {
+            PngLayout interlacedOrNot = layout;
+            interlacedOrNot.isInterlaced = isInterlaced;
+            const QoUnknownPtr<KryPixelImage> image = Read(WritePng(kWidth, kHeight, interlacedOrNot, stored));
+            ASSERT_TRUE(image) << what << (isInterlaced ? ", interlaced" : "");
+            EXPECT_EQ(PixelsOf(image), expected) << what << (isInterlaced ? ", interlaced" : "");
+        }
+    }
+}
+
 TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
     const std::filesystem::path ambiences = SourceDirectory() / "resources/graphic/ambiences";
     const std::string bluePixel = Bitmap(1, 1, 24, "", std::string("\xFF\0\0\0", 4));
@@ -395,6 +646,8 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
          std::string(kPng, 33) + std::string("\x7F\xFF\xFF\xF0IDAT", 8) + std::string(kPng + 41, sizeof kPng - 42)},
         {"a PNG larger than its file",
          std::string(kPng, 16) + std::string("\0\x10\0\0\0\x10\0\0", 8) + std::string(kPng + 24, sizeof kPng - 25)},
+        {"a JPEG whose data cannot hold its blocks", Jpeg(1024, 1024, 1000)},
+        {"a PNG whose data ends before its last row", Png(64, 64, 8, 0, StoredZlib(std::string(64 * 65 / 2, '\0')))},
         {"a compressed bitmap", Bitmap(1, 1, 8, std::string(4, '\0'), std::string("\1\0\0\1", 4), 1)},
         {"a bitmap whose pixels lie beyond the file", bluePixel.substr(0, bluePixel.size() - 1)},
         {"a bitmap larger than its file", Bitmap(1 << 30, 1 << 30, 24, "", "")},
@@ -416,18 +669,24 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
     }
 }
 
-TEST(TextureImage, ThatIsTooLargeIsRefusedWithWhatToDoInstead) {
+TEST(TextureImage, ThatBreaksALimitIsRefusedWithWhatToDoInstead) {
+    const auto flatGrey = [](int, std::uint8_t* oGrey) { std::fill_n(oGrey, 4200, 0x80); };
     const struct {
         const char* what;
         std::string file;
         std::string_view advice;
-    } tooLarge[] = {
+    } refused[] = {
         {"a PNG wider than a texture", Png(16385, 1, 8, 0, StoredZlib(std::string(16386, '\0'))),
          "16385 x 1 pixels, and no texture has a side above 16384 pixels: make it smaller"},
-        {"a JPEG that packs 256 MiB into a few bytes", FlatJpeg(8192, 8192),
-         "a picture needs a file of at least a 64th of that: make it smaller or save it less compressed"},
+        {"a progressive JPEG of 379 scans", JpegOfManyScans(),
+         "has more than 100 scans, where an ordinary progressive one has about ten: save it again as a baseline JPEG, "
+         "which has one"},
+        {"an arithmetic-coded JPEG that packs 67 MiB into a few bytes",
+         WriteJpeg(4200, 4200, {.isArithmetic = true, .components = 1}, flatGrey),
+         "such a coding does not show whether it holds them: save it again as an ordinary (Huffman-coded) JPEG or as a "
+         "PNG"},
     };
-    for (const auto& [what, file, advice] : tooLarge) {
+    for (const auto& [what, file, advice] : refused) {
         const CapturedChecks checks;
         EXPECT_FALSE(Read(file)) << what;
         ASSERT_EQ(checks.Texts().size(), 1U) << what;
@@ -440,13 +699,19 @@ TEST(TextureImage, IsNullWithoutAReportForAMissingFile) {
     EXPECT_FALSE(KryTexturePixelImage::GetImage((TestDirectory() / "missing.png").string()));
 }
 
-TEST(TextureImage, RefusesEveryTruncationOfTheShippedPictures) {
+TEST(TextureImage, RefusesEveryTruncationOfAPicture) {
     const CapturedChecks checks;
-    for (const std::filesystem::path& path : ShippedPictures()) {
-        const std::string file = ReadWholeFile(path);
+    const PhotoLike photo(300, 200, 8);
+    const auto rows = [&](int iRow, std::uint8_t* oRgb) { photo.Row(iRow, oRgb); };
+    std::vector<std::string> pictures{WriteJpeg(300, 200, {.isProgressive = true}, rows),
+                                      WritePng(300, 200, {.isInterlaced = true}, rows)};
+    for (const std::filesystem::path& path : ShippedPictures())
+        pictures.push_back(ReadWholeFile(path));
+    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        const std::string& file = pictures[picture];
         const std::size_t step = std::max<std::size_t>(file.size() / 100, 1);
         for (std::size_t length = 0; length < file.size(); length += step)
-            ASSERT_FALSE(Read(file.substr(0, length))) << path << " cut after " << length << " bytes";
+            ASSERT_FALSE(Read(file.substr(0, length))) << "picture " << picture << " cut after " << length << " bytes";
     }
 }
 
@@ -465,35 +730,55 @@ TEST(TextureImage, ThatIsDamagedTakesNeitherEndlessTimeNorMemory) {
     }
 }
 
-TEST(TextureImage, ThatIsHostileIsRefusedWithinAHundredMegabytesAndASecond) {
+TEST(TextureImage, ThatIsHostileIsReadOrRefusedWithinASecondAndRefusedWithinAHundredMegabytes) {
+    // A progressive picture's coefficients are held while its scans are read: those of 4,096 x 4,096 in colour, which
+    // a file refused after its first scan has filled, take 96 MiB alone.
+    constexpr double kHundredMegabytes = 100;
+    // Read, it takes its pixels and, while they are made, its coefficients: 64 and 96 MiB.
+    constexpr double kOnlyFirstCoefficientsRead = 64 + 96 + 8;
+    const std::string onlyFirstCoefficients = Jpeg(4096, 4096, 4096 / 8 * 4096 / 8 * 3 / 8, 3, true);
     const std::string rgbaRows(60 * 1024, '\0');
     const struct {
         const char* what;
         std::string file;
+        bool isRead;
+        double mostMebibytes;
     } hostile[] = {
-        {"a PNG of 24,000 x 24,000 with 60 KB of pixels", Png(24000, 24000, 8, 6, StoredZlib(rgbaRows, false))},
+        {"a PNG of 24,000 x 24,000 with 60 KB of pixels", Png(24000, 24000, 8, 6, StoredZlib(rgbaRows, false)), false,
+         kHundredMegabytes},
         {"a PNG of 16,384 x 16,384 with 1 MB of pixels",
-         Png(16384, 16384, 8, 6, StoredZlib(std::string(1000 * 1000, '\0'), false))},
+         Png(16384, 16384, 8, 6, StoredZlib(std::string(1000 * 1000, '\0'), false)), false, kHundredMegabytes},
         {"a PNG of 16,384 x 16,384 in one bit whose 200 KB of repeats would fill it",
-         Png(16384, 16384, 1, 0, RepeatedZeros(200 * 1024))},
+         Png(16384, 16384, 1, 0, RepeatedZeros(200 * 1024)), false, kHundredMegabytes},
         {"a PNG of 16,384 x 16,384 whose 1 MB of repeats would fill a sixth of it",
-         Png(16384, 16384, 8, 6, RepeatedZeros(1000 * 1000))},
-        {"a JPEG of 24,000 x 24,000 with 60 KB of data", Jpeg(24000, 24000, 60 * 1024)},
-        {"a JPEG of 65,500 x 65,500 with 430 KB of data", Jpeg(65500, 65500, 430 * 1024)},
-        {"a JPEG of 16,384 x 16,384 whose data fills half of it", Jpeg(16384, 16384, 512 * 1024)},
-        {"a progressive JPEG of 4,096 x 4,096 in colour with only its first coefficients",
-         Jpeg(4096, 4096, 4096 / 8 * 4096 / 8 * 3 / 8, 3, true)},
+         Png(16384, 16384, 8, 6, RepeatedZeros(1000 * 1000)), false, kHundredMegabytes},
         {"a PNG of 16,384 x 16,384 whose 1 MB of repeats in two bits would fill it",
-         Png(16384, 16384, 8, 6, DenselyRepeatedZeros(1000 * 1000))},
+         Png(16384, 16384, 8, 6, DenselyRepeatedZeros(1000 * 1000)), false, kHundredMegabytes},
+        {"a JPEG of 24,000 x 24,000 with 60 KB of data", Jpeg(24000, 24000, 60 * 1024), false, kHundredMegabytes},
+        {"a JPEG of 65,500 x 65,500 with 430 KB of data", Jpeg(65500, 65500, 430 * 1024), false, kHundredMegabytes},
+        {"a JPEG of 16,384 x 16,384 whose data fills half of it", Jpeg(16384, 16384, 512 * 1024), false,
+         kHundredMegabytes},
+        {"a progressive JPEG of 4,096 x 4,096 in colour with only its first coefficients", onlyFirstCoefficients, true,
+         kOnlyFirstCoefficientsRead},
+        {"the same after a marker without a length", AfterTheStart(onlyFirstCoefficients, "\xFF\x01"), true,
+         kOnlyFirstCoefficientsRead},
+        {"the same after a restart marker", AfterTheStart(onlyFirstCoefficients, "\xFF\xD0"), true,
+         kOnlyFirstCoefficientsRead},
+        {"a progressive JPEG of 4,096 x 4,096 in colour with 379 scans", JpegOfManyScans(), false, kHundredMegabytes},
     };
 
-    for (const auto& [what, file] : hostile) {
+    for (const auto& [what, file, isRead, mostMebibytes] : hostile) {
         ASSERT_LE(file.size(), 1U << 20) << what;
-        const Cost cost = CostOfReading(WriteTestFile("hostile", file));
-        EXPECT_FALSE(cost.isRead) << what;
+        const std::filesystem::path path = WriteTestFile("hostile", file);
+        const Cost cost = CostOfReading(path);
+        EXPECT_EQ(cost.isRead, isRead) << what;
         EXPECT_GE(cost.mebibytes, 0.0) << what << ": the reading failed";
-        EXPECT_LT(cost.mebibytes, 95.0) << what;
+        EXPECT_LT(cost.mebibytes, mostMebibytes * kSanitizersShare) << what;
         EXPECT_LT(cost.seconds, 1.0) << what;
+        if (!isRead) {
+            EXPECT_TRUE(std::string_view(cost.report.data()).starts_with("Image not read: " + path.string() + ": "))
+                << cost.report.data();
+        }
     }
 }
 
@@ -528,7 +813,7 @@ TEST(TextureImage, IgnoresWithinAHundredMegabytesAndASecondWhatAPngHoldsAfterIts
 }
 
 TEST(TextureImage, ThatIsLargeCostsItsSizeOnceAndAtMostANullWithoutMemory) {
-    // 64 MiB decoded, from 64 KB: the largest picture read whatever its file.
+    // 64 MiB decoded, from 64 KB: a flat grey, in the least that a sequential file can hold of each block.
     const std::filesystem::path path = WriteTestFile("large.jpg", FlatJpeg(4096, 4096));
     const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(path.string());
     ASSERT_TRUE(image);
@@ -546,6 +831,16 @@ TEST(TextureImage, ThatIsLargeCostsItsSizeOnceAndAtMostANullWithoutMemory) {
     const Cost withoutMemory = CostOfReading(path, 32);
     EXPECT_FALSE(withoutMemory.isRead);
     EXPECT_GE(withoutMemory.seconds, 0.0) << "something escaped";
+
+    // Progressive, it takes its coefficients as well: 32 MiB more.
+    const Cost progressive =
+        CostOfReading(WriteTestFile("progressive.jpg", Jpeg(4096, 4096, 4096 / 8 * (4096 / 8) / 8, 1, true)), 32);
+    EXPECT_FALSE(progressive.isRead);
+    EXPECT_TRUE(std::string_view(progressive.report.data())
+                    .ends_with(": there is no memory for the 96 MiB that reading this progressive JPEG takes: close "
+                               "other programs, save it again as a baseline JPEG, which takes 64 MiB, or make it "
+                               "smaller"))
+        << progressive.report.data();
 #endif
 }
 
@@ -568,5 +863,60 @@ TEST(TextureImage, ThatIsBrokenIsReportedOnceUntilItsContentChanges) {
     EXPECT_TRUE(KryTexturePixelImage::GetImage(path.string())) << "a mended file is read";
     EXPECT_EQ(checks.Texts().size(), 3U);
 }
+
+/// A picture of a kind that people have, as their programs write it: a photo as a JPEG, or a screenshot as a PNG.
+struct PeoplesPicture {
+    const char* kind;
+    int width;
+    int height;
+    std::optional<JpegLayout> photo; ///< none for a screenshot
+    int grain = 0;
+    /// What such a picture takes, as the programs write it.
+    std::size_t leastBytes = 0;
+    std::size_t mostBytes = 0;
+};
+
+void PrintTo(const PeoplesPicture& iPicture, std::ostream* oStream) {
+    *oStream << iPicture.kind;
+}
+
+class PicturesThatPeopleHave : public testing::TestWithParam<PeoplesPicture> {};
+
+TEST_P(PicturesThatPeopleHave, AreReadWithTheirPixels) {
+    const PeoplesPicture& picture = GetParam();
+    const PhotoLike photo(picture.width, picture.height, picture.grain);
+    const RowWriter rows = [&](int iRow, std::uint8_t* oRgb) {
+        if (picture.photo)
+            photo.Row(iRow, oRgb);
+        else
+            ScreenshotRow(picture.width, iRow, oRgb);
+    };
+    const std::string file = picture.photo ? WriteJpeg(picture.width, picture.height, *picture.photo, rows)
+                                           : WritePng(picture.width, picture.height, {}, rows);
+    EXPECT_GE(file.size(), picture.leastBytes);
+    EXPECT_LE(file.size(), picture.mostBytes);
+
+    const CapturedChecks checks;
+    const QoUnknownPtr<KryPixelImage> image = Read(file);
+    ASSERT_TRUE(image) << (checks.Texts().empty() ? "" : checks.Texts()[0]);
+    EXPECT_EQ(image->GetWidth(), picture.width);
+    EXPECT_EQ(image->GetHeight(), picture.height);
+    // A JPEG keeps less of the grain than the grain itself is on average; a PNG keeps every pixel.
+    EXPECT_LE(MeanDifference(picture.width, picture.height, rows, image->GetPixels()), picture.grain / 2.0);
+}
+
+// The grain makes each photo as large as such a one is.
+INSTANTIATE_TEST_SUITE_P(
+    AsTheirProgramsWriteThem, PicturesThatPeopleHave,
+    testing::Values(PeoplesPicture{"AProgressivePhotoOfTheWeb", 4096, 4096,
+                                   JpegLayout{.quality = 75, .isProgressive = true}, 10, 1000000, 1500000},
+                    PeoplesPicture{"AProgressivePhotoOf8192By8192", 8192, 8192,
+                                   JpegLayout{.quality = 80, .isProgressive = true}, 14, 7500000, 8500000},
+                    PeoplesPicture{"ABaselinePhotoOf8192By8192AtQuality60", 8192, 8192, JpegLayout{.quality = 60}, 10,
+                                   2700000, 3300000},
+                    PeoplesPicture{"AProgressivePanoramaOf8192By4096", 8192, 4096,
+                                   JpegLayout{.quality = 80, .isProgressive = true}, 14, 3700000, 4300000},
+                    PeoplesPicture{"AFlatScreenshotOf7680By4320", 7680, 4320, std::nullopt, 0, 100000, 130000}),
+    [](const testing::TestParamInfo<PeoplesPicture>& iInfo) { return std::string(iInfo.param.kind); });
 
 } // namespace
