@@ -5,6 +5,7 @@
 #include "core/QoSUIScenario.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/QoSUISingleton.h"
+#include "core/entities/QoSUIInteractionContext.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
@@ -177,6 +178,26 @@ HRESULT QoSUIManager::CallActiveScenarios(HRESULT (QoSUIScenario::*iOperation)()
 bool QoSUIManager::IsStored(const QoSUIScenario* iScenario) const {
     return std::ranges::any_of(m_registrations,
                                [&](const Registration& iRegistration) { return iRegistration.scenario == iScenario; });
+}
+
+std::vector<QoSUIScenario*> QoSUIManager::OtherActiveScenarios(const QoSUIScenario* iScenario) const {
+    std::vector<QoSUIScenario*> others;
+    for (const Registration& registration : m_registrations) {
+        if (registration.scenario != iScenario && registration.scenario->IsActive())
+            others.push_back(registration.scenario.Get());
+    }
+    return others;
+}
+
+QoSUIScenario* QoSUIManager::FindScenarioOf(const QoSUIInteractionContext* iContext) const {
+    if (!iContext)
+        return nullptr;
+    const auto found = std::ranges::find_if(m_registrations, [&](const Registration& iRegistration) {
+        QoUnknownPtr<QoSUIInteractionContext> context;
+        iRegistration.scenario->GetInteractionContext(context.Out());
+        return context.Get() == iContext;
+    });
+    return found != m_registrations.end() ? found->scenario.Get() : nullptr;
 }
 
 std::vector<QoSUIManager::Registration>::iterator QoSUIManager::FindRegistration(const QoSUIScenario* iScenario) {

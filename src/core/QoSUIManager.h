@@ -8,6 +8,7 @@
 #include <vector>
 
 class QoDictionary;
+class QoSUIInteractionContext;
 class QoSUIScenario;
 class QoSUIScenarioConfiguration;
 template <class T>
@@ -49,6 +50,11 @@ public:
     HRESULT StoreScenario(QoSUIScenario* iScenario);
     /// Whether the scenario is registered, and so stepped every frame while it is active.
     bool IsStored(const QoSUIScenario* iScenario) const;
+    /// The registered scenarios that are active, but the one given, in registration order: those that the frames
+    /// step beside it, whichever viewer they run in.
+    std::vector<QoSUIScenario*> OtherActiveScenarios(const QoSUIScenario* iScenario) const;
+    /// The registered scenario whose model that is, active or not; null when none has it.
+    QoSUIScenario* FindScenarioOf(const QoSUIInteractionContext* iContext) const;
     HRESULT UnregisterAllScenario();
 
 private:

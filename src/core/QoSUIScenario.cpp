@@ -12,6 +12,7 @@
 #include "platform/ifacekit/entities/QoISUIInteractionContext.h"
 #include "platform/msgkit/QoSessionServer.h"
 #include "platform/runcore/QoLauncher.h"
+#include "platform/runcore/QoScheduler.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
 #include "platform/visbase/KryVuzViewer.h"
 
@@ -198,8 +199,23 @@ void QoSUIScenario::ReportIfNothingSteps() {
 
 void QoSUIScenario::StopScheduler() {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
-    if (QO_CHECK(pLauncher))
+    if (!QO_CHECK(pLauncher))
+        return;
+    // The scheduler is the process's, and the set-ups that run beside this one still need their frames.
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    const std::vector<QoSUIScenario*> staying =
+        manager ? manager->OtherActiveScenarios(this) : std::vector<QoSUIScenario*>();
+    if (staying.empty())
         QO_CHECK(SUCCEEDED(pLauncher->StopScheduler()));
+    else if (PacesTheFramesAlone(staying))
+        QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(staying.front()->GetVuzViewer(), /*iRestart=*/true)));
+}
+
+bool QoSUIScenario::PacesTheFramesAlone(const std::vector<QoSUIScenario*>& iStaying) const {
+    const KryVuzViewer* const pacing = QoScheduler::GetInstance()->GetViewer();
+    return pacing && pacing == _pVuzViewer && std::ranges::none_of(iStaying, [&](const QoSUIScenario* iOther) {
+               return iOther->GetVuzViewer() == pacing;
+           });
 }
 
 void QoSUIScenario::RestartSchedulerOnTimer() {

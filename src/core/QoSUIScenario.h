@@ -65,6 +65,8 @@ protected:
     void SetVuzViewer(KryVuzViewer* iViewer);
 
     void StartScheduler();
+    /// Stops the scheduler unless other registered scenarios are active, which then keep it, paced by the viewer of one
+    /// of them when this one's paced it.
     void StopScheduler();
     /// Keeps the frames coming without a viewer.
     void RestartSchedulerOnTimer();
@@ -94,6 +96,8 @@ private:
     HRESULT GetDeviceMappings(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const;
     /// Once: a scenario that the manager does not know, activated outside any site's scope, would never be stepped.
     void ReportIfNothingSteps();
+    /// Whether the scheduler is paced by this scenario's viewer, in which none of those that stay runs.
+    bool PacesTheFramesAlone(const std::vector<QoSUIScenario*>& iStaying) const;
 
     KryBexEventHandlersSupport m_eventHandlers;
     bool m_isUnsteppedReported = false;

@@ -22,6 +22,14 @@ void QoNavTransformRuntime::Enable(bool iOn) {
         Unsubscribe();
 }
 
+void QoNavTransformRuntime::TakeUpHeldAxis() {
+    if (!m_subscription || m_component.type != QoAtomicType::ANALOG)
+        return;
+    // An axis at rest leaves alone what another binding of the same transform holds.
+    if (const double value = m_component.device->Analog(m_component.id); value != 0.0)
+        SetInput(value);
+}
+
 void QoNavTransformRuntime::Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) {
     if (QO_CHECK(iIC.Get()))
         m_transform->Step(iIC, iDeltaTime);

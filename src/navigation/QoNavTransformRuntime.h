@@ -24,6 +24,10 @@ public:
     /// Starts or stops listening to the device. Stopping interrupts the transform, and a button that is already held at
     /// the start counts only from its next press.
     void Enable(bool iOn);
+    /// Lets an enabled axis that is already off its rest drive the transform at once, as a held stick must when its
+    /// navigation starts; Enable alone waits for the axis to move. Not for a switch that comes and goes with every
+    /// frame, as a device-driven navigation that borrows the pad makes it.
+    void TakeUpHeldAxis();
     void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime);
 
     void SetSpeed(double iSpeed) { m_transform->SetSpeed(iSpeed); }

@@ -150,8 +150,11 @@ HRESULT QoSUIGenericNavigationBehaviour::Activate() {
             KryBexSubscription(m_IC, QoSUIInteractionContext::QoSUIInteractionContextJumped(),
                                qoMethodHandler(this, &QoSUIGenericNavigationBehaviour::OnInteractionContextJumped));
     }
-    for (const auto& runtime : m_runtimes)
+    // A stick that is held as the mode starts drives it: after a change of mode, or a navigation switched off and on.
+    for (const auto& runtime : m_runtimes) {
         runtime->Enable(true);
+        runtime->TakeUpHeldAxis();
+    }
     m_activated = true;
     return S_OK;
 }

@@ -121,7 +121,7 @@ TEST_F(GenericNavigation, StepsButtonsThenAnalogsThenConstraintsByName) {
     EXPECT_TRUE(IsNear(room.ic->GetMatrix(), PoseAt(20, 0, 0) * Transformation::Rotation(0.5, kAxisZ)));
 }
 
-TEST_F(GenericNavigation, InputHeldAcrossADeactivationNeitherMovesNorResetsAfterwards) {
+TEST_F(GenericNavigation, AfterADeactivationAHeldStickDrivesAtItsNewValueButHeldButtonsNeitherTurnNorReset) {
     walk->AddTransform(qoMake<QoSUIResetHorizontal>("Level"));
     mappings->AddButtonMapping({"Tracking.bMode", "Level"});
     const auto behaviour = StartWalking();
@@ -136,7 +136,7 @@ TEST_F(GenericNavigation, InputHeldAcrossADeactivationNeitherMovesNorResetsAfter
     wand->SetButton(kOtherButton, false);
     EXPECT_EQ(behaviour->Activate(), S_OK);
     behaviour->Step(16);
-    EXPECT_EQ(room.ic->GetMatrix(), Transformation());
+    EXPECT_TRUE(IsNear(room.ic->GetMatrix(), PoseAt(0.4 * 2.0 * 16, 0, 0)));
 }
 
 TEST_F(GenericNavigation, AnOffsetLimitCountsFromTheActivationAndFromEachJump) {

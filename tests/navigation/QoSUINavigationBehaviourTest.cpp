@@ -49,10 +49,11 @@ protected:
         return Navigation::Create(ic, modes, {headset.handle}, mappings);
     }
 
-    /// In a registered scenario, which is how the controllers find it.
+    /// In a registered scenario of the room, which is how the room's controllers find it.
     void Start() {
         navigation = Build();
         const auto scenario = qoMake<TestScenario>();
+        scenario->_pSUIInteractionContext = ic;
         scenario->m_behaviours = {navigation};
         scenario->Register();
         ASSERT_EQ(navigation->Activate(), S_OK);

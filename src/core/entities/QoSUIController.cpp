@@ -1,8 +1,10 @@
 #include "core/entities/QoSUIController.h"
 
-#include "core/QoCurrentScenario.h"
+#include "core/QoSUIManager.h"
+#include "core/QoSUIScenario.h"
 #include "core/entities/QoSUIComponentSwitch.h"
 #include "core/entities/QoSUIElementTies.h"
+#include "core/entities/QoSUIModelHelpers.h"
 #include "platform/devcore/headsets/QoHeadsetIDs.h"
 #include "platform/uitools/KryBexEventArgs.h"
 #include "platform/uitools/KryBexEventFactory.h"
@@ -32,10 +34,16 @@ const QoControllerIDs& ComponentsOf(const QoSUIController& iController) {
     return iController.IsRight() ? QoHeadsetIDs::kRight : QoHeadsetIDs::kLeft;
 }
 
-/// Null when the last registered scenario has none.
-QoISUIBehaviour_var FindNavigationBehaviour() {
+/// The navigation of the scenario whose model holds the controller: another set-up's is none of its business. Null when
+/// that scenario has none, or the manager knows of no such scenario.
+QoISUIBehaviour_var FindNavigationBehaviour(QoSUIController& iController) {
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    if (!manager)
+        return {};
+    const QoUnknownPtr<QoSUIInteractionContext> context =
+        QoSUIModelHelpers::qoGetInteractionContext(qoRetain(&iController));
     QoISUIBehaviour_var behaviour;
-    if (const QoISUIScenario_var scenario = qoGetCurrentScenario())
+    if (const QoSUIScenario* const scenario = manager->FindScenarioOf(context.Get()))
         scenario->GetApplicativeCommandsBehaviour(behaviour, "QoSUINavigationBehaviour");
     return behaviour;
 }
@@ -241,7 +249,7 @@ void QoSUIController::SetNavigationEnabled(bool iEnabled) {
 }
 
 void QoSUIController::RefreshNavigationEnabled() {
-    const QoISUIBehaviour_var behaviour = FindNavigationBehaviour();
+    const QoISUIBehaviour_var behaviour = FindNavigationBehaviour(*this);
     auto* const navigation = qoCast<QoSUIComponentSwitch>(behaviour.Get());
     if (!navigation)
         return;

@@ -65,7 +65,8 @@ public:
     /// navigation is disabled, the pad's own stickers once more.
     void CollectTooltips(const KryUnicodeString& iModeName, QoSUIComponentTextures& oEntries) const;
 
-    /// Turns this controller's stick on or off in the navigation behaviour of the last registered scenario.
+    /// Turns this controller's stick on or off in the navigation behaviour of its own scenario: the registered one
+    /// whose model holds the controller.
     void SetNavigationEnabled(bool iEnabled);
     /// Applies the stored choice again, as a change of navigation mode requires.
     void RefreshNavigationEnabled();

@@ -186,14 +186,15 @@ QoAtomicID QoEHMDServices::ComponentPoseTable(QoAtomicType::Type iType, QoAtomic
 }
 
 void QoEHMDServices::AddTrackerListener(const QoDeviceComponentType& iType, KryBexEventHandler* iListener) {
-    const QoISUIScenario_var scenario = qoGetCurrentScenario();
+    const auto scenario = qoCast<QoSUIScenario>(qoGetCurrentScenario());
     const QoIDeviceHandle_var device = scenario ? scenario->GetDevice(0) : NULL_var;
     if (!device)
         return;
-    if (!m_trackerHandler) {
-        m_trackerHandler = qoMethodHandler(this, &QoEHMDServices::OnTrackerUpdated);
-        device->AddDeviceEventHandler(QoDeviceHandleEvents::QoDeviceTrackerUpdated(), m_trackerHandler.Get(),
-                                      kDefaultHandlerOption);
+    if (!m_trackerSubscription) {
+        // A set-up registered later, beside this one, neither takes the device over nor places its poses.
+        m_trackedScenario = scenario;
+        m_trackerSubscription = KryBexSubscription(device.Get(), QoDeviceHandleEvents::QoDeviceTrackerUpdated(),
+                                                   qoMethodHandler(this, &QoEHMDServices::OnTrackerUpdated));
     }
     m_listeners[iType].AddHandler(QoSUIEvents::SUIEntityUpdated(), iListener, kDefaultHandlerOption);
 }
@@ -206,20 +207,15 @@ void QoEHMDServices::RemoveTrackerListener(const QoDeviceComponentType& iType, K
     }
     if (!m_listeners.empty())
         return;
-
-    const QoISUIScenario_var scenario = qoGetCurrentScenario();
-    if (!scenario)
-        return;
-    if (const QoIDeviceHandle_var device = scenario->GetDevice(0))
-        device->RemoveDeviceEventHandler(QoDeviceHandleEvents::QoDeviceTrackerUpdated(), m_trackerHandler.Get());
-    m_trackerHandler.Reset();
+    m_trackerSubscription.Reset();
+    m_trackedScenario.Reset();
 }
 
 void QoEHMDServices::OnTrackerUpdated(const QoTrackerEvtArgs& iArgs) {
     const auto list = m_listeners.find(ComponentTypeOf(iArgs.GetID()));
     if (list == m_listeners.end())
         return;
-    const auto context = ContextOf(qoCast<QoSUIScenario>(qoGetCurrentScenario()).Get());
+    const auto context = ContextOf(m_trackedScenario.Get());
     if (!context)
         return;
 

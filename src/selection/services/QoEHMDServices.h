@@ -11,7 +11,8 @@ class QoScenarioEvtArgs;
 class QoSUIScenario;
 class QoTrackerEvtArgs;
 
-/// The library's QoIHMDServices. It keeps neither scenarios nor devices alive, and looks them up at each call.
+/// The library's QoIHMDServices. It keeps neither scenarios nor devices alive, and looks them up at each call, but for
+/// the tracker listeners: they hear the device of the scenario that was registered last when the first of them came.
 class PELORN_EXPORT QoEHMDServices final : public QoIHMDServices {
     QO_DECLARE_CLASS(QoEHMDServices, QoIHMDServices)
 
@@ -40,7 +41,8 @@ private:
     void OnTrackerUpdated(const QoTrackerEvtArgs& iArgs);
     void OnScenarioActivated(KryBaseUnknown* iSender, QoScenarioEvtArgs* iArgs);
 
-    QoUnknownPtr<KryBexEventHandler> m_trackerHandler; ///< null until the first listener, and after the last
+    KryBexSubscription m_trackerSubscription;   ///< empty until the first listener, and after the last
+    QoWeakPtr<QoSUIScenario> m_trackedScenario; ///< whose device the listeners hear, and in whose scene they are told
     std::map<QoDeviceComponentType, KryBexEventHandlersSupport> m_listeners;
 
     QoWeakPtr<QoSUIScenario> m_awaitedScenario; ///< whose activation the meshes wait for; the wait ends if it dies

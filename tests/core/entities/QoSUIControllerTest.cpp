@@ -2,6 +2,7 @@
 
 #include "core/QoSUIBehaviour.h"
 #include "core/entities/QoSUIComponentSwitch.h"
+#include "support/TestRoom.h"
 #include "support/TestScenario.h"
 #include "support/UpdateCounter.h"
 
@@ -40,9 +41,11 @@ public:
     Toggles toggles;
 };
 
-QoUnknownPtr<QoSUINavigationBehaviour> RegisterNavigatingScenario() {
+/// A registered scenario of that room, with a navigation.
+QoUnknownPtr<QoSUINavigationBehaviour> RegisterNavigatingScenario(const TestRoom& iRoom) {
     auto navigation = qoMake<QoSUINavigationBehaviour>();
     const auto scenario = qoMake<TestScenario>();
+    scenario->_pSUIInteractionContext = iRoom.ic;
     scenario->m_behaviours = {navigation};
     scenario->Register();
     return navigation;
@@ -175,19 +178,31 @@ TEST_F(Controller, AnnouncesFlagsMeshesAndTextsButNotStickers) {
     EXPECT_EQ(updates.Count(), 7);
 }
 
-TEST_F(Controller, SwitchesItsStickInTheLastRegisteredScenario) {
-    const auto earlier = RegisterNavigatingScenario();
-    const auto last = RegisterNavigatingScenario();
+TEST_F(Controller, SwitchesItsStickOnlyInTheScenarioOfItsOwnRoom) {
+    TestRoom room;
+    TestRoom otherRoom;
+    room.AddControllers();
+    otherRoom.AddControllers();
+    const auto own = RegisterNavigatingScenario(room);
+    const auto registeredLater = RegisterNavigatingScenario(otherRoom);
 
-    left->SetNavigationEnabled(false);
-    left->SetNavigationEnabled(false);
-    EXPECT_EQ(std::exchange(last->toggles, {}), (Toggles{{false, kAnalog, 10}, {false, kAnalog, 11}}));
+    room.leftController->SetNavigationEnabled(false);
+    room.leftController->SetNavigationEnabled(false);
+    EXPECT_EQ(std::exchange(own->toggles, {}), (Toggles{{false, kAnalog, 10}, {false, kAnalog, 11}}));
 
-    left->RefreshNavigationEnabled();
-    right->RefreshNavigationEnabled();
-    EXPECT_EQ(last->toggles,
+    room.leftController->RefreshNavigationEnabled();
+    room.rightController->RefreshNavigationEnabled();
+    EXPECT_EQ(own->toggles,
               (Toggles{{false, kAnalog, 10}, {false, kAnalog, 11}, {true, kAnalog, 0}, {true, kAnalog, 1}}));
-    EXPECT_TRUE(earlier->toggles.empty());
+    EXPECT_TRUE(registeredLater->toggles.empty());
+
+    // Neither one of no room nor one whose scenario the manager does not know reaches any.
+    right->SetNavigationEnabled(false);
+    TestRoom unregistered;
+    unregistered.AddControllers();
+    unregistered.rightController->SetNavigationEnabled(false);
+    EXPECT_EQ(own->toggles.size(), 4U);
+    EXPECT_TRUE(registeredLater->toggles.empty());
 }
 
 } // namespace

@@ -218,6 +218,34 @@ TEST_F(HMDServices, TellEachListenerOfAPartItsPoseInTheSceneUntilThatListenerIsR
     EXPECT_TRUE(tooEarly.positions.empty());
 }
 
+TEST_F(HMDServices, KeepTellingListenersOfTheSetUpTheyCameForWhenAnotherIsRegisteredBesideIt) {
+    scenario->Register();
+    room.ic->SetMatrix(PoseAt(100, 0, 0));
+    PoseListener first;
+    services->AddTrackerListener(Part::DominantController, first.handler.Get());
+
+    TestRoom otherRoom;
+    otherRoom.ic->SetMatrix(PoseAt(0, 0, 900));
+    const TestDevice otherWand = ReadyVRPNTracker("Other");
+    const auto other = qoMake<TestScenario>();
+    other->_pSUIInteractionContext = otherRoom.ic;
+    other->m_devices = {otherWand.handle};
+    other->Register();
+    headset->SetTracker(kRight.tracker, PoseAt(0, 5, 0));
+
+    // Once the last listener is gone, the next one hears the set-up registered last, and only that one.
+    services->RemoveTrackerListener(Part::DominantController, first.handler.Get());
+    PoseListener second;
+    services->AddTrackerListener(Part::DominantController, second.handler.Get());
+    headset->SetTracker(kRight.tracker, PoseAt(0, 6, 0));
+    otherWand->SetTracker(kRight.tracker, PoseAt(0, 7, 0));
+
+    ASSERT_EQ(first.positions.size(), 1U);
+    EXPECT_TRUE(IsNear(first.positions[0], KryMathPoint(100, 5, 0)));
+    ASSERT_EQ(second.positions.size(), 1U);
+    EXPECT_TRUE(IsNear(second.positions[0], KryMathPoint(0, 7, 900)));
+}
+
 TEST_F(HMDServices, LeaveTheDeviceWhenTheLastListenerRemovesItself) {
     scenario->Register();
     QoUnknownPtr<KryBexEventHandler> once;
