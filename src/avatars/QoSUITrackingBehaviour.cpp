@@ -11,7 +11,11 @@
 #include <algorithm>
 #include <iterator>
 
-/// Receives the tracker events of one spec, for as long as it lives.
+/// Moves the target of one spec with its tracker, for as long as it lives.
+///
+/// A tracker that stands still reports nothing, and a real one may report only when it moves, so the handler takes up
+/// where the tracker is when it starts to follow it and whenever its device is plugged in again: the element would
+/// otherwise wait at its previous pose for the tracker's first move.
 class QoTrackerHandler final : public KryBaseUnknown {
     QO_DECLARE_CLASS(QoTrackerHandler, KryBaseUnknown)
 
@@ -19,64 +23,60 @@ public:
     QoTrackerHandler(const QoSUITrackingBehaviour::Spec& iSpec, QoSUITrackingBehaviour* iOwner)
         : m_tracker(iSpec.tracker), m_target(iSpec.target), m_owner(iOwner),
           m_subscription(m_tracker.device, QoDeviceHandleEvents::QoDeviceTrackerUpdated(),
-                         qoMethodHandler(this, &QoTrackerHandler::OnTrackerUpdated)) {}
+                         qoMethodHandler(this, &QoTrackerHandler::OnTrackerUpdated)),
+          m_replugSubscription(m_tracker.device, QoDeviceHandleEvents::QoDeviceChanged(),
+                               qoMethodHandler(this, &QoTrackerHandler::OnDeviceChanged)) {}
+
+    void TakeUpCurrentPose() {
+        if (const QoOpt<KryMathTransformation> pose = m_tracker.device->Tracker(m_tracker.id))
+            Follow(*pose);
+    }
 
     void OnTrackerUpdated(KryBaseUnknown* /*iSender*/, const QoTrackerEvtArgs* iArgs) {
-        if (iArgs->GetID() != m_tracker.id)
-            return;
-        m_target->SetPhysicalLocalMatrix(iArgs->GetPose());
+        if (iArgs->GetID() == m_tracker.id)
+            Follow(iArgs->GetPose());
+    }
+
+    void OnDeviceChanged(KryBaseUnknown* /*iSender*/, const QoDeviceHandleEvtArgs* iArgs) {
+        if (iArgs->GetChange() == QoDeviceChange::Replugged)
+            TakeUpCurrentPose();
+    }
+
+private:
+    void Follow(const KryMathTransformation& iPose) {
+        m_target->SetPhysicalLocalMatrix(iPose);
         m_target->RecursiveDispatchSUIEntityUpdated();
         if (QoSUITrackingBehaviour* const owner = m_owner.Get())
             owner->m_pendingTargets.emplace_back(m_target);
     }
 
-private:
     QoDeviceComponent m_tracker;
     QoUnknownPtr<QoSUIPositionedElement> m_target;
     /// Weak, since whoever hears of the element's move may end the scenario.
     QoWeakPtr<QoSUITrackingBehaviour> m_owner;
     KryBexSubscription m_subscription;
-};
-
-/// Tells the user that a device of the trackers went away or came back, for as long as it lives.
-class QoTrackedDeviceWatch final : public KryBaseUnknown {
-    QO_DECLARE_CLASS(QoTrackedDeviceWatch, KryBaseUnknown)
-
-public:
-    explicit QoTrackedDeviceWatch(const QoUnknownPtr<QoDeviceHandle>& iDevice)
-        : m_alias(iDevice->GetAlias()), m_subscription(iDevice, QoDeviceHandleEvents::QoDeviceChanged(),
-                                                       qoMethodHandler(this, &QoTrackedDeviceWatch::OnDeviceChanged)) {}
-
-    void OnDeviceChanged(KryBaseUnknown* /*iSender*/, const QoDeviceHandleEvtArgs* iArgs) {
-        QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
-        if (!handler)
-            return;
-        if (iArgs->GetChange() == QoDeviceChange::Unplugged)
-            handler->RecordError(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, 0, 1, m_alias);
-        else if (iArgs->GetChange() == QoDeviceChange::Replugged)
-            handler->RecordError(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, 0, 1, m_alias);
-    }
-
-private:
-    KryUnicodeString m_alias;
-    KryBexSubscription m_subscription;
+    KryBexSubscription m_replugSubscription;
 };
 
 namespace {
 
-void RecordUnresolved(const TrackerMapping& iMapping, const char* iWhat, const KryUnicodeString& iName) {
-    qoRecordInvalidElement(iWhat, "DeviceMapping/TrackerMapping", "(Track, " + iMapping.target + ")", iName);
+/// @param iPlace where the file has the mapping; empty for one made in code
+void RecordUnresolved(const TrackerMapping& iMapping, const KryUnicodeString& iPlace, const char* iWhat,
+                      const KryUnicodeString& iName) {
+    const KryUnicodeString entry = "(Track, " + iMapping.target + ")";
+    qoRecordInvalidElement(iWhat, "DeviceMapping/TrackerMapping", iPlace.IsEmpty() ? entry : entry + " at " + iPlace,
+                           iName);
 }
 
-QoSUITrackingBehaviour::Spec Resolve(const TrackerMapping& iMapping, const QoSUIInteractionContext& iIC,
-                                     const QoDeviceHandles& iDevices) {
+QoSUITrackingBehaviour::Spec Resolve(const TrackerMapping& iMapping, const QoSUIDeviceMappings& iMappings,
+                                     const QoSUIInteractionContext& iIC, const QoDeviceHandles& iDevices) {
     QoSUITrackingBehaviour::Spec spec;
     spec.target = qoCast<QoSUIPositionedElement>(iIC.Descendant(iMapping.target));
     if (!spec.target)
-        RecordUnresolved(iMapping, "target", iMapping.target);
+        RecordUnresolved(iMapping, iMappings.PlaceOf(iMapping), "target", iMapping.target);
     spec.tracker = QoSUIBehaviourHelpers::FindDeviceComponent(iDevices, QoAtomicType::TRACKER, iMapping.tracker);
     if (!spec.tracker)
-        RecordUnresolved(iMapping, "tracker", iMapping.tracker);
+        RecordUnresolved(iMapping, iMappings.PlaceOf(iMapping), "tracker", iMapping.tracker);
     return spec;
 }
 
@@ -108,7 +108,7 @@ QoSUITrackingBehaviour::BuildSpecs(const QoUnknownPtr<QoSUIInteractionContext>& 
     for (const TrackerMapping& mapping : iMappings->GetTrackerMappings()) {
         if (mapping.type != kTrackMappingType)
             continue;
-        if (Spec spec = Resolve(mapping, *iIC, iDevices); spec.IsValid())
+        if (Spec spec = Resolve(mapping, *iMappings, *iIC, iDevices); spec.IsValid())
             specs.push_back(std::move(spec));
     }
     return specs;
@@ -118,7 +118,6 @@ QoSUITrackingBehaviour::QoSUITrackingBehaviour(std::vector<Spec> iSpecs) : m_spe
 
 QoSUITrackingBehaviour::~QoSUITrackingBehaviour() {
     m_handlers.clear();
-    m_deviceWatches.clear();
     const std::scoped_lock lock(m_listenersMutex);
     m_listeners.clear();
 }
@@ -126,15 +125,13 @@ QoSUITrackingBehaviour::~QoSUITrackingBehaviour() {
 HRESULT QoSUITrackingBehaviour::Activate() {
     if (m_activated)
         return E_FAIL;
-    std::vector<const QoDeviceHandle*> watched;
-    for (const Spec& spec : m_specs) {
+    for (const Spec& spec : m_specs)
         m_handlers.push_back(qoMake<QoTrackerHandler>(spec, this));
-        if (std::ranges::find(watched, spec.tracker.device.Get()) != watched.end())
-            continue;
-        watched.push_back(spec.tracker.device.Get());
-        m_deviceWatches.push_back(qoMake<QoTrackedDeviceWatch>(spec.tracker.device));
-    }
     m_activated = true;
+    // Once active, so that whoever hears of a move finds the behaviour running; on a copy, since one of them may end
+    // the scenario.
+    for (const auto& handler : std::vector(m_handlers))
+        handler->TakeUpCurrentPose();
     return S_OK;
 }
 
@@ -143,7 +140,6 @@ HRESULT QoSUITrackingBehaviour::Deactivate() {
         return E_FAIL;
     m_activated = false;
     m_handlers.clear();
-    m_deviceWatches.clear();
     return S_OK;
 }
 

@@ -11,12 +11,11 @@
 class QoSUIDeviceMappings;
 class QoSUIInteractionContext;
 class QoSUIPositionedElement;
-class QoTrackedDeviceWatch;
 class QoTrackerHandler;
 
 /// Makes elements of the model follow trackers: each tracker event sets its element's physical local matrix at once.
-/// While active, it also tells the user, through the error handler, when a device of its trackers is unplugged and
-/// when it is plugged in again.
+/// Each element also takes up where its tracker is when the behaviour is activated and when the tracker's device is
+/// plugged in again, whether or not the tracker moves.
 ///
 /// Tracker events must arrive on the thread that steps the behaviour. Listeners may be added and removed on any thread.
 class QoSUITrackingBehaviour final : public QoSUIBehaviour {
@@ -65,8 +64,7 @@ private:
     void NotifyListeners(KryBaseUnknown* iTarget);
 
     std::vector<Spec> m_specs;
-    std::vector<QoUnknownPtr<QoTrackerHandler>> m_handlers;          ///< one for each spec while active
-    std::vector<QoUnknownPtr<QoTrackedDeviceWatch>> m_deviceWatches; ///< one for each device of the specs while active
+    std::vector<QoUnknownPtr<QoTrackerHandler>> m_handlers; ///< one for each spec while active
     std::vector<QoWeakPtr<QoSUIPositionedElement>> m_pendingTargets;
     KryMutex m_listenersMutex;
     Listeners m_listeners;

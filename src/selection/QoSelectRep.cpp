@@ -36,9 +36,7 @@ void QoSelectRep::SetPose(const KryMathTransformation& iSceneFromAim) {
 }
 
 void QoSelectRep::SetDirection(const KryMathVector& iDirection) {
-    auto* const beam = new QoPointerRep(iDirection, kDefaultLength, kBeamRadius);
-    m_posedBag->AddChild(beam);
-    std::exchange(m_beam, beam)->Destroy();
+    m_beam->SetDirection(iDirection);
 }
 
 void QoSelectRep::SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo, bool iHighlighted, double iScale) {

@@ -22,7 +22,7 @@ public:
     void Hide();
 
     void SetPose(const KryMathTransformation& iSceneFromAim);
-    /// Gives the beam another direction in the aim's frame, and its default length.
+    /// Gives the beam another direction in the aim's frame. It keeps its length, which may be the way to a hit.
     void SetDirection(const KryMathVector& iDirection);
     /// Makes the beam iScale times as long as the points are apart. Its direction stays.
     void SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo, bool iHighlighted, double iScale);

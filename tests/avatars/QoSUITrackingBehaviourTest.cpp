@@ -87,10 +87,32 @@ TEST_F(Tracking, MovesNothingWhileInactiveAndKeepsItsQueue) {
     EXPECT_EQ(HeadX(), 10);
     EXPECT_THAT(listener->names, IsEmpty());
 
+    // Activated again, it takes up where the head has gone meanwhile.
     behaviour->Activate();
+    EXPECT_EQ(HeadX(), 20);
     MoveHead(30);
     behaviour->Step(11);
-    EXPECT_THAT(listener->names, ElementsAre("Head", "Head"));
+    EXPECT_THAT(listener->names, ElementsAre("Head", "Head", "Head"));
+}
+
+TEST_F(Tracking, TakesUpWhereATrackerStandsWhenActivatedAndWhenItsDeviceIsPluggedInAgain) {
+    MoveHead(10);
+    const KryMathTransformation handBefore = room.rightHand->GetPhysicalLocalMatrix();
+    const auto behaviour = TrackHeadAndHand();
+    EXPECT_EQ(HeadX(), 10);
+    EXPECT_TRUE(IsNear(room.rightHand->GetPhysicalLocalMatrix(), handBefore)) << "a tracker that never reported";
+    behaviour->Step(11);
+    EXPECT_THAT(listener->names, ElementsAre("Head"));
+
+    // The device that the handle takes up stood at its address already, with a pose, and does not move.
+    const auto spare = QoSimulatedDevice::PlugHeadset();
+    spare->Feed({QoDeviceSample::Tracker(QoHeadsetIDs::kHead, PoseAt(40, 1600, 0)),
+                 QoDeviceSample::Tracker(QoHeadsetIDs::kRight.tracker, PoseAt(1, 2, 3))});
+    headset->Unplug();
+    EXPECT_EQ(HeadX(), 40);
+    EXPECT_TRUE(IsNear(room.rightHand->GetPhysicalLocalMatrix(), PoseAt(1, 2, 3)));
+    behaviour->Step(11);
+    EXPECT_THAT(listener->names, ElementsAre("Head", "Head", "RightHand"));
 }
 
 TEST_F(Tracking, SkipsListenersThatDiedOrLeft) {

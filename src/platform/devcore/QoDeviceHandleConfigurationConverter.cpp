@@ -3,6 +3,7 @@
 #include "platform/devcore/QoDOMHelpers.h"
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
+#include "platform/devcore/QoMessageLog.h"
 
 using QoDOMHelpers::GetAttribute;
 using QoDOMHelpers::GetElements;
@@ -55,15 +56,28 @@ void ReadSettings(const KryIDOMElement_var& iDevice, QoDictionary& oSettings) {
         oSettings.Set(QoDeviceConfKey::DEFINITION, definition);
 }
 
+/// As a file's messages name a place: "room.xml, line 12".
+KryUnicodeString LocationOf(const KryIDOMElement_var& iDevice, const KryUnicodeString& iFile) {
+    unsigned int line = 0;
+    iDevice->GetLineNumber(line);
+    const KryUnicodeString lineText = "line " + KryUnicodeString::BuildFromNum(line);
+    return iFile.IsEmpty() ? lineText : iFile + ", " + lineText;
+}
+
 } // namespace
 
 void QoDeviceHandleConfigurationConverter::ImportFromDOM(
     std::vector<QoUnknownPtr<QoDeviceHandleConfiguration>>& ioConfigurations, QoMessageLog& oLog,
-    const KryIDOMElement_var& iDevices) {
+    const KryIDOMElement_var& iDevices, const KryUnicodeString& iFile) {
     for (const auto& device : GetElements(iDevices, "Device")) {
         const auto configuration = QoDeviceHandleConfiguration::Create();
         ReadSettings(device, configuration->Dictionary());
-        QoDeviceHandleFactory::NormalizeConfiguration(configuration, oLog);
+        QoMessageLog faults;
+        QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults);
+        for (QoMessage fault : faults.Messages()) {
+            fault.where = LocationOf(device, iFile);
+            oLog.Add(std::move(fault));
+        }
         ioConfigurations.push_back(configuration);
     }
 }

@@ -9,6 +9,7 @@
 struct QoMessage {
     KryUnicodeString subject; ///< which device
     KryUnicodeString reason;
+    KryUnicodeString where = {}; ///< where a file describes the device, such as "room.xml, line 12"; empty for code
 };
 
 /// The messages that reading and completing device configurations gave, oldest first.

@@ -26,6 +26,9 @@ public:
 
     /// All the cameras of this machine, whatever the source.
     virtual KryListOfKryUnicodeString GetCameraNames() const = 0;
+
+    /// Whether what it reads is there: a camera's source is not while the camera is unplugged, a file's always is.
+    virtual bool IsSourcePlugged() const = 0;
 };
 
 using QoIImageDevice_var = KryVar<QoIImageDevice>;

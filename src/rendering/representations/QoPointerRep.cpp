@@ -25,6 +25,11 @@ void QoPointerRep::SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo,
     m_modified = true;
 }
 
+void QoPointerRep::SetDirection(const KryMathVector& iDirection) {
+    m_direction = KryMathDirectionf(iDirection);
+    ReplaceCylinder(m_builtLength, m_builtColor);
+}
+
 void QoPointerRep::Rebuild() {
     if (!m_modified)
         return;
@@ -47,4 +52,5 @@ void QoPointerRep::ReplaceCylinder(float iLength, const KryColor& iColor) {
         return;
     m_cylinder = cylinder;
     m_builtLength = iLength;
+    m_builtColor = iColor;
 }

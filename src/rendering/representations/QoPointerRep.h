@@ -19,6 +19,8 @@ public:
 
     /// Makes the beam iScale times as long as the points are apart. Its direction stays.
     void SetFromTo(const KryMathPoint& iFrom, const KryMathPoint& iTo, bool iHighlighted, double iScale);
+    /// Turns the beam. It keeps its length and its colour.
+    void SetDirection(const KryMathVector& iDirection);
     /// Undoes SetFromTo: the beam has its first length and the normal colour again.
     void Rebuild();
 
@@ -33,5 +35,6 @@ private:
     float m_radius;
     bool m_modified = false;
     float m_builtLength;
+    KryColor m_builtColor = kNormalColor;
     QoUnknownPtr<KryGraphicPrimitive> m_cylinder;
 };

@@ -7,6 +7,7 @@
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "scenarios/QoSUIBehaviourLists.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 
 QO_BIND_TIE(QoISUIScenario, QoSUIScenarioHolo);
@@ -46,10 +47,11 @@ HRESULT QoSUIScenarioHolo::Activate(KryVuzViewer* iViewer) {
     if (!QO_CHECK(!m_hasBeenDeactivated))
         return E_FAIL;
     // Its factory has made the parts for its own viewer, where they would go on drawing.
-    if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer))
+    if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer) || !qoCheckViewerFree(*this, iViewer))
         return E_INVALIDARG;
 
     m_renderBundle->Activate();
+    m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
     ListenToTracking();
     qoActivateBehaviours(m_behaviours);
     qoActivateBehaviours(m_externalBehaviours);
@@ -119,6 +121,7 @@ HRESULT QoSUIScenarioHolo::Deactivate() {
     qoDeactivateBehaviours(m_behaviours);
     m_trackingState = TrackingState::NotSeen;
     m_trackingRegistration.Reset();
+    m_deviceWatch.Reset();
     m_renderBundle->Deactivate();
 
     _pSUIInteractionContext.Reset();

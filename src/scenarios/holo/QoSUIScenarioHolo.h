@@ -4,6 +4,7 @@
 #include "platform/runcore/QoClock.h"
 #include "scenarios/QoSUIExternalBehaviours.h"
 
+class QoSUIDeviceWatch;
 class QoSUIRenderTargetBundle;
 class QoSUITrackingListener;
 
@@ -44,6 +45,7 @@ private:
     void AnnounceTracking();
 
     QoUnknownPtr<QoSUITrackingListener> m_trackingRegistration; ///< dropping it ends the listening
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch;               ///< while active
     TrackingState m_trackingState = TrackingState::NotSeen;
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;
     QoTicks m_lastTicks = 0;

@@ -5,6 +5,7 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
@@ -86,6 +87,8 @@ HRESULT QoSUIScenarioMagicWindow::Activate(KryVuzViewer* iViewer) {
         return E_UNEXPECTED;
     if (IsActive())
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
     m_pMain3DViewpoint = iViewer->GetMain3DViewpoint();
     if (!QO_CHECK(m_pMain3DViewpoint))
         return E_UNEXPECTED;
@@ -96,6 +99,7 @@ HRESULT QoSUIScenarioMagicWindow::Activate(KryVuzViewer* iViewer) {
     CreateSUIModel();
     // Without devices the scenario still runs, so that the user can choose another source.
     InitializeDevices();
+    m_deviceWatch = QoSUIDeviceWatch::Create({});
     InitViewer();
     m_isActive = 1;
     return S_OK;
@@ -107,6 +111,7 @@ HRESULT QoSUIScenarioMagicWindow::Deactivate() {
         return S_OK;
 
     m_isActive = 0;
+    m_deviceWatch.Reset();
     UninitializeDevices();
     QoDlgDeviceOrientation_UnlockOrientation();
     DeleteSUIModel();
@@ -150,6 +155,9 @@ void QoSUIScenarioMagicWindow::InitViewer() {
 HRESULT QoSUIScenarioMagicWindow::CallDirector() {
     if (!QO_CHECK(_pSUIInteractionContext))
         return E_FAIL;
+    // A camera sends no news of its own, so the user hears of one unplugged or plugged in again by its name here.
+    if (m_deviceWatch && m_hImageDevice)
+        m_deviceWatch->NoteDevice(GetImageSourceName(), m_hImageDevice->IsSourcePlugged());
 
     if (!m_pBgOverload && GetBackgroundRenderingMode())
         CreateBGRepresentation();

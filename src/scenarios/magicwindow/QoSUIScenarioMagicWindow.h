@@ -10,6 +10,7 @@
 class Kry3DViewpoint;
 class QoARDeviceConfiguration;
 class QoInfiniteEnvShaderBgOverload;
+class QoSUIDeviceWatch;
 
 /// Video see-through augmented reality: shows a camera's image behind the scene, and stands the scene on a printed
 /// marker in that image. It answers QoISUIScenarioMagicWindow, where its operations are described, and is of use once
@@ -143,8 +144,9 @@ private:
     Kry3DViewpoint* m_pMain3DViewpoint = nullptr; ///< the viewer's; null unless active
 
     QoIARDevice_var m_hARDevice;
-    QoIImageDevice_var m_hImageDevice;       ///< the AR device's own; the two come and go together
-    KryListOfKryUnicodeString m_cameraNames; ///< as last seen through an image device
+    QoIImageDevice_var m_hImageDevice;            ///< the AR device's own; the two come and go together
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active, whatever devices it opens meanwhile
+    KryListOfKryUnicodeString m_cameraNames;      ///< as last seen through an image device
     /// Held while it is pushed on the viewer, which is only while the devices are open.
     QoUnknownPtr<QoInfiniteEnvShaderBgOverload> m_pBgOverload;
     KryCallbackId m_resizeCallback = kNoCallback;

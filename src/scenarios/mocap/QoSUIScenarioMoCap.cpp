@@ -11,6 +11,7 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/input/KryKeybdEvent.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 
 #include <algorithm>
@@ -64,36 +65,59 @@ QoAtomicID __GetVRPNId(const KryUnicodeString& iName) {
     return QO_CHECK_AS(joint != std::end(kJoints), "pVrpnId") ? joint->sensor : 0;
 }
 
-HRESULT __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const QoIDeviceHandle& iDevice, const Joint& iJoint) {
+/// How far an update of the skeleton went.
+enum class SkeletonUpdate {
+    Done,
+    TrackerLost, ///< a joint's tracker gave no pose, which the device watch tells the user of
+    Failed,
+};
+
+/// The user hears once that a joint's tracker is lost, and once that it is back, rather than of every frame.
+void NoteTracker(QoSUIDeviceWatch& ioWatch, const QoIDeviceHandle& iDevice, const Joint& iJoint, bool iHasPose) {
+    const auto* const device = qoCast<QoDeviceHandle>(&iDevice);
+    if (!device)
+        return;
+    const KryUnicodeString joint = KryUnicodeString("\"") + iJoint.name + "\"";
+    ioWatch.NoteTracker(*device, "its sensor " + KryUnicodeString::BuildFromNum(iJoint.sensor) + ", the joint " + joint,
+                        "the skeleton from the joint " + joint + " on", iHasPose);
+}
+
+SkeletonUpdate __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const QoIDeviceHandle& iDevice,
+                                          QoSUIDeviceWatch& ioWatch, const Joint& iJoint) {
     QoSUIPositionedElement* const* const ppSkelElt = iSkeleton.Get(iJoint.name);
     if (!QO_CHECK(ppSkelElt) || !QO_CHECK_AS(*ppSkelElt, "pSkelElt"))
-        return E_FAIL;
+        return SkeletonUpdate::Failed;
     KryMathTransformation pose;
-    if (!QO_CHECK_AS(SUCCEEDED(iDevice.GetTrackerPose(iJoint.sensor, pose)),
-                     "SUCCEEDED(iDevice->GetTrackerPose(__GetVRPNId(iTrackerName), trackerPhysicalTransfo))"))
-        return E_FAIL;
+    const bool hasPose = SUCCEEDED(iDevice.GetTrackerPose(iJoint.sensor, pose));
+    NoteTracker(ioWatch, iDevice, iJoint, hasPose);
+    if (!hasPose)
+        return SkeletonUpdate::TrackerLost;
     if (iJoint.parent) {
         QoSUIPositionedElement* const* const ppParentSkelElt = iSkeleton.Get(iJoint.parent);
         if (!QO_CHECK(ppParentSkelElt) || !QO_CHECK_AS(*ppParentSkelElt, "pParentSkelElt"))
-            return E_FAIL;
+            return SkeletonUpdate::Failed;
         pose = (*ppParentSkelElt)->GetPhysicalGlobalMatrix().Inverse() * pose;
     }
     (*ppSkelElt)->SetPhysicalLocalMatrix(pose);
-    return S_OK;
+    return SkeletonUpdate::Done;
 }
 
-HRESULT __UpdateSUISkeleton(const SkeletonMap& iSkeleton, const QoIDeviceHandle_var& iDevice) {
-    if (!QO_CHECK(iDevice))
-        return E_FAIL;
+/// The joints after one that fails keep their poses.
+SkeletonUpdate __UpdateSUISkeleton(const SkeletonMap& iSkeleton, const QoIDeviceHandle_var& iDevice,
+                                   QoSUIDeviceWatch* ioWatch) {
+    if (!QO_CHECK(iDevice) || !QO_CHECK(ioWatch))
+        return SkeletonUpdate::Failed;
     for (const Joint& joint : kJoints) {
-        if (FAILED(__UpdateSkeletonSUIElement(iSkeleton, *iDevice, joint))) {
+        const SkeletonUpdate update = __UpdateSkeletonSUIElement(iSkeleton, *iDevice, *ioWatch, joint);
+        if (update == SkeletonUpdate::Failed) {
             const std::string call = std::string("SUCCEEDED(__UpdateSkeletonSUIElement(\"") + joint.name + "\", \"" +
                                      (joint.parent ? joint.parent : "") + "\"))";
             QO_REPORT(call.c_str());
-            return E_FAIL;
         }
+        if (update != SkeletonUpdate::Done)
+            return update;
     }
-    return S_OK;
+    return SkeletonUpdate::Done;
 }
 
 HRESULT __InitSkeletonRepr(const QoUnknownPtr<QoRenderTarget>& iRenderTarget, ReprMap& oReprs,
@@ -197,14 +221,27 @@ HRESULT QoSUIScenarioMoCap::InitializeDevices() {
     QoDeviceDefinition definition;
     for (const auto& [name, joint] : m_SkeletonMap)
         definition.AddTracker(__GetVRPNId(name));
-    m_MoCapDevice = QoDeviceHandle::CreateDeviceHandle(definition, ServiceRequest());
-    return QO_CHECK(m_MoCapDevice) ? S_OK : E_FAIL;
+    const QoUnknownPtr<QoDeviceHandle> device = QoDeviceHandle::CreateDeviceHandle(definition, ServiceRequest());
+    m_MoCapDevice = device;
+    if (!QO_CHECK(m_MoCapDevice))
+        return E_FAIL;
+    m_deviceWatch = QoSUIDeviceWatch::Create({device});
+    return S_OK;
+}
+
+void QoSUIScenarioMoCap::UninitializeDevices() {
+    m_deviceWatch.Reset();
+    m_MoCapDevice.Reset();
 }
 
 HRESULT QoSUIScenarioMoCap::UpdateSUIModel() {
     if (m_isPaused)
         return S_OK;
-    if (!QO_CHECK(SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))) || !QO_CHECK(m_User))
+    const SkeletonUpdate update = __UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice, m_deviceWatch.Get());
+    if (update == SkeletonUpdate::TrackerLost)
+        return E_FAIL;
+    if (!QO_CHECK_AS(update == SkeletonUpdate::Done, "SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))") ||
+        !QO_CHECK(m_User))
         return E_FAIL;
     m_User->DispatchSUIEntityUpdated();
     return S_OK;

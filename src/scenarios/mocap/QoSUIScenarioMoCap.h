@@ -5,6 +5,7 @@
 
 class KryKeybdEvent;
 class QoRenderTargetBundle;
+class QoSUIDeviceWatch;
 class QoSUIUser;
 class QoTrihedralRenderRep;
 class QoVisuEventDispatcher;
@@ -30,13 +31,14 @@ private:
     HRESULT CreateSUIModel();
     void DeleteSUIModel();
     HRESULT InitializeDevices();
-    void UninitializeDevices() { m_MoCapDevice.Reset(); }
+    void UninitializeDevices();
 
     bool m_isPaused = false;
     QoSUIBuilder::SkeletonMap m_SkeletonMap; ///< holds a reference on each joint
     QoUnknownPtr<QoSUIUser> m_User;
     KryBexHashMap<KryUnicodeString, QoUnknownPtr<QoTrihedralRenderRep>> m_SkeletonRepr;
     QoIDeviceHandle_var m_MoCapDevice;
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< with the device
     QoUnknownPtr<QoVisuEventDispatcher> m_keyboardListener;
     QoUnknownPtr<QoRenderTargetBundle> m_renderTarget;
 };

@@ -13,6 +13,7 @@
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "rendering/controllers/QoSUIRenderModelBehaviour.h"
 #include "scenarios/QoSUIBehaviourLists.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIScenarioLog.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/factories/QoSUIScenarioMultipipeFactory.h"
@@ -92,6 +93,8 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK(!m_isDeactivating))
         return E_FAIL;
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
     if (!QO_CHECK(pErrorHandler))
         return E_FAIL;
@@ -115,6 +118,7 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
     ToggleNavigationNext();
     if (const QoUnknownPtr<QoDeviceHandle> hmd = qoFindHMDDevice(m_devices))
         m_trackerSentinel = CreateTrackerSentinel(hmd);
+    m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
 
     SetVuzViewer(iViewer);
     StartScheduler();
@@ -199,6 +203,7 @@ HRESULT QoSUIScenarioMultipipe::Deactivate() {
     StopScheduler();
     SetVuzViewer(nullptr);
     m_trackerSentinel.Reset();
+    m_deviceWatch.Reset();
 
     qoDeactivateBehaviours(m_behaviours);
     qoDeactivateBehaviours(m_externalBehaviours);

@@ -5,6 +5,7 @@
 #include "platform/runcore/QoClock.h"
 #include "scenarios/QoSUIExternalBehaviours.h"
 
+class QoSUIDeviceWatch;
 class QoSUIRenderTargetBundle;
 class QoSUIScenarioConfiguration;
 class QoSessionServer;
@@ -87,6 +88,7 @@ private:
     QoSUIBehaviours m_toggles; ///< they place the model and the room, and so come before the behaviours
     QoUnknownPtr<QoSessionServer> m_sessionServer;
     QoUnknownPtr<QoTrackerSentinel> m_trackerSentinel;
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
     bool m_navigationNext = false;
     bool m_isDeactivating = false; ///< keeps a listener from starting what is about to be taken apart
     QoTicks m_lastTicks = 0;

@@ -6,6 +6,7 @@
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/mathcore/KryTolerance.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
@@ -88,6 +89,8 @@ HRESULT QoSUIScenarioWindowBox::Activate(KryVuzViewer* iViewer) {
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!QO_CHECK_AS(iViewer, "_pVuzViewer"))
         return E_FAIL;
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
     _pMain3DViewpoint = iViewer->GetMain3DViewpoint();
     if (!QO_CHECK(_pMain3DViewpoint))
         return E_UNEXPECTED;
@@ -97,6 +100,7 @@ HRESULT QoSUIScenarioWindowBox::Activate(KryVuzViewer* iViewer) {
     StartScheduler();
     CreateSUIModel();
     CreateMotionDevice();
+    m_deviceWatch = QoSUIDeviceWatch::Create({qoCast<QoDeviceHandle>(m_hMotionDevice)});
 
     m_gravityMode.Suspend(*_pMain3DViewpoint);
     m_wasParallel = _pMain3DViewpoint->GetProjectionType() == KryProjectionType::Parallel;
@@ -123,6 +127,7 @@ HRESULT QoSUIScenarioWindowBox::Deactivate() {
         _pMain3DViewpoint->SetProjectionType(KryProjectionType::Parallel);
     RestoreViewer();
     m_box.reset();
+    m_deviceWatch.Reset();
     m_hMotionDevice.Reset();
     _pMain3DViewpoint = nullptr;
     _pSUITabletScreen.Reset();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QoBoxRepresentation;
+class QoSUIDeviceWatch;
 class QoSUIHead;
 class QoSUIScreen;
 
@@ -64,7 +65,8 @@ private:
     KryMathTransformation SceneFromRoom() const;
 
     QoIMotionDevice_var m_hMotionDevice;
-    Kry3DViewpoint* _pMain3DViewpoint = nullptr; ///< the viewer's, while active
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
+    Kry3DViewpoint* _pMain3DViewpoint = nullptr;  ///< the viewer's, while active
     QoUnknownPtr<QoSUIScreen> _pSUITabletScreen;
     QoUnknownPtr<QoSUIHead> _pSUIHead;
     float m_halfDepth = 0.0F;   ///< half of how far the view reaches behind the screen, in millimetres

@@ -10,6 +10,7 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIScreenServices.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 
@@ -65,11 +66,14 @@ HRESULT QoSUIScenarioWindowPedestal::Activate(KryVuzViewer* iViewer) {
     Kry3DViewpoint* const pVpt = iViewer->GetMain3DViewpoint();
     if (!QO_CHECK(pVpt))
         return E_UNEXPECTED;
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
 
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();
     CreateMotionDevice();
+    m_deviceWatch = QoSUIDeviceWatch::Create({qoCast<QoDeviceHandle>(m_hMotionDevice)});
     QoDlgDeviceOrientation_LockOrientation();
     m_gravityMode.Suspend(*pVpt);
     QoSUIScreenServices::EnterFullScreen(iViewer, "", QoSUIScreenServices::kDefaultMode);
@@ -91,6 +95,7 @@ HRESULT QoSUIScenarioWindowPedestal::Deactivate() {
 
     m_gravityMode.Restore(*pVpt);
     QoDlgDeviceOrientation_UnlockOrientation();
+    m_deviceWatch.Reset();
     m_hMotionDevice.Reset();
     _pSUIInteractionContext.Reset();
     StopScheduler();

@@ -4,6 +4,8 @@
 #include "platform/ifacekit/QoIMotionDevice.h"
 #include "scenarios/tablets/QoSavedGravityMode.h"
 
+class QoSUIDeviceWatch;
+
 /// Turns the viewer's main view, in full screen, with the tablet that shows it, and keeps it upright by the gravity
 /// that the tablet measures. QO_REMOTE_MOTIONDEVICE says whose motion sensor is read.
 class QoSUIScenarioWindowPedestal final : public QoSUIScenario {
@@ -30,6 +32,7 @@ private:
     unsigned int m_gravityLock = 1;
     bool m_isGravityApplied = false;
     QoIMotionDevice_var m_hMotionDevice;
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
     KryMathTransformation m_previousOrientation;
     KryMathTransformation m_currentOrientation;
 };

@@ -1,7 +1,9 @@
 #include "scenarios/wall/QoSUIScenarioWall.h"
 
 #include "avatars/QoSUITrackingBehaviour.h"
+#include "configuration/QoSUISettings.h"
 #include "core/QoISUIScenarioTie.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "core/QoSUIScenarioEventSubscriber.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "navigation/QoSUINavigationBehaviour.h"
@@ -17,6 +19,7 @@
 #include "rendering/stereo/QoSUIViewpointsUpdateBehaviour.h"
 #include "scenarios/QoSUIBehaviourLists.h"
 #include "scenarios/QoSUIDeviceOpening.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIScenarioLog.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/wall/QoSUIWallViewerSetUp.h"
@@ -82,6 +85,8 @@ HRESULT QoSUIScenarioWall::Activate(KryVuzViewer* iViewer) {
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
     if (!iViewer || !QO_CHECK(iViewer->HasWindow()))
         return E_INVALIDARG;
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
 
     m_configuration->SpecifyScenario(this);
     m_renderBundle = QoSUIRenderTargetBundle::Create(iViewer, QoSUIRenderTargetBundleKind::MainViewpoint);
@@ -98,6 +103,7 @@ HRESULT QoSUIScenarioWall::Activate(KryVuzViewer* iViewer) {
         return E_FAIL;
     }
 
+    m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
     ConfigureViewer();
     const HRESULT navigation = m_configuration->ConstructNavigation(_pSUIInteractionContext.Get(), m_navigationModes);
     const HRESULT behaviours = CreateBehaviours();
@@ -111,6 +117,8 @@ HRESULT QoSUIScenarioWall::Activate(KryVuzViewer* iViewer) {
 }
 
 bool QoSUIScenarioWall::Compose(QoSUIErrorHandler& ioErrors) {
+    // Each step reads the file again, and a fault of the file is to be recorded once.
+    ioErrors.BeginBuild();
     const HRESULT model = CreateSUIModel();
     const HRESULT devices = CreateDevices(ioErrors);
     const HRESULT mappings = m_configuration->ConstructDeviceMappings(m_deviceMappings, m_devices);
@@ -138,7 +146,13 @@ HRESULT QoSUIScenarioWall::CreateSUIModel() {
 
 void QoSUIScenarioWall::PlaceRoomAtCamera() {
     const Kry3DViewpoint* const camera = _pVuzViewer->GetMain3DViewpoint();
-    const double modelScale = QO_CHECK(m_modelScale>0.) ? m_modelScale : 1.0;
+    double modelScale = m_modelScale;
+    if (!QO_CHECK(m_modelScale>0.)) {
+        // Only a dictionary gives a wall a scale that its configuration has not checked.
+        qoRecordRefusedSetting(QoSUICaveScenarioKey::SCALE, m_modelScale, "a model scale above 0",
+                               "the wall places the room at the scale 1");
+        modelScale = 1.0;
+    }
     _pSUIInteractionContext->SetMatrix(KryMathTransformation::Scaling(1.0 / modelScale, camera->GetTargetPosition()) *
                                        QoViewpointServices::GetVPPose(camera));
 }
@@ -147,7 +161,7 @@ HRESULT QoSUIScenarioWall::CreateDevices(QoSUIErrorHandler& ioErrors) {
     QoDeviceHandleConfigurations configurations;
     if (const HRESULT result = qoReadDeviceConfigurations(*m_configuration, ioErrors, configurations); FAILED(result))
         return result;
-    return qoOpenDevices(configurations, ioErrors, m_devices) ? S_OK : E_FAIL;
+    return qoOpenDevices(*m_configuration, configurations, ioErrors, m_devices) ? S_OK : E_FAIL;
 }
 
 void QoSUIScenarioWall::ConfigureViewer() {
@@ -277,6 +291,7 @@ void QoSUIScenarioWall::Dismantle() {
         m_pEventSubscriber->UnsubscribeGraphicWindowSwap(_pVuzViewer ? _pVuzViewer->GetSupport() : nullptr);
     }
 
+    m_deviceWatch.Reset();
     m_deviceMappings.Reset();
     m_devices.clear();
     _pSUIInteractionContext.Reset();

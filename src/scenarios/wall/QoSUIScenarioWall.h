@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QoSUIDeviceWatch;
 class QoSUIErrorHandler;
 class QoSUIHead;
 class QoSUIRenderTargetBundle;
@@ -88,6 +89,7 @@ private:
     bool m_hasDisplay = false; ///< from the first frame on
     QoUnknownPtr<QoSUIHead> m_head;
     QoUnknownPtr<QoSUIScreen> m_screen;
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< once the devices are open
     std::unique_ptr<QoSUIWallViewerSetUp> m_viewerSetUp;
     QoUnknownPtr<QoSUITextOverlayBehaviour> m_textOverlay; ///< names the navigation mode
 };

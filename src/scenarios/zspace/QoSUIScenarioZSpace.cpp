@@ -12,6 +12,7 @@
 #include "rendering/QoSUIScreenServices.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
 #include "rendering/stereo/desk/QoStereoViewpoint.h"
+#include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "selection/stylus/QoSUI3DPointer.h"
 
@@ -25,6 +26,10 @@ constexpr float kViewboxDepth = 200.0F;
 constexpr double kTiltAngle = KryPI / 6.0;
 constexpr const char* kMonitorName = "IFZ";
 constexpr const char* kTrackerService = "Tracker0";
+constexpr const char* kGlassesTracker = "its tracker 0, the glasses";
+constexpr const char* kGlassesMove = "the view of the desk";
+constexpr const char* kStylusTracker = "its tracker 1, the stylus";
+constexpr const char* kStylusMoves = "the stylus's pointer";
 /// From the screen's centre to the origin of the tracking system, along that system's axes.
 constexpr KryMathVector kTrackingOrigin{0.0, 345.0, 222.0};
 
@@ -63,6 +68,8 @@ HRESULT QoSUIScenarioZSpace::Activate(KryVuzViewer* iViewer) {
         return E_INVALIDARG;
     if (m_isActive)
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
+    if (!qoCheckViewerFree(*this, iViewer))
+        return E_INVALIDARG;
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();
@@ -109,6 +116,7 @@ void QoSUIScenarioZSpace::InitializeDevices() {
     _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), {.service = kTrackerService});
     if (!QO_CHECK(_zSpaceDevice.Get()))
         return;
+    m_deviceWatch = QoSUIDeviceWatch::Create({_zSpaceDevice});
     _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);
     m_deviceChanged = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceChanged(),
                                          qoMethodHandler(this, &QoSUIScenarioZSpace::NavigationInteractions));
@@ -158,6 +166,7 @@ void QoSUIScenarioZSpace::Dismantle() {
     _SUI3DPointer.reset();
     _lastInteractionMode = Interaction_None;
     m_deviceChanged.Reset();
+    m_deviceWatch.Reset();
     _zSpaceDevice.Reset();
     _zHead.Reset();
     _zScreen.Reset();
@@ -171,8 +180,14 @@ HRESULT QoSUIScenarioZSpace::UpdateSUIModel() {
         return S_OK;
     if (!QO_CHECK(_zHead) || !QO_CHECK(_zSpaceDevice.Get()))
         return E_FAIL;
+    // The user hears once that the glasses or the stylus are lost, and once that they are back, rather than of every
+    // frame. By now the frame's news has come, and a device that went away has said so.
     KryMathTransformation headPose;
-    if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose))))
+    const bool hasPose = SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose));
+    m_deviceWatch->NoteTracker(*_zSpaceDevice, kGlassesTracker, kGlassesMove, hasPose);
+    m_deviceWatch->NoteTracker(*_zSpaceDevice, kStylusTracker, kStylusMoves,
+                               _zSpaceDevice->TrackerConnected(QoZSpaceTrackerID::Stylus));
+    if (!hasPose)
         return E_FAIL;
     _zHead->SetPhysicalLocalMatrix(kRoomFromScreen * kScreenFromTracking * headPose);
     return S_OK;
@@ -239,12 +254,16 @@ HRESULT QoSUIScenarioZSpace::GetZSpaceStylusState(QoSUI3DPointerState& oState) c
         return E_FAIL;
     if (!QO_CHECK(SUCCEEDED(_zSpaceDevice->GetButtonState(QoZSpaceButtonID::Right, oState.P_RIGHT))))
         return E_FAIL;
-    return QO_CHECK(SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE))) ? S_OK : E_FAIL;
+    // Each frame tells the user of a lost stylus.
+    return SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE)) ? S_OK : S_FALSE;
 }
 
 void QoSUIScenarioZSpace::NavigationInteractions() {
     QoSUI3DPointerState Pointer3DData;
-    if (!QO_CHECK(_zSpaceDevice.Get()) || !QO_CHECK(SUCCEEDED(GetZSpaceStylusState(Pointer3DData))))
+    if (!QO_CHECK(_zSpaceDevice.Get()))
+        return;
+    const HRESULT read = GetZSpaceStylusState(Pointer3DData);
+    if (!QO_CHECK_AS(SUCCEEDED(read), "SUCCEEDED(GetZSpaceStylusState(Pointer3DData))") || read == S_FALSE)
         return;
     Pointer3DData.P_POSE = kScreenFromTracking * Pointer3DData.P_POSE;
     _lastInteractionMode =

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QoSUI3DPointer;
+class QoSUIDeviceWatch;
 class QoSUIHead;
 class QoSUIScreen;
 class QoStereoViewpoint;
@@ -48,6 +49,7 @@ private:
     /// Releases what Activate built, and lets go of the viewer.
     void Dismantle();
 
+    /// S_FALSE while the stylus gives no pose.
     HRESULT GetZSpaceStylusState(QoSUI3DPointerState& oState) const;
     void NavigationInteractions();
     /// @{
@@ -60,6 +62,7 @@ private:
 
     KryBexSubscription m_deviceChanged;
     QoUnknownPtr<QoDeviceHandle> _zSpaceDevice;
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< with the device
     std::unique_ptr<QoSUI3DPointer> _SUI3DPointer;
     QoUnknownPtr<QoSUIScreen> _zScreen;
     QoUnknownPtr<QoSUIHead> _zHead;

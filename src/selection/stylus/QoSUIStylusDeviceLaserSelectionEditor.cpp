@@ -272,6 +272,11 @@ void QoSUIStylusDeviceLaserSelectionEditor::KeepFollowingAvatarAim() {
         FollowAvatarAim(*vuzViewer->GetStylusDevice());
 }
 
+bool QoSUIStylusDeviceLaserSelectionEditor::IsWaitingForAvatarAim() const {
+    const QoAvatarRenderModel* const avatar = m_avatar.Get();
+    return avatar && avatar->RenderRep() && !m_handFromAim;
+}
+
 void QoSUIStylusDeviceLaserSelectionEditor::DestroyLaser() {
     ExitState();
     EnterIdle();
@@ -313,6 +318,9 @@ void QoSUIStylusDeviceLaserSelectionEditor::PlaceLaser(const KryMathTransformati
 int QoSUIStylusDeviceLaserSelectionEditor::PublishLaser() {
     if (!QO_CHECK(m_laser))
         return kStopActions;
+    // Until then it points along the grip, where nobody else should see it.
+    if (IsWaitingForAvatarAim())
+        return kContinueActions;
     // Every hidden laser has the same record, so one that stays off publishes nothing.
     const QoPointerInfo pointer = m_laser->Pointer();
     if (pointer != m_lastPointer)

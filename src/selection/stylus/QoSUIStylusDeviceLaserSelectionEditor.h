@@ -87,6 +87,8 @@ private:
     bool FollowAvatarAim(VisStylusDevice& ioStylus);
     /// The same, for an avatar that draws its controllers, and so knows their aim.
     void KeepFollowingAvatarAim();
+    /// Whether the avatar draws the controllers but has not drawn the aiming one yet.
+    bool IsWaitingForAvatarAim() const;
     QoOpt<KryMathPoint> PointUnderStylus() const;
     void SnapLaser(const KryMathTransformation& iAimPose);
     /// @param iAimPose in the scene

@@ -12,9 +12,13 @@
 #include "support/Devices.h"
 #include "support/Geometry.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <sstream>
+#include <thread>
 
 using namespace QoDeviceHandleEvents;
 
@@ -138,6 +142,23 @@ TEST(DeviceHandle, SamplesThatAreNotFiniteAreDropped) {
     EXPECT_FALSE(device.handle->Tracker(0));
 }
 
+TEST(DeviceHandle, SamplesBeyondTheLargestMagnitudeAreDroppedAndThoseAtItKept) {
+    constexpr double kLargest = QoDeviceSample::kLargest;
+    const double beyond = std::nextafter(kLargest, INFINITY);
+    const auto atTheEdge =
+        KryMathTransformation::Frame({kLargest, -kLargest, kLargest}, {-kLargest, 0, 0}, kAxisY, kAxisZ);
+    const TestDevice device = ReadyVRPNTracker();
+    device->Feed({QoDeviceSample::Analog(0, -kLargest), QoDeviceSample::Tracker(0, atTheEdge)});
+
+    for (const KryMathTransformation& beyondReach :
+         {PoseAt(0, -beyond, 0), KryMathTransformation::Frame({}, kAxisX, {0, beyond, 0}, kAxisZ),
+          KryMathTransformation::Scaling(1e300)}) {
+        device->Feed({QoDeviceSample::Analog(0, beyond), QoDeviceSample::Tracker(0, beyondReach)});
+        EXPECT_EQ(device.handle->Analog(0), -kLargest);
+        EXPECT_EQ(device.handle->Tracker(0), atTheEdge) << beyondReach;
+    }
+}
+
 TEST(DeviceHandle, PostedSamplesAreReadAtOnceButTheirEventsWait) {
     const TestDevice device = ReadyVRPNTracker();
     const EventLog log(*device.handle);
@@ -148,6 +169,66 @@ TEST(DeviceHandle, PostedSamplesAreReadAtOnceButTheirEventsWait) {
 
     device->RaiseEvents();
     EXPECT_EQ(log.Take(), (Lines{"button 0 down", "changed", "button 0 up", "analog 0 1", "changed"}));
+}
+
+TEST(DeviceHandle, RaisingEventsLeavesWhatIsPostedMeanwhileToTheNextCall) {
+    const TestDevice device = ReadyVRPNTracker();
+    const EventLog log(*device.handle);
+    // A handler that posts again whenever it hears of an analog stands for a device that streams while the frame runs.
+    int posts = 0;
+    const auto handler = qoFunctionHandler<QoAnalogEvtArgs>([&](const QoAnalogEvtArgs& iArgs) {
+        if (++posts < 100)
+            device->Post({QoDeviceSample::Analog(0, iArgs.GetValue() + 1)});
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceAnalogUpdated(), handler.Get(), kDefaultHandlerOption);
+
+    device->Post({QoDeviceSample::Analog(0, 1)});
+    device->RaiseEvents();
+    EXPECT_EQ(log.Take(), (Lines{"analog 0 1", "changed"}));
+    device->RaiseEvents();
+    EXPECT_EQ(log.Take(), (Lines{"analog 0 2", "changed"}));
+    // What a handler feeds is raised within the same call, after what came before it.
+    device->Post({QoDeviceSample::Button(0, true)});
+    device->Feed({QoDeviceSample::Button(1, true)});
+    EXPECT_EQ(log.Take(), (Lines{"analog 0 3", "changed", "button 0 down", "changed", "button 1 down", "changed"}));
+}
+
+TEST(DeviceHandleThreads, AFrameEndsWhileAnotherThreadPostsEveryTwentyMicroseconds) {
+    constexpr int kPosts = 2000;
+    const TestDevice device = ReadyVRPNTracker();
+    std::vector<double> heard;
+    std::atomic<int> posted = 0;
+    // What had been posted when the first event was heard bounds what the frame may raise, however late it began.
+    int postedWhenFirstHeard = 0;
+    // Slower to hear than the device is to post, so that the events posted meanwhile would never run out.
+    const auto handler = qoFunctionHandler<QoAnalogEvtArgs>([&](const QoAnalogEvtArgs& iArgs) {
+        if (heard.empty())
+            postedWhenFirstHeard = posted;
+        heard.push_back(iArgs.GetValue());
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceAnalogUpdated(), handler.Get(), kDefaultHandlerOption);
+    std::jthread tracker([&] {
+        for (int count = 1; count <= kPosts; ++count) {
+            device->Post({QoDeviceSample::Analog(0, count)});
+            posted = count;
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    while (posted < 10)
+        std::this_thread::yield();
+
+    const int postedBefore = posted;
+    device->RaiseEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_GE(heard.back(), postedBefore);
+    // The count lags one post behind.
+    EXPECT_LE(heard.back(), postedWhenFirstHeard + 1) << "the frame ended only when the thread stopped posting";
+
+    tracker.join();
+    device->RaiseEvents();
+    ASSERT_EQ(heard.size(), std::size_t{kPosts});
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
 }
 
 TEST(DeviceHandle, AHandlerMayFeedTheDeviceAndReleaseTheHandle) {

@@ -301,41 +301,103 @@ TEST_F(HeadsetPicking, TheHostsOwnRepsInTheShowroomKeepTheirPickModesThroughAnAi
     EXPECT_TRUE(sign->IsPickable());
 }
 
-TEST_F(HeadsetPicking, TheSelectionLaserFollowsTheControllersAimFromTheFirstFrames) {
-    SetTestEnvironment("QO_SELECT_BEHAVIOR", "1");
-    // The aim starts 60 to the right of the grip and 40 below it, tilted up by 0.25 rad.
+/// The selection laser of a user whose site leads the collaboration, and whom a colleague at a second site watches.
+class SharedSelection : public HeadsetPicking {
+protected:
+    SharedSelection() { SetTestEnvironment("QO_SELECT_BEHAVIOR", "1"); }
+
+    /// Activates the headset's set-up, and runs no frame.
+    void Activate() {
+        scenario = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()))->BuildScenario();
+        ASSERT_TRUE(scenario);
+        Manager().RegisterScenario(scenario);
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    }
+
+    /// Where the laser ends on the model's near face, 1500 away, along an aim of the controller.
+    KryMathPoint OnModel(const KryMathTransformation& iControllerFromAim) const {
+        const KryMathTransformation sceneFromAim = sceneFromController * iControllerFromAim;
+        const KryMathVector ahead = sceneFromAim * -kAxisZ;
+        return sceneFromAim.GetOrigin() + ahead * (1500.0 / ahead.y);
+    }
+
+    /// That the stylus picks the model there, and the headset shows the laser ending there.
+    testing::AssertionResult SelectsAlong(const KryMathTransformation& iControllerFromAim) const {
+        const KryMathPoint origin = (sceneFromController * iControllerFromAim).GetOrigin();
+        const KryMathPoint onModel = OnModel(iControllerFromAim);
+        const QoOpt<KryMathPoint> hit = viewer->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
+        if (!hit || !IsNear(*hit, onModel, kPickTolerance))
+            return testing::AssertionFailure() << "the stylus picks elsewhere";
+        const double reach = Reach(Laser::Select, origin, onModel).value_or(0.0);
+        if (std::abs(reach - origin.DistanceTo(onModel)) > kReachTolerance)
+            return testing::AssertionFailure() << "the laser reaches " << reach;
+        return testing::AssertionSuccess();
+    }
+
+    /// The aim starts 60 to the right of the grip and 40 below it, tilted up by 0.25 rad.
     const KryMathTransformation controllerFromAim = PoseAt(60, -40, 0) * KryMathTransformation::Rotation(0.25, kAxisX);
-    headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
-    // The application's site leads, and a colleague sees what its user points at.
+    /// Before the model's near face, 1500 away, pointing at it.
+    const KryMathTransformation sceneFromController = PoseAt(1000, -2000, 500) * UprightRoom();
     const QoUnknownPtr<QoSessionServer> site = QoSessionServer::Create();
-    const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
-    ASSERT_TRUE(Start(factory->BuildScenario()));
+};
+
+TEST_F(SharedSelection, TheLaserFollowsTheControllersAimFromTheFirstFrame) {
+    headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
+    ASSERT_TRUE(Start(qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()))->BuildScenario()));
     colleague = std::make_unique<Colleague>();
     ASSERT_TRUE(colleague->IsActive());
-    // Before the model's near face, 1500 away, pointing at it.
-    const KryMathTransformation sceneFromController = PoseAt(1000, -2000, 500) * UprightRoom();
     headset->SetTracker(kRight.tracker, Room().Inverse() * sceneFromController);
-    Analog(kRight.triggerValue, 0.5);
+    headset->SetAnalog(kRight.triggerValue, 0.5);
     for (const KryMathTransformation& aim : {controllerFromAim, KryMathTransformation()}) {
         SCOPED_TRACE(testing::Message() << aim);
-        const KryMathTransformation sceneFromAim = sceneFromController * aim;
-        const KryMathPoint origin = sceneFromAim.GetOrigin();
-        const KryMathPoint onModel = origin + (sceneFromAim * -kAxisZ) * (1500.0 / (sceneFromAim * -kAxisZ).y);
-        const QoOpt<KryMathPoint> hit = viewer->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
-        ASSERT_TRUE(hit);
-        EXPECT_TRUE(IsNear(*hit, onModel, kPickTolerance));
-        EXPECT_NEAR(Reach(Laser::Select, origin, onModel).value_or(0.0), origin.DistanceTo(onModel), kReachTolerance);
+        Run();
+        EXPECT_TRUE(SelectsAlong(aim));
         // The pointer is published as the end of the avatar's laser. The avatar sends its snapshot before the laser
         // moves in a frame, and the colleague draws what its site received in the frame before.
-        Run();
+        Run(2);
         const std::optional<KryMathPoint> seenByColleague = colleague->OtherUsersLaserEnd();
         ASSERT_TRUE(seenByColleague);
-        EXPECT_TRUE(IsNear(*seenByColleague, onModel, kPickTolerance));
+        EXPECT_TRUE(IsNear(*seenByColleague, OnModel(aim), kPickTolerance));
 
         // The controllers come to aim from their grip.
         headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, {});
-        Run(2);
     }
+}
+
+TEST_F(SharedSelection, AColleagueSeesTheLaserOnlyAlongTheControllersAim) {
+    headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
+    colleague = std::make_unique<Colleague>();
+    ASSERT_TRUE(colleague->IsActive());
+    Activate();
+    headset->SetTracker(kRight.tracker, Room().Inverse() * sceneFromController);
+    headset->SetAnalog(kRight.triggerValue, 0.5);
+    for (int frame = 0; frame < 4; ++frame) {
+        Run();
+        if (const std::optional<KryMathPoint> seenByColleague = colleague->OtherUsersLaserEnd()) {
+            EXPECT_TRUE(IsNear(*seenByColleague, OnModel(controllerFromAim), kPickTolerance)) << "in frame " << frame;
+        }
+    }
+    EXPECT_TRUE(SelectsAlong(controllerFromAim));
+    EXPECT_TRUE(colleague->OtherUsersLaserEnd());
+}
+
+TEST_F(SharedSelection, AnAimThatChangesWhileTheTriggerIsHeldKeepsTheLaserAsLongAsTheWayToTheHit) {
+    ASSERT_TRUE(Start(qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()))->BuildScenario()));
+    colleague = std::make_unique<Colleague>();
+    headset->SetTracker(kRight.tracker, Room().Inverse() * sceneFromController);
+    Analog(kRight.triggerValue, 0.5);
+    Button(kRight.triggerButton, true);
+    ASSERT_TRUE(SelectsAlong({}));
+
+    // The controller keeps its pose, and the laser leaves along the new aim for as far as the hit was.
+    headset->SetControllerAim(QoAvatar::SystemType::Lighthouse, controllerFromAim);
+    Run(2);
+    const KryMathTransformation sceneFromAim = sceneFromController * controllerFromAim;
+    const KryMathPoint end = sceneFromAim * KryMathPoint(0, 0, -1500);
+    EXPECT_NEAR(Reach(Laser::Select, sceneFromAim.GetOrigin(), end).value_or(0.0), 1500.0, kReachTolerance);
+    const std::optional<KryMathPoint> seenByColleague = colleague->OtherUsersLaserEnd();
+    ASSERT_TRUE(seenByColleague);
+    EXPECT_TRUE(IsNear(*seenByColleague, end, kPickTolerance));
 }
 
 } // namespace

@@ -1,10 +1,21 @@
+#include "core/QoSUIFactory.h"
+#include "core/QoSUIScenario.h"
+#include "platform/devcore/QoDeviceManager.h"
 #include "platform/ifacekit/QoISUIErrorManager.h"
 #include "platform/ifacekit/QoISingletonFactory.h"
+#include "platform/ifacekit/entities/QoISUIUser.h"
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowBox.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/objkit/KryModeler.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "support/SetUpFiles.h"
+
+#include <functional>
 
 namespace {
 
@@ -18,12 +29,16 @@ struct HostError {
     std::string diagnostic;
 };
 
-std::vector<HostError> RecordedErrors() {
+QoISUIErrorManager& ErrorManager() {
     void* manager = nullptr;
     KryInstantiateComponent<QoISingletonFactory>("QoSUIManagerFactory")
         ->GetSingleton(QoISingletonFactory::kSUIErrorManagerId, &manager);
+    return *static_cast<QoISUIErrorManager*>(manager);
+}
+
+std::vector<HostError> RecordedErrors() {
     std::vector<KryError*> errors;
-    static_cast<QoISUIErrorManager*>(manager)->GetErrorsList(errors);
+    ErrorManager().GetErrorsList(errors);
     std::vector<HostError> recorded;
     for (const KryError* error : errors)
         recorded.push_back(
@@ -77,6 +92,21 @@ TEST_F(HeadsetPluggedInAgain, DrivesTheEyesAndTheControllersAgainAndTheUserIsTol
     EXPECT_EQ(RecordedErrors().size(), 2U);
 }
 
+TEST_F(HeadsetPluggedInAgain, TakesUpAHeadsetThatStoodThereAlreadyWithTheUsersHeadAsWellAsTheEyes) {
+    auto headset = PlugHeadset();
+    const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
+    ASSERT_TRUE(Start(factory->BuildScenario()));
+    const auto spare = QoSimulatedDevice::PlugHeadset();
+    spare->SetTracker(QoHeadsetIDs::kHead, PoseAt(0, 1600, -300));
+
+    headset->Unplug();
+    Run();
+    EXPECT_TRUE(IsNear(Eye(0, QoVPRole::Left), {-32, -3700, 1600}, kMillimetre));
+    const QoISUIHead_var head = scenario->GetInteractionContext()->GetUser(0)->GetHead();
+    EXPECT_TRUE(IsNear(head->GetPhysicalLocalMatrix(), PoseAt(0, 1600, -300)));
+    EXPECT_THAT(RecordedErrors(), ElementsAre(Lost("Vive"), Back("Vive")));
+}
+
 // The channels of examples/cave4.xml.
 constexpr QoAtomicID kHeadTracker = 0;
 constexpr int kScreenCount = 4;
@@ -126,6 +156,97 @@ TEST_F(CaveTrackerPluggedInAgain, IsNotTakenUpFromAnotherAddress) {
     Run();
     EXPECT_TRUE(IsNear(BetweenTheEyes(0), room * KryMathPoint(0, 1700, 0), kMillimetre));
     EXPECT_THAT(RecordedErrors(), ElementsAre(Lost("Tracking")));
+}
+
+/// A set-up, and the device of it that the user unplugs and plugs in again.
+struct DeviceOfASetUp {
+    const char* setUp;
+    const char* alias; ///< as the set-up file or the set-up itself names the device
+    std::function<QoUnknownPtr<QoSimulatedDevice>()> plug;
+    /// With the device plugged in: plugs in the others, and builds the set-up.
+    std::function<QoISUIScenario_var(TestViewer&, std::vector<QoUnknownPtr<QoSimulatedDevice>>&)> build;
+};
+
+QoUnknownPtr<QoSimulatedDevice> TrackedVRPN(const char* iService, QoAtomicID iTrackers) {
+    auto device = QoSimulatedDevice::PlugVRPN({iService});
+    for (QoAtomicID tracker = 0; tracker < iTrackers; ++tracker)
+        device->SetTracker(tracker, PoseAt(0, 1700, 0));
+    return device;
+}
+
+QoISUIScenario_var ByManager(const GUID& iKind) {
+    return QoISUIManager::GetManager()->RegisterScenario(iKind, "");
+}
+
+QoISUIScenario_var Registered(const QoISUIScenario_var& iScenario) {
+    if (iScenario)
+        QoISUIManager::GetManager()->RegisterScenario(iScenario);
+    return iScenario;
+}
+
+const DeviceOfASetUp kDevicesOfSetUps[] = {
+    {"CAVE", "Wand", [] { return QoSimulatedDevice::PlugVRPN({"Wand0"}); },
+     [](TestViewer& ioViewer, auto& oOthers) -> QoISUIScenario_var {
+         VisDisplayInfo::SetMonitors({{"Projectors", {0, 0, 6000, 1500}}});
+         oOthers.push_back(TrackedVRPN("Tracker0", 2));
+         return Registered(qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(
+                                       ioViewer.Get(), QoISUIScenarioMultipipe::Mode::Hmd, ExampleFile("cave4.xml")))
+                               ->BuildScenario());
+     }},
+    {"wall", "Pad", [] { return QoSimulatedDevice::PlugGamepad(); },
+     [](TestViewer& ioViewer, auto& oOthers) -> QoISUIScenario_var {
+         oOthers.push_back(TrackedVRPN("Tracker0", 1));
+         return Registered(
+             qoAdopt(QoSUIWallScenarioFactory_Create(ioViewer.Get(), ExampleFile("wall.xml")))->BuildScenario());
+     }},
+    {"zSpace", "Tracker0", [] { return TrackedVRPN("Tracker0", 2); },
+     [](TestViewer&, auto&) {
+         VisDisplayInfo::SetMonitors({{"IFZ", {0, 0, 1920, 1080}}});
+         return ByManager(QoISUIScenarioZSpace::kIID);
+     }},
+    {"motion capture", "User0", [] { return TrackedVRPN("User0", 23); },
+     [](TestViewer&, auto&) {
+         QoUnknownPtr<QoSUIScenario> scenario;
+         QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, scenario.Out());
+         return Registered(scenario);
+     }},
+    {"window box", "MOTIONDEVICE", [] { return QoSimulatedDevice::PlugMotionSensor(); },
+     [](TestViewer&, auto&) { return ByManager(QoISUIScenarioWindowBox::kIID); }},
+    {"window pedestal", "MOTIONDEVICE", [] { return QoSimulatedDevice::PlugMotionSensor(); },
+     [](TestViewer&, auto&) { return ByManager(QoISUIScenarioWindowPedestal::kIID); }},
+};
+
+TEST(DevicePluggedInAgain, IsToldOfByItsAliasOnceWhenItGoesAndOnceWhenItIsBackInEverySetUp) {
+    for (const DeviceOfASetUp& each : kDevicesOfSetUps) {
+        SCOPED_TRACE(each.setUp);
+        TestViewer viewer;
+        QoUnknownPtr<QoSimulatedDevice> device = each.plug();
+        std::vector<QoUnknownPtr<QoSimulatedDevice>> others;
+        const QoISUIScenario_var scenario = each.build(viewer, others);
+        ASSERT_TRUE(scenario);
+        {
+            // A CAVE that selects has no avatar to show its laser to peers.
+            const CapturedChecks checks;
+            ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+            EXPECT_THAT(checks.Texts(), testing::IsSubsetOf({"iAvatar.Get()"}));
+        }
+        viewer->RunFrame(16);
+
+        device->Unplug();
+        for (int frame = 0; frame < 3; ++frame)
+            viewer->RunFrame(16);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
+        device = each.plug();
+        for (int frame = 0; frame < 3; ++frame)
+            viewer->RunFrame(16);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias), Back(each.alias)));
+
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        QoISUIScenario_var registered = scenario;
+        QoISUIManager::GetManager()->UnregisterScenario(registered);
+        QoDeviceManager::GetInstance()->UnplugAll();
+        ErrorManager().Reset();
+    }
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 #include "platform/syskit/KrySysPreferenceRepository.h"
 #include "scenarios/master/QoSUIScenarioMaster.h"
 #include "support/OwnProcess.h"
+#include "support/RecordedErrors.h"
 #include "support/RegisteredScenario.h"
+
+#include <gmock/gmock.h>
+#include <optional>
 
 using namespace QoMagicWindowSetting;
 
@@ -143,6 +147,29 @@ TEST_F(MagicWindowVideo, FollowsALiveCameraUntilPaused) {
     EXPECT_FALSE(viewer->IsRedrawPending());
     viewer.Window().Resize(400, 300);
     EXPECT_TRUE(viewer->IsRedrawPending());
+}
+
+TEST_F(MagicWindowVideo, TellsByItsNameOnceThatTheCameraIsUnpluggedAndOnceThatItIsBack) {
+    EXPECT_EQ(window->SetImageSource(QoImageSourceType::kVideo, "Webcam"), S_OK);
+    StartTracking();
+    const auto frames = [this] {
+        for (int frame = 0; frame < 3; ++frame)
+            Frame();
+    };
+    // One that was not there at first was never unplugged.
+    frames();
+    std::optional<QoSimulatedCamera> camera(std::in_place, "Webcam");
+    frames();
+    EXPECT_TRUE(RecordedErrors().empty());
+
+    camera.reset();
+    frames();
+    camera.emplace("Webcam");
+    frames();
+    const std::vector<RecordedError> errors = RecordedErrors();
+    EXPECT_THAT(KeysOf(errors), testing::ElementsAre(QoSUIErrorKey::kDeviceLost, QoSUIErrorKey::kDeviceBack));
+    for (const RecordedError& error : errors)
+        EXPECT_THAT(error.diagnostic, testing::HasSubstr(R"("Webcam")"));
 }
 
 TEST_F(MagicWindowVideo, DrawsAndPlacesByHowTheCameraDeliversItsImages) {

@@ -5,12 +5,21 @@
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
 #include "support/OwnProcess.h"
+#include "support/RecordedErrors.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
 #include "support/UpdateCounter.h"
 #include "support/Viewer.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr QoAtomicID kJointCount = 23;
 /// Of the joints, depth first: pelvis, spine, neck and head, left and right arm, left and right leg.
@@ -41,6 +50,12 @@ protected:
             oPoses.push_back(child->GetPhysicalGlobalMatrix());
             CollectJoints(*child, oPoses);
         }
+    }
+
+    KryMathTransformation JointPose(QoAtomicID iSensor) const {
+        std::vector<KryMathTransformation> poses;
+        CollectJoints(*ContextOf(*scenario)->User(), poses);
+        return poses.at(static_cast<std::size_t>(std::ranges::find(kSensors, iSensor) - std::begin(kSensors)));
     }
 
     void ExpectJointsAt(double iHeight) const {
@@ -84,14 +99,35 @@ TEST_F(MoCap, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
 }
 
-TEST_F(MoCap, NamesTheJointWhoseTrackerIsLost) {
+TEST_F(MoCap, TellsInWordsOnceThatAJointsTrackerIsLostAndOnceThatItIsBack) {
     Start();
     Perform(100);
     suit->LoseTracker(22);
-    const CapturedChecks checks;
+    // The update stops at the head: the neck before it follows its tracker, the arms after it keep their poses.
+    suit->Feed({QoDeviceSample::Tracker(21, PoseOf(21, 200)), QoDeviceSample::Tracker(20, PoseOf(20, 200))});
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
-    ASSERT_EQ(checks.Texts().size(), 3U);
-    EXPECT_NE(checks.Texts()[1].find(R"("Head", "Neck")"), std::string::npos);
+    EXPECT_TRUE(IsNear(JointPose(21), PoseOf(21, 200)));
+    EXPECT_TRUE(IsNear(JointPose(20), PoseOf(20, 100)));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    const std::vector<RecordedError> lost = RecordedErrors();
+    ASSERT_EQ(lost.size(), 1U);
+    EXPECT_EQ(lost[0].key, "TrackerLostERR_0001");
+    EXPECT_EQ(lost[0].type, KryErrorType::Warning);
+    EXPECT_THAT(lost[0].diagnostic, AllOf(HasSubstr(R"("User0")"), HasSubstr(R"(sensor 22, the joint "Head")")));
+
+    Perform(300);
+    ExpectJointsAt(300);
+    const std::vector<RecordedError> back = RecordedErrors();
+    ASSERT_EQ(back.size(), 2U);
+    EXPECT_EQ(back[1].key, "TrackerBackERR_0001");
+    EXPECT_THAT(back[1].diagnostic, HasSubstr(R"(the joint "Head")"));
+
+    // An unplugged suit loses every tracker, and that the device is gone says it all.
+    suit->Unplug();
+    EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("TrackerLostERR_0001", "TrackerBackERR_0001", "DeviceLostERR_0001"));
 }
 
 TEST_F(MoCap, NeedsALiveViewer) {

@@ -5,12 +5,19 @@
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
+#include "support/RecordedErrors.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
 #include "support/StylusCodes.h"
 #include "support/Viewer.h"
 
+#include <gmock/gmock.h>
+
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 enum Channel : QoAtomicID { kGlasses = 0, kStylus = 1, kMiddle = 0, kRight = 1, kLeft = 2 };
 
@@ -94,6 +101,28 @@ TEST_F(ZSpace, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
     EXPECT_EQ(scenario->Deactivate(), S_OK);
+}
+
+TEST_F(ZSpace, TellsInWordsOnceThatTheGlassesOrTheStylusAreLostAndOnceThatTheyAreBack) {
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    desk->LoseTracker(kGlasses);
+    desk->LoseTracker(kStylus);
+    EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
+    for (int frame = 0; frame < 3; ++frame) {
+        desk->SetButton(kMiddle, frame % 2 == 0);
+        viewer->RunFrame(16);
+    }
+    desk->Feed({QoDeviceSample::Tracker(kGlasses, {}), QoDeviceSample::Tracker(kStylus, {})});
+    viewer->RunFrame(16);
+    viewer->RunFrame(16);
+
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 4U);
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("TrackerLostERR_0001", "TrackerLostERR_0001", "TrackerBackERR_0001",
+                                                 "TrackerBackERR_0001"));
+    EXPECT_THAT(errors[0].diagnostic, AllOf(HasSubstr(R"("Tracker0")"), HasSubstr("the glasses")));
+    EXPECT_THAT(errors[1].diagnostic, HasSubstr("the stylus"));
+    EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::Active);
 }
 
 TEST_F(ZSpace, FallsBackToTheViewersOwnMonitor) {

@@ -38,6 +38,8 @@ public:
         return isCameraMirrored != IsMirrorAsked() ? 1 : 0;
     }
 
+    bool IsSourcePlugged() const override { return Camera() != nullptr; }
+
 private:
     /// The camera of that name, or else the one that the name numbers.
     const QoSimulatedCamera* Camera() const {

@@ -19,6 +19,7 @@ public:
     /// 1 when the settings ask for a mirror.
     int GetFlipX() const override { return m_isMirrored ? 1 : 0; }
     KryListOfKryUnicodeString GetCameraNames() const override;
+    bool IsSourcePlugged() const override { return true; }
 
 protected:
     explicit QoImageDevice(const QoImageDeviceConfiguration& iConfiguration);

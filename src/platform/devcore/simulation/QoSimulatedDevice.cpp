@@ -5,17 +5,12 @@
 #include "platform/devcore/headsets/QoHeadsetIDs.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 /// The tracking system that keeps reporting a pinch while it is held.
 constexpr const char* kPinchRepeatingSystem = "meta";
 constexpr const char* kZSightTrackingSystem = "zSight";
-
-bool IsFinite(const QoDeviceSample& iSample) {
-    return std::isfinite(iSample.value) && (!iSample.pose || iSample.pose->IsFinite());
-}
 
 template <class Request>
 void Remember(std::vector<Request>& ioHistory, const Request& iRequest) {
@@ -95,6 +90,10 @@ void QoSimulatedDevice::Post(std::span<const QoDeviceSample> iSamples) {
 }
 
 void QoSimulatedDevice::RaiseEvents() {
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_raiseUpTo = m_recordedCount;
+    }
     // An update that a handler feeds waits its turn, so that every handler hears the updates in the same order.
     if (std::exchange(m_raising, true))
         return;
@@ -140,12 +139,13 @@ void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iU
             return;
         const std::size_t firstSample = m_backlog.samples.size();
         for (const QoDeviceSample& sample : iSamples) {
-            if (IsFinite(sample) && Store(sample))
+            if (sample.IsReportable() && Store(sample))
                 m_backlog.samples.push_back(sample);
         }
         if (m_headset.system && m_headset.system->trackingSystemName == kPinchRepeatingSystem)
             RepeatHeldPinches(firstSample);
         m_backlog.updates.push_back({now, m_backlog.samples.size() - firstSample, iUnplugged});
+        ++m_recordedCount;
         m_lastUpdateTime = now;
         m_unplugged = iUnplugged;
     }
@@ -186,6 +186,22 @@ bool QoSimulatedDevice::TakeBacklog() {
     m_raised.updates.clear();
     m_raised.samples.clear();
     const std::scoped_lock lock(m_mutex);
-    std::swap(m_raised, m_backlog);
-    return !m_raised.updates.empty();
+    const auto due =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_raiseUpTo - m_takenCount, m_backlog.updates.size()));
+    m_takenCount += due;
+    if (due == m_backlog.updates.size()) {
+        std::swap(m_raised, m_backlog);
+        return due > 0;
+    }
+    // Another thread has posted since: its updates stay for the next call.
+    const auto firstLeft = m_backlog.updates.begin() + static_cast<std::ptrdiff_t>(due);
+    std::size_t sampleCount = 0;
+    for (auto update = m_backlog.updates.begin(); update != firstLeft; ++update)
+        sampleCount += update->sampleCount;
+    const auto firstSampleLeft = m_backlog.samples.begin() + static_cast<std::ptrdiff_t>(sampleCount);
+    m_raised.updates.assign(m_backlog.updates.begin(), firstLeft);
+    m_raised.samples.assign(m_backlog.samples.begin(), firstSampleLeft);
+    m_backlog.updates.erase(m_backlog.updates.begin(), firstLeft);
+    m_backlog.samples.erase(m_backlog.samples.begin(), firstSampleLeft);
+    return due > 0;
 }

@@ -9,6 +9,7 @@
 #include "platform/devcore/simulation/QoHeadsetSpec.h"
 #include "platform/runcore/QoClock.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <span>
@@ -55,7 +56,7 @@ public:
     bool IsPlugged() const;
 
     /// One update of any number of samples, stamped by the clock. Its events are raised before this returns. Samples
-    /// that are not finite are dropped.
+    /// that no device reports are dropped: see QoDeviceSample::IsReportable.
     void Feed(std::span<const QoDeviceSample> iSamples);
     void Feed(std::initializer_list<QoDeviceSample> iSamples) { Feed({iSamples.begin(), iSamples.size()}); }
 
@@ -75,6 +76,8 @@ public:
     /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed.
     void Post(std::span<const QoDeviceSample> iSamples);
     void Post(std::initializer_list<QoDeviceSample> iSamples) { Post({iSamples.begin(), iSamples.size()}); }
+    /// Raises the events of the updates made before it was called, and of those that its handlers feed meanwhile.
+    /// What another thread posts meanwhile waits for the next call, so that a device that streams cannot hold a frame.
     void RaiseEvents();
 
     /// @{
@@ -146,6 +149,7 @@ private:
     bool Store(const QoDeviceSample& iSample);
     void RepeatHeldPinches(std::size_t iFirstSample);
     std::vector<QoDeviceSample> SamplesAtRest() const;
+    /// Moves into m_raised the updates of the backlog that were recorded before m_raiseUpTo; false when there is none.
     bool TakeBacklog();
 
     const KryUnicodeString m_family;
@@ -153,15 +157,21 @@ private:
     const QoHeadsetSpec m_headset;
     std::map<QoAvatar::SystemType, KryMathTransformation> m_controllerAims;
 
-    mutable std::mutex m_mutex; ///< guards the four members below
+    mutable std::mutex m_mutex; ///< guards the six members below
     std::map<std::pair<QoAtomicType::Type, QoAtomicID>, QoDeviceSample> m_state;
     QoTicks m_lastUpdateTime = 0;
     bool m_unplugged = false;
     Backlog m_backlog;
+    /// @{
+    /// Updates counted since the device was plugged in: those recorded, and those taken out of the backlog.
+    std::uint64_t m_recordedCount = 0;
+    std::uint64_t m_takenCount = 0;
+    /// @}
 
     /// The backlog being raised. The two swap their storage, so that a steady stream allocates nothing.
     Backlog m_raised;
     bool m_raising = false;
+    std::uint64_t m_raiseUpTo = 0; ///< the count of updates recorded when RaiseEvents was last called
 
     QoEventDispatcher<QoTicks> m_stateChanged;
     QoEventDispatcher<QoDeviceUpdate> m_updates;

@@ -1,0 +1,86 @@
+#include "scenarios/QoSUIDeviceWatch.h"
+
+#include "core/QoSUIErrorHandler.h"
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/devcore/QoDeviceHandleEvents.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void Record(const char* iKey, KryErrorType iType, const KryUnicodeString& iAlias) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(iKey, iType, 0, 1, iAlias);
+}
+
+void Record(const char* iKey, KryErrorType iType, const KryUnicodeString& iAlias, const KryUnicodeString& iTracker,
+            const KryUnicodeString& iMoved) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(iKey, iType, 0, 3, iAlias, iTracker, iMoved);
+}
+
+} // namespace
+
+QoUnknownPtr<QoSUIDeviceWatch> QoSUIDeviceWatch::Create(const QoDeviceHandles& iDevices) {
+    return qoAdopt(new QoSUIDeviceWatch(iDevices));
+}
+
+QoSUIDeviceWatch::QoSUIDeviceWatch(const QoDeviceHandles& iDevices) {
+    for (const QoUnknownPtr<QoDeviceHandle>& device : iDevices) {
+        if (device && std::ranges::find(m_watched, device.Get()) == m_watched.end())
+            Watch(device);
+    }
+}
+
+void QoSUIDeviceWatch::Watch(const QoUnknownPtr<QoDeviceHandle>& iDevice) {
+    m_watched.push_back(iDevice.Get());
+    const KryUnicodeString alias = iDevice->GetAlias();
+    const QoDeviceHandle* const device = iDevice.Get();
+    // The handler holds the watch weakly, since a listener to the same news may end the set-up.
+    const auto onChange = [weakThis = QoWeakPtr<QoSUIDeviceWatch>(this), alias,
+                           device](const QoDeviceHandleEvtArgs& iArgs) {
+        QoSUIDeviceWatch* const watch = weakThis.Get();
+        if (!watch)
+            return;
+        if (iArgs.GetChange() == QoDeviceChange::Unplugged) {
+            watch->m_unplugged.push_back(device);
+            Record(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, alias);
+        } else if (iArgs.GetChange() == QoDeviceChange::Replugged) {
+            std::erase(watch->m_unplugged, device);
+            Record(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, alias);
+        }
+    };
+    m_subscriptions.emplace_back(iDevice, QoDeviceHandleEvents::QoDeviceChanged(),
+                                 qoFunctionHandler<QoDeviceHandleEvtArgs>(onChange));
+}
+
+void QoSUIDeviceWatch::NoteTracker(const QoDeviceHandle& iDevice, const KryUnicodeString& iTracker,
+                                   const KryUnicodeString& iMoved, bool iHasPose) {
+    const std::pair key(&iDevice, iTracker);
+    const auto lost = m_lostTrackers.find(key);
+    if (iHasPose) {
+        if (lost == m_lostTrackers.end())
+            return;
+        Record(QoSUIErrorKey::kTrackerBack, KryErrorType::Information, iDevice.GetAlias(), iTracker, lost->second);
+        m_lostTrackers.erase(lost);
+    } else if (lost == m_lostTrackers.end() && std::ranges::find(m_unplugged, &iDevice) == m_unplugged.end()) {
+        Record(QoSUIErrorKey::kTrackerLost, KryErrorType::Warning, iDevice.GetAlias(), iTracker, iMoved);
+        m_lostTrackers.emplace(key, iMoved);
+    }
+}
+
+void QoSUIDeviceWatch::NoteDevice(const KryUnicodeString& iAlias, bool iIsPlugged) {
+    const auto noted = m_notedDevices.find(iAlias);
+    if (noted == m_notedDevices.end()) {
+        if (iIsPlugged)
+            m_notedDevices.emplace(iAlias, true);
+        return;
+    }
+    if (std::exchange(noted->second, iIsPlugged) == iIsPlugged)
+        return;
+    if (iIsPlugged)
+        Record(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, iAlias);
+    else
+        Record(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, iAlias);
+}
