@@ -209,6 +209,7 @@ void RandomDevices::Upset(Tracker& ioTracker) {
 
 KryMathTransformation RandomDevices::OddPose(const Tracker& iTracker) {
     using Pose = KryMathTransformation;
+    constexpr double kLargest = QoDeviceSample::kLargest;
     constexpr KryMathVector kAxes[] = {kAxisX, kAxisY, kAxisZ};
     constexpr KryMathVector kOnTheWallsOfTheCave[] = {{0, 1200, -1500}, {1500, 1200, 0}, {300, 0, 300}};
     const Pose& pose = iTracker.pose;
@@ -226,12 +227,16 @@ KryMathTransformation RandomDevices::OddPose(const Tracker& iTracker) {
         pose * Pose::Frame({}, kAxisX, kAxisY, {}),
         Pose::Scaling(0.0),
         PoseAt(std::numeric_limits<double>::quiet_NaN(), 0, 0),
+        PoseAt(kLargest, -kLargest, kLargest),
+        pose * Pose::Scaling(kLargest),
+        PoseAt(0, 0, 1e300),
     };
     return m_dice.OneOf(poses);
 }
 
 double RandomDevices::AnalogValue() {
-    constexpr double kEdges[] = {0.0, 0.0, 1.0, -1.0, 1e-9, 3.0, std::numeric_limits<double>::infinity()};
+    constexpr double kEdges[] = {
+        0.0, 0.0, 1.0, -1.0, 1e-9, 3.0, QoDeviceSample::kLargest, 1e300, std::numeric_limits<double>::infinity()};
     return m_dice.OneIn(2) ? m_dice.Within(1.0) : m_dice.OneOf(kEdges);
 }
 

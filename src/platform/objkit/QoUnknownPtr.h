@@ -87,9 +87,9 @@ private:
     Counter m_counter = nullptr;
 };
 
-/// Takes over the caller's reference.
+/// Takes over the caller's reference. Dropping the result releases the object at once.
 template <class T>
-QoUnknownPtr<T> qoAdopt(T* iObject) {
+[[nodiscard]] QoUnknownPtr<T> qoAdopt(T* iObject) {
     QoUnknownPtr<T> pointer;
     pointer.Out() = iObject;
     return pointer;

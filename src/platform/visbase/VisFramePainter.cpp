@@ -6,6 +6,8 @@
 #include "platform/visbase/QoVPAlgoRepository.h"
 #include "platform/visbase/multipipe/VisMultipipeData.h"
 
+#include <cmath>
+
 namespace {
 
 Kry3DBoundingSphere SceneBounds(const VisView& iView) {
@@ -23,13 +25,35 @@ void Aim(VisView& ioView, const KryMathTransformation& iSceneFromEye, const VisF
     ioView.projectionType = iProjectionType;
 }
 
+/// The viewpoint that holds the eye's camera; null for an eye of a viewpoint that has no stereo viewpoints.
+const Kry3DViewpoint* CameraOf(const VisView& iView) {
+    if (iView.eye == QoVPRole::Main)
+        return iView.viewpoint;
+    const auto [left, right] = iView.viewpoint->GetStereoViewpoint();
+    return iView.eye == QoVPRole::Left ? left : right;
+}
+
+QoVPMatrixResult ComputeAround(QoVPMatrixAlgo& ioAlgo, const Kry3DBoundingSphere& iSphere) {
+    const KryMathPointf center(iSphere.GetCenter());
+    return ioAlgo.Compute({center.x, center.y, center.z, static_cast<float>(iSphere.GetRadius())});
+}
+
 bool AimByAlgorithm(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     const auto algo = QoVPAlgoRepository::Instance()->FindMatrixAlgo(ioView.window->GetLetter(), ioView.eye);
     if (!algo)
         return false;
-    const KryMathPointf center(iScene.GetCenter());
-    const QoVPMatrixResult result =
-        algo->Compute({center.x, center.y, center.z, static_cast<float>(iScene.GetRadius())});
+    QoVPMatrixResult result = ComputeAround(*algo, iScene);
+    // A scene with nothing in it has no bounds. Where the algorithm's own clipping leaves its planes apart, they stay;
+    // where they would coincide, they are fitted, as a viewpoint fits them, to the sphere about the camera's target
+    // that reaches the eye.
+    if (result.valid && !iScene.IsBounded() && result.frustum.farDistance <= result.frustum.nearDistance) {
+        const Kry3DViewpoint* const camera = CameraOf(ioView);
+        const Kry3DViewpoint& aim = camera ? *camera : *ioView.viewpoint;
+        const QoVPMatrixResult around =
+            ComputeAround(*algo, {aim.GetTargetPosition(), std::abs(aim.GetFocusDistance())});
+        if (around.valid)
+            result = around;
+    }
     if (result.valid)
         Aim(ioView, Kry4x4Matrix(result.eyeFrame.data()).ToTransformation(), result.frustum, result.projectionType);
     return result.valid;
@@ -56,10 +80,7 @@ void AimBesideCamera(VisView& ioView, const Kry3DBoundingSphere& iScene) {
 void AimEye(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     if (AimByAlgorithm(ioView, iScene))
         return;
-    const auto [left, right] = ioView.viewpoint->GetStereoViewpoint();
-    if (ioView.eye == QoVPRole::Main)
-        AimByCamera(ioView, *ioView.viewpoint, iScene);
-    else if (const Kry3DViewpoint* const camera = ioView.eye == QoVPRole::Left ? left : right)
+    if (const Kry3DViewpoint* const camera = CameraOf(ioView))
         AimByCamera(ioView, *camera, iScene);
     else
         AimBesideCamera(ioView, iScene);

@@ -23,7 +23,9 @@ struct VisView {
     /// The view matrix.
     KryMathTransformation eyeFromScene;
     KryMathPoint eyePosition;
-    /// Its near and far planes may coincide.
+    /// Its far plane lies beyond its near plane, unless all that is drawn, or a fixed far plane, lies nearer: then the
+    /// two coincide. In a scene with nothing in it, where they would coincide, the far plane lies some twice the focus
+    /// distance away.
     VisFrustum frustum;
     KryProjectionType projectionType = KryProjectionType::Perspective;
 

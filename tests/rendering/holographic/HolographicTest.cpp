@@ -43,6 +43,8 @@ protected:
 };
 
 TEST_F(Holographic, DrawsTheEnginesEyesAndCommitsEachFrameItCan) {
+    // Within the engine's range, whose ends are then the planes.
+    AddCube(viewer.Scene(), head * KryMathPoint(0, 0, -1000), 200);
     const auto visu = Start(ReadyHololens());
     viewer->Draw();
     const auto left = viewer.renderer.View(0, QoVPRole::Left);
@@ -62,6 +64,15 @@ TEST_F(Holographic, DrawsTheEnginesEyesAndCommitsEachFrameItCan) {
     EXPECT_EQ(visu->Deactivate(), S_OK);
     viewer->Draw();
     EXPECT_EQ(engine->GetCommittedFrameCount(), 1);
+}
+
+TEST_F(Holographic, InASceneWithNothingInItThePlanesAreStillTheEnginesEnds) {
+    const auto visu = Start(ReadyHololens());
+    viewer->Draw();
+    for (const QoVPRole eye : {QoVPRole::Left, QoVPRole::Right}) {
+        const VisFrustum& frustum = viewer.renderer.View(0, eye).frustum;
+        EXPECT_EQ(std::pair(frustum.nearDistance, frustum.farDistance), std::pair(100.0, 20000.0));
+    }
 }
 
 TEST_F(Holographic, UpdatesItsViewpointsOnlyInATimeWarpThatTheEngineAllows) {

@@ -95,6 +95,17 @@ TEST_F(HostedCave, InModeOneTheRoomStartsUnderTheCameraAndEveryScreenFollowsTheH
     EXPECT_NEAR(corner.y, 1.0, 1e-4);
 }
 
+TEST_F(HostedCave, InASceneWithNothingInItEachFarPlaneLiesBeyondItsNearPlane) {
+    viewer.Scene().RemoveChild(model);
+    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+
+    ASSERT_EQ(viewer.renderer.Views().size(), 2U * kScreenCount + 1U);
+    for (const RecordedView& view : viewer.renderer.Views()) {
+        EXPECT_GT(view.frustum.farDistance, view.frustum.nearDistance)
+            << "display " << view.display << ", eye " << static_cast<int>(view.eye);
+    }
+}
+
 TEST_F(HostedCave, InModeOneTheStickMovesTheUserAndAButtonChangesTheMode) {
     ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
     ASSERT_TRUE(IsNear(Room(), PoseAt(0, -4000, 0) * UprightRoom()));
@@ -109,6 +120,31 @@ TEST_F(HostedCave, InModeOneTheStickMovesTheUserAndAButtonChangesTheMode) {
     cave.wand->SetButton(kModeButton, false);
     Run();
     EXPECT_EQ(navigation->GetCurrentNavigationMode(), "Fly");
+}
+
+TEST_F(HostedCave, AStickHeldThroughAPauseOfTheNavigationOrAChangeOfModeDrivesItOnAtOnce) {
+    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    const auto flownInAFrame = [&] {
+        const KryMathPoint before = Room().GetOrigin();
+        Run();
+        return Room().GetOrigin().DistanceTo(before);
+    };
+    cave.wand->SetAnalog(kStickY, 1.0);
+    ASSERT_GT(flownInAFrame(), 1.0);
+
+    // As a host does while its own menu is open.
+    const QoISUIBehaviour_var navigation = Command("QoSUINavigationBehaviour");
+    ASSERT_EQ(navigation->Deactivate(), S_OK);
+    EXPECT_EQ(flownInAFrame(), 0.0);
+    ASSERT_EQ(navigation->Activate(), S_OK);
+    EXPECT_GT(flownInAFrame(), 1.0) << "after the pause";
+
+    cave.wand->SetButton(kModeButton, true);
+    Run();
+    cave.wand->SetButton(kModeButton, false);
+    Run();
+    ASSERT_EQ(QoISUINavigationBehaviour_var(navigation)->GetCurrentNavigationMode(), "Fly");
+    EXPECT_GT(flownInAFrame(), 1.0) << "in the next mode";
 }
 
 TEST_F(HostedCave, InModeOneTheWandSelects) {
