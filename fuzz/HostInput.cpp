@@ -1,7 +1,9 @@
 // An input file of the host, played into one of its set-ups: the input's first byte chooses the set-up, whose devices
 // the rest names. It is refused with the file and line named, or every sample lies within the stated time and leaves
-// the scenario's camera finite.
+// the scenario's camera finite, and the library fails no check while it plays but those that the host explains as the
+// nature of the set-up.
 
+#include "CheckReporter.h"
 #include "Harness.h"
 
 #include "platform/visbase/Kry3DViewpoint.h"
@@ -10,7 +12,9 @@
 #include "setups/SetUps.h"
 #include "setups/Stage.h"
 
+#include <cstdio>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -54,9 +58,19 @@ void FuzzOneInput(FuzzInput iInput) {
         return;
     }
     FUZZ_REQUIRE(input.Duration() <= InputPlayer::kLatestTime);
-    input.PlayUntil(input.Duration());
-    // The magic window answers a frame without its marker in view with E_FAIL.
-    const HRESULT frame = stage.RunFrame();
+    std::ostringstream printed;
+    HRESULT frame = S_OK;
+    {
+        const CheckReporter checks(std::string(setUp.name), printed);
+        input.PlayUntil(input.Duration());
+        // The magic window answers a frame without its marker in view with E_FAIL.
+        frame = stage.RunFrame();
+    }
+    // Accepted input is no fault: what the library says of it goes to the user in words, or not at all.
+    if (const std::string reports = printed.str(); reports.find(": check failed: ") != std::string::npos) {
+        std::fputs(reports.c_str(), stderr);
+        BrokenInvariant("the library failed a check on accepted input", __FILE__, __LINE__);
+    }
     FUZZ_REQUIRE(SUCCEEDED(frame) || (frame == E_FAIL && setUp.name == "magic-window"));
     FUZZ_REQUIRE(stage.Viewer().GetMain3DViewpoint()->GetPose().IsFinite());
 }

@@ -1,5 +1,6 @@
 #include "configuration/QoSUIBasicHmdScenarioConfiguration.h"
 
+#include "configuration/QoSUISettings.h"
 #include "configuration/presets/QoSUIPresetDevices.h"
 #include "configuration/presets/QoSUIPresetInputs.h"
 #include "configuration/presets/QoSUIPresetModels.h"
@@ -28,6 +29,8 @@ QoUnknownPtr<QoSUIBasicHmdScenarioConfiguration> QoSUIBasicHmdScenarioConfigurat
 void QoSUIBasicHmdScenarioConfiguration::Scale(double iScale) {
     if (QO_CHECK(iScale>0.))
         m_modelScale = iScale;
+    else
+        qoRecordRefusedSetting("Scale", iScale, "a model scale above 0");
 }
 
 QoSUIScenarioMultipipeParams QoSUIBasicHmdScenarioConfiguration::MultipipeScenarioParams() const {

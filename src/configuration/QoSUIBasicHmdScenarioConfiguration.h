@@ -21,7 +21,7 @@ public:
     /// @}
 
     void Selection(bool iOn) { m_selection = iOn; }
-    /// Of the model. A value that is not above 0 is refused.
+    /// Of the model. A value that is not above 0 is refused, and recorded for the user.
     void Scale(double iScale);
 
     void MasterRendering(bool iOn) { m_masterRendering = iOn; }

@@ -73,21 +73,27 @@ void QoSUICaveScenarioConfiguration::AutoScale() {
     m_scale = 0.0;
 }
 
-void QoSUICaveScenarioConfiguration::ManualScale(double iScale) {
-    if (!QO_CHECK(iScale>0.))
+void QoSUICaveScenarioConfiguration::ManualScale(double iScale, const char* iName) {
+    if (!QO_CHECK(iScale>0.)) {
+        qoRecordRefusedSetting(iName, iScale, "a model scale above 0");
         return;
+    }
     m_scale = iScale;
     m_scaleMode = QoISUIScenarioMultipipe::ScaleMode::Manual;
 }
 
-void QoSUICaveScenarioConfiguration::NavigationSpeed(double iSpeed) {
+void QoSUICaveScenarioConfiguration::NavigationSpeed(double iSpeed, const char* iName) {
     if (QO_CHECK(iSpeed>0.))
         m_navigationSpeed = iSpeed;
+    else
+        qoRecordRefusedSetting(iName, iSpeed, "a navigation speed above 0");
 }
 
-void QoSUICaveScenarioConfiguration::PupillaryDistance(double iDist) {
+void QoSUICaveScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
     if (QO_CHECK(iDist>0.))
         m_pupillaryDistance = static_cast<int>(std::min<double>(iDist, std::numeric_limits<int>::max()));
+    else
+        qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
 }
 
 QoSUIScenarioMultipipeParams QoSUICaveScenarioConfiguration::MultipipeScenarioParams() const {

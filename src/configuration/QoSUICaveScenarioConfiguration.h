@@ -25,12 +25,13 @@ public:
     void ModelScale(double iScale) { m_scale = iScale; }
 
     /// @{
-    /// A value that is not above 0 is refused.
-    void ManualScale(double iScale);
+    /// A value that is not above 0 is refused, and the user is told so under the name of the setting.
+    /// @param iName the key of the dictionary, or the operation, that gave the value
+    void ManualScale(double iScale, const char* iName = "ManualScale");
     /// Replaces the speed of every translation in the file.
-    void NavigationSpeed(double iSpeed);
+    void NavigationSpeed(double iSpeed, const char* iName = "NavigationSpeed");
     /// In millimetres; the fraction is dropped.
-    void PupillaryDistance(double iDist);
+    void PupillaryDistance(double iDist, const char* iName = "PupillaryDistance");
     /// @}
 
     QoSUIScenarioMultipipeParams MultipipeScenarioParams() const;

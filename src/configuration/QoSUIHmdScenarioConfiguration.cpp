@@ -6,9 +6,11 @@
 #include "configuration/QoSUIRenderingParams.h"
 #include "configuration/QoSUISettings.h"
 #include "core/QoISUIConfigurationTie.h"
+#include "core/QoSUIErrorHandler.h"
 #include "core/QoSUIScenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,11 @@ namespace {
 /// A name further from every key than this many letters added, removed or changed resembles none.
 constexpr std::size_t kMisspellingLimit = 2;
 
+/// Counts the letters to add, remove or change, whatever their case.
 std::size_t EditDistance(std::string_view iFrom, std::string_view iTo) {
+    const auto same = [](char iLeft, char iRight) {
+        return std::toupper(static_cast<unsigned char>(iLeft)) == std::toupper(static_cast<unsigned char>(iRight));
+    };
     std::vector<std::size_t> previous(iTo.size() + 1);
     std::vector<std::size_t> current(iTo.size() + 1);
     for (std::size_t column = 0; column <= iTo.size(); ++column)
@@ -41,7 +47,7 @@ std::size_t EditDistance(std::string_view iFrom, std::string_view iTo) {
     for (std::size_t row = 1; row <= iFrom.size(); ++row) {
         current[0] = row;
         for (std::size_t column = 1; column <= iTo.size(); ++column) {
-            const std::size_t change = previous[column - 1] + (iFrom[row - 1] == iTo[column - 1] ? 0 : 1);
+            const std::size_t change = previous[column - 1] + (same(iFrom[row - 1], iTo[column - 1]) ? 0 : 1);
             current[column] = std::min({change, previous[column] + 1, current[column - 1] + 1});
         }
         std::swap(previous, current);
@@ -49,7 +55,8 @@ std::size_t EditDistance(std::string_view iFrom, std::string_view iTo) {
     return previous[iTo.size()];
 }
 
-std::string UnknownKeyReport(const std::string& iKey) {
+/// Reports and records a key that no headset reads, with the one that it resembles, or else with them all.
+void RefuseUnknownKey(const std::string& iKey) {
     std::string nearest;
     std::size_t nearestDistance = kMisspellingLimit + 1;
     std::string known;
@@ -60,21 +67,27 @@ std::string UnknownKeyReport(const std::string& iKey) {
             nearestDistance = distance;
         }
     }
-    std::string report = "The setting " + iKey + " is no setting of a headset scenario, and is ignored";
-    if (!nearest.empty())
-        return report + ": did you mean " + nearest + "?";
-    return report + "; the settings are " + known;
+    const std::string key = KryEscapeControls(iKey);
+    const std::string report = "The setting " + key + " is no setting of a headset scenario, and is ignored";
+    QO_REPORT((nearest.empty() ? report + "; the settings are " + known : report + ": did you mean " + nearest + "?")
+                  .c_str());
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
+        if (nearest.empty())
+            handler->RecordError(QoSUIErrorKey::kUnknownSetting, KryErrorType::Warning, 1, 2, key, key, known);
+        else
+            handler->RecordError(QoSUIErrorKey::kMisspeltSetting, KryErrorType::Warning, 1, 2, key, key, nearest);
+    }
 }
 
 } // namespace
 
 void QoSUIHmdScenarioConfiguration::ReportUnknownSettings(const QoDictionary& iDictionary) {
     for (const auto& [key, value] : iDictionary) {
-        const std::string name = key.Utf8();
+        const std::string& name = key.Utf8();
         if (std::ranges::find(QoSUIHmdScenarioKey::kAll, name, [](const char* iKnown) {
                 return std::string_view(iKnown);
             }) == std::end(QoSUIHmdScenarioKey::kAll))
-            QO_REPORT(UnknownKeyReport(name).c_str());
+            RefuseUnknownKey(name);
     }
 }
 
@@ -104,12 +117,17 @@ void QoSUIHmdScenarioConfiguration::ReadSettings(const QoDictionary& iDictionary
     m_flavor = FlavorOf(iDictionary);
     qoReadSetting<KryUnicodeString>(iDictionary, HMDTYPE, m_deviceFamily);
     qoReadSetting<double>(iDictionary, IPD, m_pupillaryDistance);
-    qoReadSetting<int>(iDictionary, NAVMODE, m_defaultNavigation);
-    if (const QoOpt<int> number = qoFindSetting<int>(iDictionary, NAVMODE);
-        number && NavigationModeName(*number).IsEmpty())
-        QO_REPORT(("The setting NAVMODE is " + std::to_string(*number) +
-                   ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): none is the default")
-                      .c_str());
+    if (const QoOpt<int> number = qoFindSetting<int>(iDictionary, NAVMODE)) {
+        m_defaultNavigation = static_cast<NavigationMode>(*number);
+        if (NavigationModeName(*number).IsEmpty()) {
+            QO_REPORT(("The setting NAVMODE is " + std::to_string(*number) +
+                       ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): none is the default")
+                          .c_str());
+            qoRecordRefusedSetting(NAVMODE, KryUnicodeString::BuildFromNum(*number),
+                                   "1 for Examine, 2 for Fly, 3 for Walk or 4 for Teleport",
+                                   "no navigation mode is the default, and the scenario starts in Examine");
+        }
+    }
     qoReadSetting<double>(iDictionary, SPEED, m_navigationSpeed);
     qoReadSetting<int>(iDictionary, CAMERASTYPE, m_cameraNavigationEnabled);
     qoReadSetting<KryListValKryUnicodeString>(iDictionary, ENABLEDCAMERASLIST, m_cameraNames);
@@ -147,6 +165,8 @@ void QoSUIHmdScenarioConfiguration::Device(Factory::HmdDevice iDevice) {
         return;
     }
     QO_REPORT("Device not managed");
+    qoRecordRefusedSetting("Device", KryUnicodeString::BuildFromNum(static_cast<unsigned int>(iDevice)),
+                           "HmdDevice::OpenVR, HmdDevice::SensicsZSight or HmdDevice::OpenXR");
 }
 
 void QoSUIHmdScenarioConfiguration::DefaultNavigation(Factory::HmdNavMode iMode) {
@@ -161,28 +181,39 @@ void QoSUIHmdScenarioConfiguration::GroundMode(Factory::HmdGroundMode iMode) {
         m_groundMode = GroundReference::UserSize;
     else if (iMode == Factory::HmdGroundMode::GroundHeight)
         m_groundMode = GroundReference::GroundHeight;
-    else
+    else {
         QO_REPORT("Unknown ground mode");
+        qoRecordRefusedSetting("GroundMode", KryUnicodeString::BuildFromNum(static_cast<unsigned int>(iMode)),
+                               "HmdGroundMode::UserSize or HmdGroundMode::GroundHeight");
+    }
 }
 
-void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist) {
+void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
     if (QO_CHECK(iDist>0.))
         m_pupillaryDistance = iDist;
+    else
+        qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
 }
 
-void QoSUIHmdScenarioConfiguration::NavigationSpeed(double iSpeed) {
+void QoSUIHmdScenarioConfiguration::NavigationSpeed(double iSpeed, const char* iName) {
     if (QO_CHECK(iSpeed>0.))
         m_navigationSpeed = iSpeed;
+    else
+        qoRecordRefusedSetting(iName, iSpeed, "a navigation speed above 0");
 }
 
-void QoSUIHmdScenarioConfiguration::Scale(double iScale) {
+void QoSUIHmdScenarioConfiguration::Scale(double iScale, const char* iName) {
     if (QO_CHECK(iScale>0.))
         m_modelScale = iScale;
+    else
+        qoRecordRefusedSetting(iName, iScale, "a model scale above 0");
 }
 
-void QoSUIHmdScenarioConfiguration::InteractionContextScale(double iScale) {
+void QoSUIHmdScenarioConfiguration::InteractionContextScale(double iScale, const char* iName) {
     if (QO_CHECK(iScale>0.))
         m_interactionContextScale = iScale;
+    else
+        qoRecordRefusedSetting(iName, iScale, "a scale of the interaction context above 0");
 }
 
 void QoSUIHmdScenarioConfiguration::ManualGroundHeight(double iHeight) {

@@ -24,8 +24,8 @@ public:
     /// The flavour that the keys HMDREALITYTYPE and AMBIANCEMODE ask for.
     static Flavor FlavorOf(const QoDictionary& iDictionary);
 
-    /// Reports each key of the dictionary that is none of QoSUIHmdScenarioKey, which would otherwise be ignored
-    /// unseen, with the key that it most resembles.
+    /// Reports and records each key of the dictionary that is none of QoSUIHmdScenarioKey, which would otherwise be
+    /// ignored unseen, with the key that it most resembles in any case of letters.
     static void ReportUnknownSettings(const QoDictionary& iDictionary);
     /// The name of the navigation mode that a NAVMODE value numbers; empty for a number that numbers none.
     static KryUnicodeString NavigationModeName(int iNumber);
@@ -33,18 +33,19 @@ public:
     void ScenarioFlavor(Flavor iFlavor) { m_flavor = iFlavor; }
 
     /// @{
-    /// An unknown enumerator changes nothing.
+    /// An unknown enumerator changes nothing. Of a device or a ground mode, it is recorded for the user as well.
     void Device(QoISUIHmdScenarioFactory::HmdDevice iDevice);
     void DefaultNavigation(QoISUIHmdScenarioFactory::HmdNavMode iMode);
     void GroundMode(QoISUIHmdScenarioFactory::HmdGroundMode iMode);
     /// @}
 
     /// @{
-    /// A value that is not above 0 is refused. Only the zSight takes a pupillary distance: the others measure it.
-    void PupillaryDistance(double iDist);
-    void NavigationSpeed(double iSpeed);
-    void Scale(double iScale);
-    void InteractionContextScale(double iScale);
+    /// A value that is not above 0 is refused, and recorded for the user under iName: the operation's own name, or the
+    /// key of the dictionary that gave the value. Only the zSight takes a pupillary distance: the others measure it.
+    void PupillaryDistance(double iDist, const char* iName = "PupillaryDistance");
+    void NavigationSpeed(double iSpeed, const char* iName = "NavigationSpeed");
+    void Scale(double iScale, const char* iName = "Scale");
+    void InteractionContextScale(double iScale, const char* iName = "InteractionContextScale");
     /// @}
 
     void UserSize(double iSize) { m_userSize = iSize; }

@@ -2,14 +2,28 @@
 
 #include "platform/streamkit/QoDictionary.h"
 
-#include <string>
+/// What a setting does when its value is refused and nothing else is said.
+inline constexpr const char* kSettingKeepsItsValue = "the setting keeps its earlier value";
 
-/// An optional setting of a host's dictionary. A value of another type than T fails a check and counts as absent.
+/// Records for the user that a setting was given a value that it cannot take, as the setting's check reports it.
+/// @param iName the key of the dictionary, or the operation, that gave the value
+/// @param iValue the value as the user gave it
+/// @param iWanted what to give instead, such as "an eye distance above 0 mm"
+/// @param iOutcome what the set-up does with the value as it is
+void qoRecordRefusedSetting(const KryUnicodeString& iName, const KryUnicodeString& iValue, const char* iWanted,
+                            const char* iOutcome = kSettingKeepsItsValue);
+void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const char* iWanted,
+                            const char* iOutcome = kSettingKeepsItsValue);
+
+/// Reports and records that a dictionary holds a value of another type than iWanted under the key.
+void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted);
+
+/// An optional setting of a host's dictionary. A value of another type than T is refused, and counts as absent.
 template <class T>
 QoOpt<T> qoFindSetting(const QoDictionary& iSettings, const char* iKey) {
     QoOpt<T> value = iSettings.Find<T>(iKey);
     if (!value && iSettings.Has(iKey))
-        QO_REPORT((std::string("The setting ") + iKey + " is not of type " + kBoxedTypeName<T>).c_str());
+        qoRefuseSettingOfAnotherType(iSettings, iKey, kBoxedTypeName<T>);
     return value;
 }
 

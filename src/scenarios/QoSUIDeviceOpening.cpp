@@ -1,5 +1,6 @@
 #include "scenarios/QoSUIDeviceOpening.h"
 
+#include "configuration/QoSUICaveScenarioConfiguration.h"
 #include "core/QoSUIErrorHandler.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "platform/devcore/QoDeviceHandle.h"
@@ -29,14 +30,16 @@ KryUnicodeString AddressOf(const QoDeviceHandleConfiguration& iConfiguration) {
 }
 
 /// Names a device that did not open, which the list of types alone does not tell apart. One that no device could
-/// match has been reported as it was read.
-void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, QoSUIErrorHandler& ioErrors) {
+/// match has been reported as it was read. Only a set-up file has an address to correct.
+void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool iDescribedInAFile,
+                         QoSUIErrorHandler& ioErrors) {
     const auto configuration = QoDeviceHandleConfiguration::Create();
     configuration->Dictionary() = iConfiguration.Dictionary();
     if (QoMessageLog faults; !QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults))
         return;
     const KryUnicodeString type = configuration->Type();
-    ioErrors.RecordError(QoSUIErrorKey::kDeviceMissing, KryErrorType::Critical, 0, 3, type,
+    ioErrors.RecordError(iDescribedInAFile ? QoSUIErrorKey::kDeviceMissing : QoSUIErrorKey::kBuiltInDeviceMissing,
+                         KryErrorType::Critical, 0, 3, type,
                          TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type), AddressOf(*configuration));
 }
 
@@ -47,13 +50,16 @@ HRESULT qoReadDeviceConfigurations(const QoSUIScenarioConfiguration& iConfigurat
     QoMessageLog log;
     const HRESULT result = iConfiguration.ConstructInputDeviceConfigurations(oConfigurations, log);
     for (const QoMessage& message : log.Messages()) {
-        ioErrors.RecordError(QoSUIErrorKey::kInputDevices, KryErrorType::Critical, 1, 3, kDeviceElement, kDeviceElement,
+        const KryUnicodeString entry =
+            message.where.IsEmpty() ? kDeviceElement : kDeviceElement + (" at " + message.where);
+        ioErrors.RecordError(QoSUIErrorKey::kInputDevices, KryErrorType::Critical, 1, 3, kDeviceElement, entry,
                              message.subject, message.reason);
     }
     return FAILED(result) && oConfigurations.empty() ? result : S_OK;
 }
 
-bool qoOpenDevices(const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
+bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
+                   const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
                    QoDeviceHandles& oDevices) {
     oDevices.clear();
     KryUnicodeString requestedTypes;
@@ -74,7 +80,8 @@ bool qoOpenDevices(const QoDeviceHandleConfigurations& iConfigurations, QoSUIErr
 
     ioErrors.RecordError(QoSUIErrorKey::kDevice, KryErrorType::Critical, 0, 2, requestedTypes,
                          oDevices.empty() ? "None" : createdTypes);
+    const bool describedInAFile = qoCast<QoSUICaveScenarioConfiguration>(&iConfiguration) != nullptr;
     for (const auto& configuration : missing)
-        RecordMissingDevice(*configuration, ioErrors);
+        RecordMissingDevice(*configuration, describedInAFile, ioErrors);
     return false;
 }

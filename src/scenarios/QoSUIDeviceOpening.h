@@ -12,6 +12,8 @@ HRESULT qoReadDeviceConfigurations(const QoSUIScenarioConfiguration& iConfigurat
                                    QoDeviceHandleConfigurations& oConfigurations);
 
 /// Opens the devices in order. When any cannot be opened, it records an error and answers false.
+/// @param iConfiguration that described the devices: what the user is told to correct depends on it
 /// @param oDevices is replaced by those that did open
-bool qoOpenDevices(const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
+bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
+                   const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
                    QoDeviceHandles& oDevices);

@@ -486,6 +486,11 @@ TEST_F(HmdConfigurationFromDictionary, LeavesMeaninglessValuesToThoseWhoReadThem
         const auto configuration = Create();
         EXPECT_THAT(ModeNames(Composition(*configuration).modes), ElementsAre("Examine", "Fly", "Teleport", "Walk"));
     }
+    ASSERT_EQ(RecordedErrors().size(), 1U);
+    EXPECT_EQ(RecordedErrors()[0].diagnostic, "NAVMODE is 9: give 1 for Examine, 2 for Fly, 3 for Walk or 4 for "
+                                              "Teleport. As it is, no navigation mode is the default, and the scenario "
+                                              "starts in Examine.");
+    QoSUIErrorHandler::GetInstance()->Reset();
 
     m_settings.Set(NAVMODE, 1);
     m_settings.Set(HMDTYPE, "Monocle");
@@ -520,13 +525,18 @@ TEST_F(HmdConfigurationFromDictionary, ReportsAKeyThatIsNoneOfItsOwnAndGoesOnWit
 
 TEST_F(HmdConfigurationFromDictionary, ReportsAValueOfAnotherTypeAndGoesOnWithoutIt) {
     m_settings.Set(AMBIANCEMODE, 0.0);
+    m_settings.Set(NAVMODE, "Walk");
     m_settings.Set(SCALE, 2);
     m_settings.Set(GICAPTURE, "yes");
     m_settings.Set(ICSCALE, 3.0);
     const CapturedChecks checks;
     const QoSUIScenarioMultipipeParams params = Create()->MultipipeScenarioParams();
-    EXPECT_THAT(checks.Texts(), ElementsAre(testing::HasSubstr(AMBIANCEMODE), testing::HasSubstr(GICAPTURE),
-                                            testing::HasSubstr(SCALE)));
+    const auto names = [](const char* iKey) { return testing::HasSubstr(std::string("The setting ") + iKey + " "); };
+    EXPECT_THAT(checks.Texts(), ElementsAre(names(AMBIANCEMODE), names(NAVMODE), names(GICAPTURE), names(SCALE)));
+    std::vector<std::string> told;
+    for (const RecordedError& error : RecordedErrors())
+        told.push_back(error.request);
+    EXPECT_THAT(told, ElementsAre(names(AMBIANCEMODE), names(NAVMODE), names(GICAPTURE), names(SCALE)));
     EXPECT_FALSE(params.selectExamine || params.giCapture);
     EXPECT_EQ(params.modelScale, 1.0);
     EXPECT_EQ(params.interactionContextScale, 3.0);

@@ -12,10 +12,11 @@
 
 #include <gmock/gmock.h>
 
-/// All that a configuration yields, asked for as a scenario does. Every request must succeed, so the devices must be
-/// plugged in.
+/// All that a configuration yields, asked for as a scenario does. Every request must succeed and record no error but
+/// the warning that a file is of the earlier format, so the devices must be plugged in.
 struct Composition {
     explicit Composition(const QoSUIScenarioConfiguration& iConfiguration, const char* iType = "CAVE") {
+        const std::size_t recordedBefore = RecordedFaults().size();
         QoMessageLog log;
         EXPECT_EQ(iConfiguration.ConstructInputDeviceConfigurations(deviceConfigurations, log), S_OK);
         for (const auto& configuration : deviceConfigurations)
@@ -24,7 +25,9 @@ struct Composition {
         EXPECT_EQ(iConfiguration.ConstructSUIScenario(context, iType), S_OK);
         EXPECT_EQ(iConfiguration.ConstructInteractions(context.Get(), interactions), S_OK);
         EXPECT_EQ(iConfiguration.ConstructNavigation(context.Get(), modes), S_OK);
-        EXPECT_THAT(RecordedErrors(), testing::IsEmpty());
+        std::vector<std::string> recorded = RecordedFaultKeys();
+        recorded.erase(recorded.begin(), recorded.begin() + static_cast<std::ptrdiff_t>(recordedBefore));
+        EXPECT_THAT(recorded, testing::IsEmpty());
     }
 
     double PupillaryDistance() const { return context->User()->Head()->Cyclops()->PupillaryDistance(); }

@@ -2,6 +2,7 @@
 
 #include "configuration/QoSUISettings.h"
 #include "core/QoSUICaveScenarioKey.h"
+#include "core/QoSUIErrorHandler.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"
@@ -16,10 +17,16 @@ namespace {
 using Factory = QoSUIGenericMultipipeScenarioFactory;
 namespace Key = QoSUICaveScenarioKey;
 
+/// @param iWanted what to give, for the user: "the path of the configuration file, a text"
 template <class T>
-QoOpt<T> RequiredSetting(const QoDictionary& iParameters, const char* iKey) {
+QoOpt<T> RequiredSetting(const QoDictionary& iParameters, const char* iKey, const char* iWanted) {
     QoOpt<T> value = qoFindSetting<T>(iParameters, iKey);
-    QO_CHECK_AS(value, (std::string("iParameters.ContainsKey(QoSUICaveScenarioKey::") + iKey + ")").c_str());
+    const std::string check = std::string("iParameters.ContainsKey(QoSUICaveScenarioKey::") + iKey + ")";
+    // A value of another type has been refused in words already.
+    QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
+    if (!QO_CHECK_AS(value, check.c_str()) && !iParameters.Has(iKey) && handler)
+        handler->RecordError(QoSUIErrorKey::kSettingMissing, KryErrorType::Critical, 1, 3, iKey, iKey, iWanted,
+                             "no factory is made");
     return value;
 }
 
@@ -27,16 +34,17 @@ bool qoInitGenericMultipipeScenarioFactoryFrom(const QoUnknownPtr<Factory>& iFac
     if (!QO_CHECK(iFactory.Get()))
         return false;
     if (const QoOpt<int> pupillaryDistance = qoFindSetting<int>(iParameters, Key::IPD))
-        iFactory->PupillaryDistance(*pupillaryDistance);
+        iFactory->PupillaryDistance(*pupillaryDistance, Key::IPD);
     if (const QoOpt<double> speed = qoFindSetting<double>(iParameters, Key::SPEED))
-        iFactory->NavigationSpeed(*speed);
+        iFactory->NavigationSpeed(*speed, Key::SPEED);
 
     const QoOpt<int> scaleMode = qoFindSetting<int>(iParameters, Key::SCALEMODE);
     if (scaleMode == static_cast<int>(QoISUIScenarioMultipipe::ScaleMode::Manual)) {
-        const QoOpt<double> scale = RequiredSetting<double>(iParameters, Key::SCALE);
+        const QoOpt<double> scale =
+            RequiredSetting<double>(iParameters, Key::SCALE, "the model scale, a double such as 1.0, with SCALEMODE 1");
         if (!scale)
             return false;
-        iFactory->ManualScale(*scale);
+        iFactory->ManualScale(*scale, Key::SCALE);
     } else if (scaleMode) {
         iFactory->AutoScale();
     }
@@ -55,10 +63,12 @@ QoISUIGenericMultipipeScenarioFactory*
 QoSUIGenericMultipipeScenarioFactory_CreateFrom(KryVuzViewer* iViewer, const QoDictionary& iParameters) {
     if (!QO_CHECK(iViewer))
         return nullptr;
-    const QoOpt<KryUnicodeString> fileName = RequiredSetting<KryUnicodeString>(iParameters, Key::FILENAME);
+    const QoOpt<KryUnicodeString> fileName =
+        RequiredSetting<KryUnicodeString>(iParameters, Key::FILENAME, "the path of the configuration file, a text");
     if (!fileName)
         return nullptr;
-    const QoOpt<int> mode = RequiredSetting<int>(iParameters, Key::SCENARIOMODE);
+    const QoOpt<int> mode = RequiredSetting<int>(
+        iParameters, Key::SCENARIOMODE, "the scenario mode, an int: 0 to follow the desktop camera, 1 to navigate");
     if (!mode)
         return nullptr;
 

@@ -22,6 +22,13 @@ public:
     void ManualScale(double iScale) override { m_conf->ManualScale(iScale); }
     QoISUIScenarioMultipipe_var BuildScenario() const override;
 
+    /// @{
+    /// As a dictionary gives them, under its keys.
+    void PupillaryDistance(double iDist, const char* iKey) { m_conf->PupillaryDistance(iDist, iKey); }
+    void NavigationSpeed(double iSpeed, const char* iKey) { m_conf->NavigationSpeed(iSpeed, iKey); }
+    void ManualScale(double iScale, const char* iKey) { m_conf->ManualScale(iScale, iKey); }
+    /// @}
+
     QoUnknownPtr<QoSUIScenarioMultipipe> Build() const;
 
 private:

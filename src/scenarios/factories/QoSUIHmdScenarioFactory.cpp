@@ -2,6 +2,7 @@
 
 #include "configuration/QoSUIHmdScenarioKey.h"
 #include "configuration/QoSUISettings.h"
+#include "platform/devcore/QoDeviceFamily.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"
@@ -20,6 +21,16 @@ using Factory = QoISUIHmdScenarioFactory;
 namespace Key = QoSUIHmdScenarioKey;
 
 /// @{
+/// The texts of HMDTYPE that name a kind of headset. Any other asks for an OpenVR headset too.
+const std::pair<KryUnicodeString, Factory::HmdDevice> kHeadsetTypes[] = {
+    {QoDeviceFamily::OPENVRDEVICE, Factory::HmdDevice::OpenVR},
+    {"OpenXRDevice", Factory::HmdDevice::OpenXR},
+    {"SensicszSight", Factory::HmdDevice::SensicsZSight}};
+constexpr const char* kHeadsetTypesInWords =
+    "\"OpenVR\" for an OpenVR headset, \"OpenXRDevice\" for an OpenXR one or \"SensicszSight\" for a zSight";
+/// @}
+
+/// @{
 /// The numbers of a dictionary, which are not those of the factory's enumerators.
 constexpr std::pair<int, Factory::HmdNavMode> kNavigationModes[] = {{1, Factory::HmdNavMode::Examine},
                                                                     {2, Factory::HmdNavMode::Fly},
@@ -32,12 +43,17 @@ constexpr int kManualGroundHeight = 0;
 /// Passes the optional settings of a dictionary to a factory's setters.
 class HmdSettings {
 public:
-    HmdSettings(Factory& ioFactory, const QoDictionary& iParameters)
+    HmdSettings(QoSUIHmdScenarioFactory& ioFactory, const QoDictionary& iParameters)
         : m_factory(ioFactory), m_parameters(iParameters) {}
 
     void Number(const char* iKey, void (Factory::*iSetter)(double)) const {
         if (const QoOpt<double> value = qoFindSetting<double>(m_parameters, iKey))
             std::invoke(iSetter, m_factory, *value);
+    }
+    /// For a setter that refuses some values, and names the key of a refused one.
+    void Number(const char* iKey, void (QoSUIHmdScenarioFactory::*iSetter)(double, const char*)) const {
+        if (const QoOpt<double> value = qoFindSetting<double>(m_parameters, iKey))
+            std::invoke(iSetter, m_factory, *value, iKey);
     }
     void Enabling(const char* iKey, void (Factory::*iSetter)(bool)) const {
         if (const QoOpt<int> flag = qoFindSetting<int>(m_parameters, iKey))
@@ -51,7 +67,7 @@ public:
     void Ground() const {
         if (qoFindSetting<int>(m_parameters, Key::GROUNDMODE) == kGroundByUserSize) {
             m_factory.GroundMode(Factory::HmdGroundMode::UserSize);
-            Number(Key::USERSIZE, &Factory::UserSize);
+            Number(Key::USERSIZE, &QoSUIHmdScenarioFactory::UserSize);
             return;
         }
         m_factory.GroundMode(Factory::HmdGroundMode::GroundHeight);
@@ -62,15 +78,20 @@ public:
     }
 
 private:
-    Factory& m_factory;
+    QoSUIHmdScenarioFactory& m_factory;
     const QoDictionary& m_parameters;
 };
 
 Factory::HmdDevice DeviceOf(const QoDictionary& iParameters) {
     const KryUnicodeString type = qoFindSetting<KryUnicodeString>(iParameters, Key::HMDTYPE).value_or("");
-    if (type == "SensicszSight")
-        return Factory::HmdDevice::SensicsZSight;
-    return type == "OpenXRDevice" ? Factory::HmdDevice::OpenXR : Factory::HmdDevice::OpenVR;
+    for (const auto& [text, device] : kHeadsetTypes) {
+        if (type == text)
+            return device;
+    }
+    if (!type.IsEmpty())
+        qoRecordRefusedSetting(Key::HMDTYPE, "\"" + KryEscapeControls(type.Utf8()) + "\"", kHeadsetTypesInWords,
+                               "an OpenVR headset is asked for");
+    return Factory::HmdDevice::OpenVR;
 }
 
 Factory::HmdNavMode NavigationOf(const QoDictionary& iParameters) {
@@ -79,25 +100,29 @@ Factory::HmdNavMode NavigationOf(const QoDictionary& iParameters) {
         if (asked == number)
             return mode;
     }
-    if (asked)
+    if (asked) {
         QO_REPORT(("The setting NAVMODE is " + std::to_string(*asked) +
                    ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): Examine is used")
                       .c_str());
+        qoRecordRefusedSetting(Key::NAVMODE, KryUnicodeString::BuildFromNum(*asked),
+                               "1 for Examine, 2 for Fly, 3 for Walk or 4 for Teleport",
+                               "the scenario starts in Examine");
+    }
     return Factory::HmdNavMode::Examine;
 }
 
-void qoInitHmdScenarioFactoryFrom(Factory& ioFactory, const QoDictionary& iParameters) {
+void qoInitHmdScenarioFactoryFrom(QoSUIHmdScenarioFactory& ioFactory, const QoDictionary& iParameters) {
     const HmdSettings apply(ioFactory, iParameters);
     QoSUIHmdScenarioConfiguration::ReportUnknownSettings(iParameters);
     ioFactory.ScenarioFlavor(QoSUIHmdScenarioConfiguration::FlavorOf(iParameters));
     ioFactory.Device(DeviceOf(iParameters));
-    apply.Number(Key::IPD, &Factory::PupillaryDistance);
+    apply.Number(Key::IPD, &QoSUIHmdScenarioFactory::PupillaryDistance);
     ioFactory.DefaultNavigation(NavigationOf(iParameters));
-    apply.Number(Key::SPEED, &Factory::NavigationSpeed);
+    apply.Number(Key::SPEED, &QoSUIHmdScenarioFactory::NavigationSpeed);
     apply.Enabling(Key::PRODUCTEXPLORE, &Factory::ProductExplore);
     apply.Enabling(Key::GICAPTURE, &Factory::GICapture);
     apply.Enabling(Key::GIVISUALIZEMODE, &Factory::GIImmersiveMode);
-    apply.Number(Key::SCALE, &Factory::Scale);
+    apply.Number(Key::SCALE, &QoSUIHmdScenarioFactory::Scale);
     apply.Ground();
     ioFactory.VRCollaboration(true);
     apply.Enabling(Key::HUMANAVATAR, &Factory::HumanAvatar);
@@ -117,7 +142,7 @@ QoISUIHmdScenarioFactory* QoSUIHmdScenarioFactory_Create(KryVuzViewer* iViewer) 
 }
 
 QoISUIHmdScenarioFactory* QoSUIHmdScenarioFactory_CreateFrom(KryVuzViewer* iViewer, const QoDictionary& iParameters) {
-    QoISUIHmdScenarioFactory* const factory = QoSUIHmdScenarioFactory_Create(iViewer);
+    QoSUIHmdScenarioFactory* const factory = qoCreateFactoryForHost<QoSUIHmdScenarioFactory>(iViewer);
     if (factory)
         qoInitHmdScenarioFactoryFrom(*factory, iParameters);
     return factory;
@@ -133,9 +158,11 @@ QoUnknownPtr<QoSUIHmdScenarioFactory> QoSUIHmdScenarioFactory::Create(KryVuzView
 QoSUIHmdScenarioFactory::QoSUIHmdScenarioFactory(QoUnknownPtr<KryVuzViewer> iViewer)
     : m_conf(QoSUIHmdScenarioConfiguration::Create()), m_viewer(std::move(iViewer)) {}
 
-void QoSUIHmdScenarioFactory::UserSize(double iSize) {
+void QoSUIHmdScenarioFactory::UserSize(double iSize, const char* iKey) {
     if (QO_CHECK(iSize>=0.))
         m_conf->UserSize(iSize);
+    else
+        qoRecordRefusedSetting(iKey, iSize, "a user size of 0 mm or more");
 }
 
 QoISUIScenarioMultipipe_var QoSUIHmdScenarioFactory::BuildScenario() const {

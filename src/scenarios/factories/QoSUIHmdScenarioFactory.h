@@ -24,7 +24,7 @@ public:
     void Scale(double iScale) override { m_conf->Scale(iScale); }
     void InteractionContextScale(double iScale) override { m_conf->InteractionContextScale(iScale); }
     void GroundMode(HmdGroundMode iMode) override { m_conf->GroundMode(iMode); }
-    void UserSize(double iSize) override;
+    void UserSize(double iSize) override { UserSize(iSize, "UserSize"); }
     void AutomaticGroundHeight() override { m_conf->AutomaticGroundHeight(); }
     void ManualGroundHeight(double iHeight) override { m_conf->ManualGroundHeight(iHeight); }
     void VRCollaboration(bool iOn) override { m_conf->VRCollaboration(iOn); }
@@ -46,6 +46,15 @@ public:
     void DisplayGenericTrackers(bool iOn) override { m_conf->DisplayGenericTrackers(iOn); }
     void DisplayAnalogFeedback(bool iOn) override { m_conf->DisplayAnalogFeedback(iOn); }
     QoISUIScenarioMultipipe_var BuildScenario() const override;
+
+    /// @{
+    /// As the options of the same names, but a refused value is recorded for the user under iKey, the key of the
+    /// dictionary that gave it.
+    void PupillaryDistance(double iDist, const char* iKey) { m_conf->PupillaryDistance(iDist, iKey); }
+    void NavigationSpeed(double iSpeed, const char* iKey) { m_conf->NavigationSpeed(iSpeed, iKey); }
+    void Scale(double iScale, const char* iKey) { m_conf->Scale(iScale, iKey); }
+    void UserSize(double iSize, const char* iKey);
+    /// @}
 
     QoUnknownPtr<QoSUIScenarioMultipipe> Build() const;
 

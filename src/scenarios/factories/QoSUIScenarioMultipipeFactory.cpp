@@ -47,7 +47,7 @@ QoOpt<QoDeviceHandles> qoCreateDevicesFromConfiguration(const Configuration& iCo
         return {};
     }
     QoDeviceHandles devices;
-    if (!qoOpenDevices(configurations, *pErrorHandler, devices))
+    if (!qoOpenDevices(*iConf, configurations, *pErrorHandler, devices))
         return {};
     return devices;
 }
@@ -110,6 +110,8 @@ QoUnknownPtr<QoSUIScenarioMultipipe> QoSUIScenarioMultipipeFactory::Build() cons
 bool QoSUIScenarioMultipipeFactory::Configure(const QoUnknownPtr<QoSUIScenarioMultipipe>& iScenario) const {
     if (!QO_CHECK(iScenario.Get()))
         return false;
+    if (QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance())
+        pErrorHandler->BeginBuild();
 
     const QoOpt<QoDeviceHandles> devices = qoCreateDevicesFromConfiguration(m_configuration);
     if (!devices)

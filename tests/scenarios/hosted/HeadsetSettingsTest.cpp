@@ -1,17 +1,44 @@
 #include "configuration/QoSUIHmdScenarioKey.h"
 #include "platform/ifacekit/QoISUINavigationBehaviour.h"
+#include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "scenarios/hosted/MultipipeHost.h"
+#include "scenarios/hosted/Reasons.h"
+
+#include <cmath>
 
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::Not;
+
+using Factory = QoISUIHmdScenarioFactory;
 namespace Key = QoSUIHmdScenarioKey;
+
+auto Says(const std::string& iKey, const std::string& iRequest, const std::string& iDiagnostic) {
+    return AllOf(Field(&Reason::key, iKey), Field(&Reason::request, iRequest), Field(&Reason::diagnostic, iDiagnostic));
+}
+
+/// What the user reads of a setting that was refused.
+auto Refuses(const std::string& iSetting, const std::string& iDiagnostic) {
+    return Says("SettingValueERR_0001", "The setting " + iSetting + " has a value that it cannot take.", iDiagnostic);
+}
+
+template <class T>
+QoDictionary Settings(const char* iKey, const T& iValue) {
+    QoDictionary settings;
+    settings.Set(iKey, iValue);
+    return settings;
+}
 
 /// A headset scenario made from a host's dictionary, and the mistakes that such a dictionary may hold.
 class HeadsetSettings : public MultipipeHost {
 protected:
-    QoUnknownPtr<QoISUIHmdScenarioFactory> FactoryFrom(const QoDictionary& iSettings) {
+    QoUnknownPtr<Factory> FactoryFrom(const QoDictionary& iSettings) {
         return qoAdopt(QoSUIHmdScenarioFactory_CreateFrom(viewer.Get(), iSettings));
     }
 
@@ -22,33 +49,154 @@ protected:
     }
 };
 
-TEST_F(HeadsetSettings, AKeyThatIsNoneIsReportedWithTheOneItResemblesAndTheOthersStillApply) {
+TEST_F(HeadsetSettings, AKeyThatIsNoneIsToldWithTheOneItResemblesInAnyCaseAndTheOthersStillApply) {
     PlugHeadset();
-    QoDictionary settings;
-    settings.Set("NAVMOD", 2);
-    settings.Set(Key::NAVMODE, 4);
-    {
-        const ExpectedChecks checks{
-            "The setting NAVMOD is no setting of a headset scenario, and is ignored: did you mean NAVMODE?"};
-        ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
+    for (const char* const misspelt : {"NAVMOD", "navmod", "Navmode"}) {
+        SCOPED_TRACE(misspelt);
+        QoDictionary settings = Settings(misspelt, 2);
+        settings.Set(Key::NAVMODE, 4);
+        {
+            const ExpectedChecks checks{"The setting " + std::string(misspelt) +
+                                        " is no setting of a headset scenario, and is ignored: did you mean NAVMODE?"};
+            ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
+        }
+        EXPECT_EQ(NavigationMode(), "Teleport");
+        EXPECT_THAT(Reasons(), ElementsAre(Says("MisspeltSettingERR_0001",
+                                                "The setting " + std::string(misspelt) +
+                                                    " is no setting of a headset scenario, so it is ignored.",
+                                                "No headset reads " + std::string(misspelt) +
+                                                    ": did you mean NAVMODE? Rename it in the dictionary.")));
+        Stop();
+        ErrorManager().Reset();
     }
-    EXPECT_EQ(NavigationMode(), "Teleport");
 }
 
-TEST_F(HeadsetSettings, ANavigationModeNumberOfNoModeIsReportedAndStartsInExamine) {
+TEST_F(HeadsetSettings, AKeyThatResemblesNoneIsToldWithEverySetting) {
+    PlugHeadset();
+    {
+        const CapturedChecks checks;
+        ASSERT_TRUE(Start(FactoryFrom(Settings("Colour", "red"))->BuildScenario()));
+    }
+    EXPECT_THAT(Reasons(), ElementsAre(AllOf(
+                               Field(&Reason::key, "UnknownSettingERR_0001"),
+                               Field(&Reason::diagnostic, HasSubstr("No headset reads Colour. Remove it, or give one "
+                                                                    "of these settings: HMDREALITYTYPE, AMBIANCEMODE, "
+                                                                    "HMDTYPE, IPD, NAVMODE,")))));
+}
+
+TEST_F(HeadsetSettings, ANavigationModeNumberOfNoModeIsToldAndStartsInExamine) {
     PlugHeadset();
     for (const int number : {0, 5, 9, -1}) {
-        QoDictionary settings;
-        settings.Set(Key::NAVMODE, number);
         {
             const ExpectedChecks checks{"The setting NAVMODE is " + std::to_string(number) +
                                         ", which numbers no navigation mode (1 Examine, 2 Fly, 3 Walk, 4 Teleport): "
                                         "Examine is used"};
-            ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
+            ASSERT_TRUE(Start(FactoryFrom(Settings(Key::NAVMODE, number))->BuildScenario()));
         }
         EXPECT_EQ(NavigationMode(), "Examine");
+        EXPECT_THAT(Reasons(), ElementsAre(Refuses("NAVMODE", "NAVMODE is " + std::to_string(number) +
+                                                                  ": give 1 for Examine, 2 for Fly, 3 for Walk or 4 "
+                                                                  "for Teleport. As it is, the scenario starts in "
+                                                                  "Examine.")));
         Stop();
+        ErrorManager().Reset();
     }
+}
+
+TEST_F(HeadsetSettings, EachRefusedValueIsToldOnceByTheNameThatGaveItWithWhatToGive) {
+    const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
+    const auto basicFactory = qoAdopt(QoSUIBasicHmdScenarioFactory_Create(viewer.Get()));
+    const auto fromSettings = [this](QoDictionary iSettings) { return [this, iSettings] { FactoryFrom(iSettings); }; };
+    QoDictionary userSize = Settings(Key::GROUNDMODE, 1);
+    userSize.Set(Key::USERSIZE, -1.0);
+    const struct {
+        const char* setting;
+        std::function<void()> mistake;
+        const char* check;
+        std::string diagnostic;
+    } cases[] = {
+        {"IPD", fromSettings(Settings(Key::IPD, -65.0)), "iDist>0.", "IPD is -65: give an eye distance above 0 mm."},
+        {"SPEED", fromSettings(Settings(Key::SPEED, 0.0)), "iSpeed>0.", "SPEED is 0: give a navigation speed above 0."},
+        {"SCALE", fromSettings(Settings(Key::SCALE, -2.0)), "iScale>0.", "SCALE is -2: give a model scale above 0."},
+        {"USERSIZE", fromSettings(userSize), "iSize>=0.", "USERSIZE is -1: give a user size of 0 mm or more."},
+        {"PupillaryDistance", [&] { factory->PupillaryDistance(-65.0); }, "iDist>0.",
+         "PupillaryDistance is -65: give an eye distance above 0 mm."},
+        {"NavigationSpeed", [&] { factory->NavigationSpeed(NAN); }, "iSpeed>0.",
+         "NavigationSpeed is nan: give a navigation speed above 0."},
+        {"InteractionContextScale", [&] { factory->InteractionContextScale(-1.0); }, "iScale>0.",
+         "InteractionContextScale is -1: give a scale of the interaction context above 0."},
+        {"UserSize", [&] { factory->UserSize(-0.5); }, "iSize>=0.",
+         "UserSize is -0.5: give a user size of 0 mm or more."},
+        {"Device", [&] { factory->Device(static_cast<Factory::HmdDevice>(7)); }, "Device not managed",
+         "Device is 7: give HmdDevice::OpenVR, HmdDevice::SensicsZSight or HmdDevice::OpenXR."},
+        {"GroundMode", [&] { factory->GroundMode(static_cast<Factory::HmdGroundMode>(5)); }, "Unknown ground mode",
+         "GroundMode is 5: give HmdGroundMode::UserSize or HmdGroundMode::GroundHeight."},
+        {"Scale", [&] { basicFactory->Scale(0.0); }, "iScale>0.", "Scale is 0: give a model scale above 0."},
+    };
+    for (const auto& [setting, mistake, check, diagnostic] : cases) {
+        SCOPED_TRACE(diagnostic);
+        {
+            const ExpectedChecks checks{check};
+            mistake();
+        }
+        EXPECT_THAT(Reasons(),
+                    ElementsAre(Refuses(setting, diagnostic + " As it is, the setting keeps its earlier value.")));
+        ErrorManager().Reset();
+    }
+}
+
+TEST_F(HeadsetSettings, AValueOfAnotherTypeIsToldWithTheTypeToGive) {
+    PlugHeadset();
+    QoDictionary settings = Settings(Key::SCALE, 2);
+    settings.Set(Key::HMDTYPE, 1);
+    {
+        const ExpectedChecks checks{"The setting HMDTYPE is not of type KryUnicodeString",
+                                    "The setting SCALE is not of type double"};
+        ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
+    }
+    EXPECT_EQ(scenario->GetInteractionContext()->GetModelScale(), 1.0);
+    EXPECT_THAT(Reasons(), ElementsAre(Refuses("HMDTYPE", "HMDTYPE is an int: give a text. As it is, the setting is "
+                                                          "ignored."),
+                                       Refuses("SCALE", "SCALE is an int: give a double, such as 1.0. As it is, the "
+                                                        "setting is ignored.")));
+}
+
+TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotToBeCorrectedInAFile) {
+    const auto openXR = PlugHeadset(QoHeadsetSpec::Opaque(), QoDeviceFamily::OPENXRDEVICE);
+    const auto missingHeadset =
+        Says("BuiltInDeviceMissingERR_0001", "An input device that the set-up needs is not plugged in.",
+             "The OpenVR device \"Vive\" (the first one plugged in) did not answer. Plug it in "
+             "and switch it on, or start its runtime. Where the set-up lets you choose the kind "
+             "of device, as a headset's HMDTYPE setting or Device option does, choose the kind "
+             "that is plugged in.");
+    const auto noDevice = AllOf(Field(&Reason::key, "DeviceERR_0001"),
+                                Field(&Reason::diagnostic, HasSubstr("Devices requested: OpenVR\n")));
+    {
+        const ExpectedChecks checks{"Configure(scenario)"};
+        EXPECT_FALSE(FactoryFrom({})->BuildScenario());
+    }
+    EXPECT_THAT(Reasons(), ElementsAre(noDevice, missingHeadset));
+    for (const Reason& reason : Reasons())
+        EXPECT_THAT(reason.diagnostic, Not(HasSubstr("InputDevices")));
+    ErrorManager().Reset();
+
+    // The device family's own name of an OpenXR headset is no type of the setting. The setting is told of once, and
+    // the device at each build that misses it.
+    {
+        const ExpectedChecks checks{"Configure(scenario)", "Configure(scenario)"};
+        const auto factory = FactoryFrom(Settings(Key::HMDTYPE, "OpenXR"));
+        EXPECT_FALSE(factory->BuildScenario());
+        EXPECT_FALSE(factory->BuildScenario());
+    }
+    EXPECT_THAT(Reasons(), ElementsAre(Refuses("HMDTYPE", "HMDTYPE is \"OpenXR\": give \"OpenVR\" for an OpenVR "
+                                                          "headset, \"OpenXRDevice\" for an OpenXR one or "
+                                                          "\"SensicszSight\" for a zSight. As it is, an OpenVR headset "
+                                                          "is asked for."),
+                                       noDevice, missingHeadset, noDevice, missingHeadset));
+    ErrorManager().Reset();
+
+    EXPECT_TRUE(Start(FactoryFrom(Settings(Key::HMDTYPE, "OpenXRDevice"))->BuildScenario()));
+    EXPECT_THAT(Reasons(), testing::IsEmpty());
 }
 
 TEST_F(HeadsetSettings, AZSightFromTheDictionaryAloneShowsBothEyes) {

@@ -1,0 +1,68 @@
+#include "configuration/QoSUISettings.h"
+
+#include "core/QoSUIErrorHandler.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+/// A type that a dictionary may hold, in words, with a value of it to follow.
+struct TypeWords {
+    std::string_view type;
+    const char* noun;
+    const char* example;
+};
+
+constexpr TypeWords kTypeWords[] = {
+    {"int", "an int", "1"},
+    {"double", "a double", "1.0"},
+    {"KryUnicodeString", "a text", nullptr},
+    {"KryListOfKryUnicodeString", "a list of texts", nullptr},
+    {"KryMathVector", "a KryMathVector", nullptr},
+};
+
+const TypeWords* WordsOf(std::string_view iType) {
+    for (const TypeWords& words : kTypeWords) {
+        if (words.type == iType)
+            return &words;
+    }
+    return nullptr;
+}
+
+/// The type that a dictionary's value has, in words.
+KryUnicodeString HeldType(const QoDictionary& iSettings, const char* iKey) {
+    const KryIBexValues_var value(iSettings.GetProperty(iKey));
+    if (!value)
+        return "a value of no type that a setting takes";
+    const TypeWords* const words = WordsOf(value->GetType());
+    return words ? KryUnicodeString(words->noun) : "a " + KryUnicodeString(value->GetType());
+}
+
+/// The type that a setting is read as, in words, with an example.
+KryUnicodeString WantedType(const char* iType) {
+    const TypeWords* const words = WordsOf(iType);
+    if (!words)
+        return "a " + KryUnicodeString(iType);
+    return words->example ? words->noun + KryUnicodeString(", such as ") + words->example : words->noun;
+}
+
+} // namespace
+
+void qoRecordRefusedSetting(const KryUnicodeString& iName, const KryUnicodeString& iValue, const char* iWanted,
+                            const char* iOutcome) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(QoSUIErrorKey::kSettingValue, KryErrorType::Warning, 1, 4, iName, iName, iValue, iWanted,
+                             iOutcome);
+}
+
+void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const char* iWanted, const char* iOutcome) {
+    qoRecordRefusedSetting(iName, KryUnicodeString::BuildFromNum(iValue), iWanted, iOutcome);
+}
+
+void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted) {
+    QO_REPORT((std::string("The setting ") + iKey + " is not of type " + iWanted).c_str());
+    const KryUnicodeString wanted = WantedType(iWanted);
+    qoRecordRefusedSetting(iKey, HeldType(iSettings, iKey), wanted.ConvertToChar(), "the setting is ignored");
+}
