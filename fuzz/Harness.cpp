@@ -4,6 +4,7 @@
 #include "platform/scenekit/KryShownPrimitive.h"
 #include "platform/scenekit/primitives/KryGraphicPrimitive.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,18 @@ bool ShowsOnlyFiniteShapes(const KryRep& iRoot) {
             allFinite && iShown.worldFromLocal.IsFinite() && isFinite(extent.GetMin()) && isFinite(extent.GetMax());
     });
     return allFinite;
+}
+
+bool IsSafeToPrint(std::string_view iText) {
+    // Each line must be as the escaping leaves it, less the backslashes, which it escapes too.
+    for (std::size_t start = 0; start <= iText.size();) {
+        const std::size_t end = std::min(iText.find('\n', start), iText.size());
+        const std::string line(iText.substr(start, end - start));
+        if (KryEscapeControls(line) != KryUnicodeString(line).ReplaceAll("\\", "\\x5c").Utf8())
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 void BrokenInvariant(const char* iText, const char* iFile, int iLine) {

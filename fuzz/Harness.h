@@ -38,6 +38,10 @@ QoOpt<QoVersionedStream> AsAPeerSendsIt(const KryUnicodeString& iStream, FuzzInp
 /// Whether every shape shown below the rep has a finite placement and finite bounds.
 bool ShowsOnlyFiniteShapes(const KryRep& iRoot);
 
+/// Whether a text for the user holds no control byte but the line breaks of its own words: a word from the input
+/// shows its control bytes escaped.
+bool IsSafeToPrint(std::string_view iText);
+
 [[noreturn]] void BrokenInvariant(const char* iText, const char* iFile, int iLine);
 
 /// Stops the process with the condition's text when it is false.

@@ -1,14 +1,42 @@
-// A ".wvr" mesh file: null, or a bag whose shapes are finite and can be picked with sound normals.
+// A ".wvr" mesh file: null, or a bag whose shapes are finite and can be picked with sound normals. A refused file is
+// reported once, naming the file, in words that show any control byte of the input escaped, and handed once to
+// whoever tells the user; an accepted one is neither.
 
 #include "Harness.h"
 
+#include "platform/objkit/Check.h"
 #include "platform/scenekit/KryPickingRender.h"
 #include "platform/scenekit/KryReadWvr.h"
 #include "platform/scenekit/KryRepOwner.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
+
+/// What the reader has said of the current input.
+struct Refusals {
+    std::vector<std::string> reports;
+    std::vector<std::string> paths;
+};
+
+Refusals gRefusals;
+
+void NoteRefusal(const KryUnicodeString& iPath, int, const KryUnicodeString&) {
+    gRefusals.paths.push_back(iPath.Utf8());
+}
+
+/// Null when the file is refused; what was said of it is then in gRefusals.
+Kry3DBagRep* ReadNoting(const KryUnicodeString& iPath) {
+    [[maybe_unused]] static const KryWvrRefusalHandler kNone = KrySetWvrRefusalHandler(NoteRefusal);
+    gRefusals = {};
+    const KryCheck::Handler previous =
+        KryCheck::SetHandler([](const KryFailedCheck& iCheck) { gRefusals.reports.emplace_back(iCheck.text); });
+    Kry3DBagRep* const mesh = KryReadWvr(iPath);
+    KryCheck::SetHandler(previous);
+    return mesh;
+}
 
 constexpr double kUnitTolerance = 1e-3;
 
@@ -34,9 +62,14 @@ void PickThrough(const Kry3DBagRep& iMesh, const KryMathVector& iDirection) {
 
 void FuzzOneInput(FuzzInput iInput) {
     const std::filesystem::path file = WriteScratchFile("mesh.wvr", TextOf(iInput));
-    const KryRepOwner<Kry3DBagRep> mesh(KryReadWvr(file.string()));
-    if (!mesh.Get())
+    const KryRepOwner<Kry3DBagRep> mesh(ReadNoting(file.string()));
+    if (!mesh.Get()) {
+        FUZZ_REQUIRE(gRefusals.reports.size() == 1 && gRefusals.paths == std::vector{file.string()});
+        const std::string& report = gRefusals.reports.front();
+        FUZZ_REQUIRE(report.starts_with("Mesh not read: " + file.string() + ": ") && IsSafeToPrint(report));
         return;
+    }
+    FUZZ_REQUIRE(gRefusals.reports.empty() && gRefusals.paths.empty());
     FUZZ_REQUIRE(mesh->GetChildCount() == 1);
     FUZZ_REQUIRE(ShowsOnlyFiniteShapes(*mesh));
     const KryBoundingBox box = mesh->ComputeBoundingBox();

@@ -2,11 +2,9 @@
 // How an application gets each scenario is in setups/SetUps.cpp, and how it runs one in setups/Stage.cpp.
 
 #include "CheckReporter.h"
+#include "HelpText.h"
 #include "Snapshot.h"
-#include "configuration/parsers/QoSUIConfigurationParserUpgrade.h"
-#include "platform/devcore/QoDOMHelpers.h"
-#include "platform/syskit/KryError.h"
-#include "platform/xmlbase/KryIXMLDOMDocumentBuilder.h"
+#include "platform/syskit/KryUnicodeString.h"
 #include "setups/Errors.h"
 #include "setups/InputPlayer.h"
 #include "setups/Installation.h"
@@ -15,7 +13,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -35,6 +32,7 @@ struct Options {
     std::filesystem::path out = "out";
 };
 
+/// What each option means is said in Help.txt alone, which --help prints.
 void Describe(CLI::App& ioCommandLine, Options& oOptions) {
     std::vector<std::string> names;
     for (const SetUp& setUp : SetUps())
@@ -42,33 +40,16 @@ void Describe(CLI::App& ioCommandLine, Options& oOptions) {
     names.emplace_back(kAll);
 
     const auto notEmpty = [](const std::string& iValue) { return iValue.empty() ? "the name is empty" : ""; };
-    ioCommandLine.add_option("SETUP", oOptions.setUp, "One of " + CLI::detail::join(names, ", ") + "; cave by default")
-        ->check(CLI::IsMember(names).description(""))
-        ->type_name("");
-    ioCommandLine
-        .add_option("--config", oOptions.configuration,
-                    "For cave and wall: the room, in place of the example. The host makes its desktop fit the file's "
-                    "screens; in an application every screen must lie on the computer's displays")
-        ->check(notEmpty)
-        ->type_name("FILE");
-    ioCommandLine
-        .add_option("--input", oOptions.input,
-                    "The samples; by default examples/SETUP.input, with --config none: no tracker then reports, and "
-                    "each display shows the desktop camera's view, the same for both eyes, not the head's")
+    // The type names show in the messages on a missing value, which the validators would lengthen.
+    ioCommandLine.add_option("SETUP", oOptions.setUp)->check(CLI::IsMember(names).description(""))->type_name("");
+    ioCommandLine.add_option("--config", oOptions.configuration)->check(notEmpty)->type_name("FILE");
+    ioCommandLine.add_option("--input", oOptions.input)
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
         ->type_name("FILE");
-    ioCommandLine
-        .add_option("--frames", oOptions.frames,
-                    "Frames of 20 ms, the first of which opens the displays; by default enough for the input")
+    ioCommandLine.add_option("--frames", oOptions.frames)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
         ->type_name("N");
-    ioCommandLine.add_option("--out", oOptions.out, "Where the pictures go; by default out")
-        ->check(notEmpty)
-        ->type_name("DIR");
-
-    ioCommandLine.footer(InputPlayer::InputFormat() +
-                         "\n\nExit status: 0 it ran, 1 the scenario did not start (the reasons are printed), 2 a bad "
-                         "argument or input line.");
+    ioCommandLine.add_option("--out", oOptions.out)->check(notEmpty)->type_name("DIR");
     ioCommandLine.callback([&oOptions] {
         const SetUp* const setUp = FindSetUp(oOptions.setUp);
         if (!oOptions.configuration.empty() && (!setUp || setUp->configuration.empty()))
@@ -87,10 +68,14 @@ InputPlayer ChooseInput(const SetUp& iSetUp, const Options& iOptions, const Hard
 }
 
 void PrintErrors(const SetUp& iSetUp, const Stage& iStage) {
-    const std::string subject = iSetUp.configuration.empty() ? std::string(iSetUp.name) : iStage.Configuration().Utf8();
+    const std::string subject =
+        iSetUp.configuration.empty() ? std::string(iSetUp.name) : KryEscapeControls(iStage.Configuration().Utf8());
     const std::vector<std::string> messages = ErrorMessages();
-    for (const std::string& message : messages)
-        std::cerr << subject << ": " << message << '\n';
+    for (const std::string& message : messages) {
+        // The reasons about a file's content name it already, as the library writes every word of a reason.
+        const bool namesTheSubject = message.find(subject) != std::string::npos;
+        std::cerr << (namesTheSubject ? "" : subject + ": ") << message << '\n';
+    }
     if (!iStage.HasStarted())
         std::cerr << subject << ": The scenario could not be " << (iStage.Scenario() ? "activated" : "built") << ".\n";
     if (!messages.empty() || !iStage.HasStarted())
@@ -98,50 +83,21 @@ void PrintErrors(const SetUp& iSetUp, const Stage& iStage) {
                   << " to " << SaveErrorLog() << ".\n";
 }
 
-/// A file that does not name the current schema is read in the earlier format, which nothing checks: says so, and why.
-void NoteTheFormat(const KryUnicodeString& iFile) {
-    KryIXMLSAX2Factory_var factory;
-    KryISAXInputSource_var source;
-    KryIXMLDOMDocumentBuilder_var builder;
-    KryIDOMDocument_var document;
-    // A file that does not load is the scenario's to report.
-    const bool isRead =
-        SUCCEEDED(CreateKryIXMLSAX2Factory(factory, CLSID_XML4C_SAX)) &&
-        SUCCEEDED(factory->CreateInputSourceFromFile(iFile, "SUIScenarioConfiguration", source)) &&
-        SUCCEEDED(CreateKryIXMLDOMDocumentBuilder(builder, CLSID_XML4C_DOM)) &&
-        SUCCEEDED(builder->Parse(source, document, {kEnableNameSpacesOption}, {"true"}, NULL_var, NULL_var));
-    KryError::KryCleanLastError();
-    const KryIDOMElement_var root = QoDOMHelpers::GetDocumentElement(document);
-    // The library tells the formats apart by this attribute alone.
-    const std::string schema = QoDOMHelpers::GetAttribute(root, "xsi:noNamespaceSchemaLocation").Utf8();
-    if (!isRead || !root || schema == kCurrentSchemaName)
-        return;
-
-    unsigned int line = 0;
-    root->GetLineNumber(line);
-    const std::string named = schema.empty()
-                                  ? "no schema"
-                                  : "the schema \"" + schema + "\" and not \"" + std::string(kCurrentSchemaName) + '"';
-    // A schema chosen in the environment holds for files of both formats.
-    const bool isChecked = std::getenv("QO_Configuration_XSDName") != nullptr;
-    std::cerr << iFile.Utf8() << ", line " << line << ": this file is read in the earlier format, upgraded in memory"
-              << (isChecked ? "" : " and not checked against the schema") << ", since its root element names " << named
-              << (isChecked ? "" : ". A misspelt element, attribute or value then has no effect, without a word")
-              << ". For a file of the current format, write xsi:noNamespaceSchemaLocation=\"" << kCurrentSchemaName
-              << "\".\n";
+/// What the library records while the set-up runs, such as a device that is unplugged or comes back, as it comes.
+void PrintLaterErrors(const SetUp& iSetUp, std::size_t& ioCount) {
+    for (const std::string& message : ErrorMessagesAfter(ioCount))
+        std::cerr << iSetUp.name << ": " << message << '\n';
 }
 
 /// Empty when the scenario does not start.
 std::optional<Snapshot> Run(const SetUp& iSetUp, const Options& iOptions) {
     const CheckReporter checks(std::string(iSetUp.name), std::cerr);
     Stage stage(iSetUp, iOptions.configuration);
-    if (!stage.Configuration().IsEmpty())
-        NoteTheFormat(stage.Configuration());
     PrintErrors(iSetUp, stage);
     if (!stage.HasStarted())
         return {};
     if (!iOptions.configuration.empty() && iOptions.input.empty()) {
-        std::cerr << stage.Configuration().Utf8()
+        std::cerr << KryEscapeControls(stage.Configuration().Utf8())
                   << ": without --input no tracker reports, so each display shows the desktop camera's view, the "
                      "same for both eyes, and not the views of the head through the screens. Give --input FILE with "
                      "samples of the head's tracker, as examples/cave.input has for examples/cave4.xml.\n";
@@ -149,9 +105,11 @@ std::optional<Snapshot> Run(const SetUp& iSetUp, const Options& iOptions) {
 
     InputPlayer input = ChooseInput(iSetUp, iOptions, stage.Devices());
     const QoTicks frames = iOptions.frames.value_or(input.Duration() / Stage::kFrameDuration + kSettlingFrames);
+    std::size_t errorsPrinted = ErrorCount();
     for (QoTicks frame = 0; frame < frames; ++frame) {
         input.PlayUntil(stage.Time());
         stage.RunFrame();
+        PrintLaterErrors(iSetUp, errorsPrinted);
     }
 
     Snapshot snapshot(stage.Viewer());
@@ -186,16 +144,18 @@ ExitStatus Complain(const std::exception& iError, ExitStatus iStatus) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Runs a set-up on simulated devices, prints what each display shows each eye, and draws it.",
-                         kProgram);
+    CLI::App commandLine("", kProgram);
     Options options;
     Describe(commandLine, options);
     try {
         commandLine.parse(argc, argv);
         const Installation installation;
         return options.setUp == kAll ? RunAll(options) : RunOne(options);
-    } catch (const CLI::Success& help) {
-        return commandLine.exit(help);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << kHelpText;
+        return kRan;
+    } catch (const CLI::Success& success) {
+        return commandLine.exit(success);
     } catch (const CLI::ParseError& error) {
         return Complain(error, kBadArgument);
     } catch (const InputError& error) {

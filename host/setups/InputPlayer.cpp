@@ -1,5 +1,6 @@
 #include "setups/InputPlayer.h"
 
+#include "platform/syskit/KryUnicodeString.h"
 #include "setups/Installation.h"
 #include "setups/SetUps.h"
 
@@ -20,16 +21,7 @@ constexpr std::size_t kPoseWords = 6;
 
 /// A word of the file in quotes, with the bytes that a terminal would not show, such as NUL, written as \xHH.
 std::string Quoted(const std::string& iWord) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char character : iWord) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (byte < 0x20 || byte == 0x7f || character == '\\')
-            quoted += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
-        else
-            quoted += character;
-    }
-    return quoted + '"';
+    return '"' + KryEscapeControls(iWord) + '"';
 }
 
 template <class Number>
@@ -99,19 +91,6 @@ const Hardware::Component& ReadComponent(const std::string& iName, const Hardwar
 }
 
 } // namespace
-
-std::string InputPlayer::InputFormat() {
-    return R"(An input file has one sample a line, in the order of time:
-  TIME DEVICE.BUTTON   0 | 1
-  TIME DEVICE.ANALOG   VALUE from )" +
-           Number(kLeastAnalog) + " to " + Number(kGreatestAnalog) + R"(
-  TIME DEVICE.TRACKER  X Y Z [YAW PITCH ROLL] | lost
-TIME counts milliseconds from the first frame, up to )" +
-           std::to_string(kLatestTime) + R"(.
-Positions are millimetres in the room: X right, Y up, -Z ahead, each at most )" +
-           std::to_string(kFarthestPosition) + R"( from the origin.
-Angles are degrees: to the left, then up, then counter-clockwise. A sample holds until the next. "#" starts a comment.)";
-}
 
 InputPlayer::InputPlayer(const std::filesystem::path& iFile, const Hardware& iHardware) {
     std::ifstream file(iFile);

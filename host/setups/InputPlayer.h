@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devcore/QoDeviceSample.h"
 #include "setups/Hardware.h"
 
 #include <cstdint>
@@ -14,20 +15,18 @@ struct InputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Feeds the samples of a text file to simulated devices, each at its time. See InputFormat.
+/// Feeds the samples of a text file to simulated devices, each at its time. The format is in the host's help, Help.txt,
+/// whose numbers are these constants.
 class InputPlayer {
 public:
     /// The latest time a sample may have, in milliseconds: the host runs frames until the last sample.
     static constexpr QoTicks kLatestTime = 600'000;
-    /// The farthest a tracker may be from the room's origin along each axis, in millimetres: a thousand kilometres
-    /// keeps the views that follow it within single precision.
-    static constexpr std::int64_t kFarthestPosition = 1'000'000'000;
+    /// The farthest a tracker may be from the room's origin along each axis, in millimetres: the library drops a pose
+    /// beyond it.
+    static constexpr auto kFarthestPosition = static_cast<std::int64_t>(QoDeviceSample::kLargest);
     /// The range of an analog: a stick or a pad from -1 to 1, a trigger from 0 to 1, as the library takes them.
     static constexpr double kLeastAnalog = -1.0;
     static constexpr double kGreatestAnalog = 1.0;
-
-    /// What an input file holds, as --help says it.
-    static std::string InputFormat();
 
     /// Plays nothing.
     InputPlayer() = default;

@@ -16,6 +16,8 @@ inline constexpr const char* kDevice = "DeviceERR_0001";
 inline constexpr const char* kXml = "XMLERR_0001";
 inline constexpr const char* kDeviceLost = "DeviceLostERR_0001";
 inline constexpr const char* kDeviceBack = "DeviceBackERR_0001";
+inline constexpr const char* kTrackerLost = "TrackerLostERR_0001";
+inline constexpr const char* kTrackerBack = "TrackerBackERR_0001";
 inline constexpr const char* kElementMissing = "ElementMissingERR_0001";
 inline constexpr const char* kElementRepeated = "ElementRepeatedERR_0001";
 inline constexpr const char* kScreenSize = "ScreenSizeERR_0001";
@@ -23,6 +25,15 @@ inline constexpr const char* kConfigurationFile = "ConfigurationFileERR_0001";
 inline constexpr const char* kUnvalidated = "UnvalidatedERR_0001";
 inline constexpr const char* kDeviceMissing = "DeviceMissingERR_0001";
 inline constexpr const char* kIncompleteInteraction = "IncompleteInteractionERR_0001";
+inline constexpr const char* kEarlierFormat = "EarlierFormatERR_0001";
+inline constexpr const char* kModelFile = "ModelFileERR_0001";
+inline constexpr const char* kSettingMissing = "SettingMissingERR_0001";
+inline constexpr const char* kViewerTaken = "ViewerTakenERR_0001";
+inline constexpr const char* kViewerRefused = "ViewerRefusedERR_0001";
+inline constexpr const char* kBuiltInDeviceMissing = "BuiltInDeviceMissingERR_0001";
+inline constexpr const char* kSettingValue = "SettingValueERR_0001";
+inline constexpr const char* kMisspeltSetting = "MisspeltSettingERR_0001";
+inline constexpr const char* kUnknownSetting = "UnknownSettingERR_0001";
 
 } // namespace QoSUIErrorKey
 

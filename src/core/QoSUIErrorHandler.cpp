@@ -57,19 +57,40 @@ QoSUIErrorHandler::~QoSUIErrorHandler() {
 
 void QoSUIErrorHandler::Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
                                int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts) {
+    m_errors.push_back(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, iTexts));
+}
+
+QoUnknownPtr<KryError> QoSUIErrorHandler::MakeError(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
+                                                    int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts) {
     const auto error = qoMake<QoSUIError>(iKey.ConvertToChar(), kSUIErrorCatalog);
     error->SetInformationOnErrorType(iType);
     if (iRequestCount <= kMaxRequestParameters)
         error->SetNLSRequestParams(Slice(iTexts, 0, iRequestCount));
     if (iDiagnosticCount <= kMaxDiagnosticParameters)
         error->SetNLSDiagnosticParams(Slice(iTexts, iRequestCount, iDiagnosticCount));
-    m_errors.emplace_back(error);
+    return error;
 }
 
 HRESULT QoSUIErrorHandler::SetLastError(KryError*& pError) {
     QO_ASSERT_AS(pError, "pError != NULL");
     m_errors.push_back(qoRetain(pError));
     return S_OK;
+}
+
+HRESULT QoSUIErrorHandler::SetLastErrorOnce(KryError*& pError) {
+    QO_ASSERT_AS(pError, "pError != NULL");
+    AddOnce(qoRetain(pError));
+    return S_OK;
+}
+
+void QoSUIErrorHandler::AddOnce(QoUnknownPtr<KryError> iError) {
+    const auto isTheSame = [&](const QoUnknownPtr<KryError>& iRecorded) {
+        return iRecorded->GetMsgId() == iError->GetMsgId() && iRecorded->GetNLSRequest() == iError->GetNLSRequest() &&
+               iRecorded->GetNLSDiagnostic() == iError->GetNLSDiagnostic();
+    };
+    const auto buildStart = m_errors.begin() + static_cast<std::ptrdiff_t>(m_buildStart);
+    if (std::none_of(buildStart, m_errors.end(), isTheSame))
+        m_errors.push_back(std::move(iError));
 }
 
 void QoSUIErrorHandler::PrintScenarioStepInLog(const KryUnicodeString& iText) {
@@ -109,6 +130,7 @@ void QoSUIErrorHandler::GetErrorsList(std::vector<KryError*>& oErrors) const {
 void QoSUIErrorHandler::ForgetErrorsAfter(unsigned int iCount) {
     if (iCount < m_errors.size())
         m_errors.resize(iCount);
+    m_buildStart = std::min(m_buildStart, m_errors.size());
 }
 
 KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
@@ -126,6 +148,7 @@ void QoSUIErrorHandler::PrintErrorsInLog() const {
 
 void QoSUIErrorHandler::FlushErrors() {
     m_errors.clear();
+    m_buildStart = 0;
 }
 
 void QoSUIErrorHandler::AppendToLog(const KryUnicodeString& iText) const {

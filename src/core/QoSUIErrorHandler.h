@@ -26,6 +26,20 @@ public:
     /// Records an error that the caller has built, and takes a reference on it.
     HRESULT SetLastError(KryError*& pError);
 
+    /// @{
+    /// As RecordError and SetLastError, unless an error of the same words has been recorded since the build of a
+    /// set-up began: each section of a file reads the whole file anew, and the user needs to hear of its faults once.
+    template <class... Texts>
+    void RecordErrorOnce(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount, int iDiagnosticCount,
+                         const Texts&... iTexts) {
+        AddOnce(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, {KryUnicodeString(iTexts)...}));
+    }
+    HRESULT SetLastErrorOnce(KryError*& pError);
+    /// @}
+
+    /// Begins the build of a set-up, whose faults are each recorded once.
+    void BeginBuild() { m_buildStart = m_errors.size(); }
+
     /// Writes a line with a time stamp to the log, at once.
     void PrintScenarioStepInLog(const KryUnicodeString& iText);
 
@@ -54,11 +68,15 @@ private:
 
     void Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount, int iDiagnosticCount,
                 const std::vector<KryUnicodeString>& iTexts);
+    static QoUnknownPtr<KryError> MakeError(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
+                                            int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts);
+    void AddOnce(QoUnknownPtr<KryError> iError);
     void PrintErrorsInLog() const;
     void FlushErrors();
     void AppendToLog(const KryUnicodeString& iText) const;
 
     std::vector<QoUnknownPtr<KryError>> m_errors;
+    std::size_t m_buildStart = 0; ///< the first error of the current build
     KryUnicodeString m_logPath;
 };
 

@@ -15,7 +15,9 @@ void QoSUINavigationRotate::Step(const QoUnknownPtr<QoSUIInteractionContext>& iI
     qoMoveContext(*iIC, KryMathTransformation::Rotation(angle, axis, CenterInScene(KryMathTransformation())));
 }
 
-void QoSUINavigationRotate::SetAxis(const KryMathVector& iAxis) {
-    if (QO_CHECK(iAxis.Norm() > KryGetDefaultTolerance().EpsilonForRelativeTest()))
-        m_axis = iAxis.Normalized();
+bool QoSUINavigationRotate::SetAxis(const KryMathVector& iAxis) {
+    if (!QO_CHECK(iAxis.Norm() > KryGetDefaultTolerance().EpsilonForRelativeTest()))
+        return false;
+    m_axis = iAxis.Normalized();
+    return true;
 }

@@ -14,8 +14,8 @@ public:
     void Step(const QoUnknownPtr<QoSUIInteractionContext>& iIC, double iDeltaTime) override;
 
     KryMathVector GetAxis() const { return m_axis; }
-    /// Refuses an axis of about zero length.
-    void SetAxis(const KryMathVector& iAxis);
+    /// Refuses an axis of about zero length, and answers whether it took the axis.
+    bool SetAxis(const KryMathVector& iAxis);
 
     QoSUIPositionedElement* GetAxisElement() const { return m_axisElement; }
     void SetAxisElement(QoSUIPositionedElement* iElement) { m_axisElement = iElement; }

@@ -88,6 +88,35 @@ TEST(ErrorHandler, AppliesNoneOfTooManyParameters) {
     EXPECT_THAT(errors.at(1).diagnostic, Not(HasSubstr("<")));
 }
 
+TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuild) {
+    const auto record = [](const char* iFile) {
+        Handler().RecordErrorOnce(QoSUIErrorKey::kUnvalidated, KryErrorType::Warning, 0, 3, iFile, "schema", "here");
+    };
+    const auto recordBuilt = [] {
+        const auto built = qoMake<QoSUIError>(QoSUIErrorKey::kXml, kSUIErrorCatalog);
+        KryError* error = built.Get();
+        Handler().SetLastErrorOnce(error);
+    };
+    record("a.xml");
+    Handler().BeginBuild();
+    for (int step = 0; step < 3; ++step) {
+        record("a.xml");
+        record("b.xml");
+        recordBuilt();
+    }
+    Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+    EXPECT_EQ(RecordedErrors().size(), 5U);
+
+    Handler().BeginBuild();
+    record("a.xml");
+    recordBuilt();
+    EXPECT_EQ(RecordedErrors().size(), 7U);
+    Handler().Reset();
+    record("a.xml");
+    record("a.xml");
+    EXPECT_EQ(RecordedErrors().size(), 1U);
+}
+
 TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
     const struct {
         const char* key;
@@ -95,11 +124,13 @@ TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
         int diagnosticCount;
     } messages[] = {{"InvalidElementInConfERR_0001", 2, 4},
                     {"MinMaxERR_0001", 0, 2},
-                    {"ScenarioTypeERR_0001", 0, 2},
+                    {"ScenarioTypeERR_0001", 0, 3},
                     {"ScreenERR_0001", 0, 4},
                     {"InputDevicesERR_0001", 1, 3},
                     {"DeviceERR_0001", 0, 2},
-                    {"XMLERR_0001", 0, 0}};
+                    {"XMLERR_0001", 0, 0},
+                    {"EarlierFormatERR_0001", 0, 3},
+                    {"ModelFileERR_0001", 0, 2}};
     for (const auto& [key, requestCount, diagnosticCount] : messages) {
         SCOPED_TRACE(key);
         Handler().RecordError(key, KryErrorType::Critical, requestCount, diagnosticCount, "<0>", "<1>", "<2>", "<3>",

@@ -25,9 +25,24 @@ inline std::vector<RecordedError> RecordedErrors() {
     return recorded;
 }
 
-inline std::vector<std::string> RecordedErrorKeys() {
+/// Less the warning that a file is read in the earlier format, which each file of UnvalidatedFile earns.
+inline std::vector<RecordedError> RecordedFaults() {
+    std::vector<RecordedError> faults = RecordedErrors();
+    std::erase_if(faults, [](const RecordedError& iError) { return iError.key == QoSUIErrorKey::kEarlierFormat; });
+    return faults;
+}
+
+inline std::vector<std::string> KeysOf(const std::vector<RecordedError>& iErrors) {
     std::vector<std::string> keys;
-    for (const RecordedError& error : RecordedErrors())
+    for (const RecordedError& error : iErrors)
         keys.push_back(error.key);
     return keys;
+}
+
+inline std::vector<std::string> RecordedErrorKeys() {
+    return KeysOf(RecordedErrors());
+}
+
+inline std::vector<std::string> RecordedFaultKeys() {
+    return KeysOf(RecordedFaults());
 }

@@ -126,8 +126,15 @@ HRESULT QoSUIConfigurationParserBase::LoadDocument(KryIDOMDocument_var& ospDocum
 
     const QoSUIConfigurationParserUpgrade upgrader(m_filename);
     HRESULT result = ParseSource(builder, spSource, ospDocument);
-    if (FAILED(result) ? iRetryWithoutSchema : !upgrader.IsCurrentVersion(ospDocument))
+    if (FAILED(result) ? iRetryWithoutSchema : !upgrader.IsCurrentVersion(ospDocument)) {
         result = ParseEarlierFormat(builder, spSource, upgrader, ospDocument);
+        // A schema chosen in the environment holds files of both formats to it.
+        if (SUCCEEDED(result) && !ChosenSchemaName()) {
+            const KryIDOMElement_var root = QoDOMHelpers::GetDocumentElement(ospDocument);
+            qoRecordEarlierFormat(Location(root), QoDOMHelpers::GetAttribute(root, kSchemaLocationAttribute),
+                                  kCurrentSchemaName);
+        }
+    }
     if (FAILED(result)) {
         ospDocument.Reset();
         return result;

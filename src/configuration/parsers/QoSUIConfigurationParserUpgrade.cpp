@@ -36,7 +36,7 @@ KryIDOMElement_var AnalogMappingOf(const KryIDOMElement_var& iAxisMapping, const
 } // namespace
 
 bool QoSUIConfigurationParserUpgrade::IsCurrentVersion(const KryIDOMDocument_var& iDocument) const {
-    return GetAttribute(GetDocumentElement(iDocument), "xsi:noNamespaceSchemaLocation") == kCurrentSchemaName;
+    return GetAttribute(GetDocumentElement(iDocument), kSchemaLocationAttribute) == kCurrentSchemaName;
 }
 
 HRESULT QoSUIConfigurationParserUpgrade::Upgrade(const KryIDOMDocument_var& ioDocument) const {

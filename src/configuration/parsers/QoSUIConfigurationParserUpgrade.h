@@ -2,8 +2,9 @@
 
 #include "configuration/parsers/QoSUIConfigurationParserBase.h"
 
-/// The schema that a file of the current format names on its root element.
+/// The schema that a file of the current format names on its root element, in this attribute.
 inline constexpr const char* kCurrentSchemaName = "QoConfiguration_v1.xsd";
+inline constexpr const char* kSchemaLocationAttribute = "xsi:noNamespaceSchemaLocation";
 
 /// Rewrites a document of the earlier format, in memory, so that the parsers of the sections know one format only.
 ///

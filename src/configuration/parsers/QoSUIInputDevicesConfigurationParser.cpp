@@ -16,6 +16,6 @@ HRESULT QoSUIInputDevicesConfigurationParser::Parse(QoDeviceHandleConfigurations
     }
     if (!section)
         return E_FAIL;
-    QoDeviceHandleConfigurationConverter::ImportFromDOM(ioConfigurations, oLog, section);
+    QoDeviceHandleConfigurationConverter::ImportFromDOM(ioConfigurations, oLog, section, m_filename);
     return S_OK;
 }

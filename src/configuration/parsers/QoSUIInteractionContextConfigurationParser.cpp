@@ -104,7 +104,8 @@ HRESULT QoSUIInteractionContextConfigurationParser::Parse(QoUnknownPtr<QoSUIInte
     const HRESULT result = ParseInteractionContext(context, *oContext, iScenarioType == kCaveScenarioType);
 
     if (const KryUnicodeString type = GetAttribute(scenario, "type"); !iScenarioType.IsEmpty() && type != iScenarioType)
-        pErrorHandler->RecordError(QoSUIErrorKey::kScenarioType, KryErrorType::Warning, 0, 2, iScenarioType, type);
+        pErrorHandler->RecordError(QoSUIErrorKey::kScenarioType, KryErrorType::Warning, 0, 3, iScenarioType, type,
+                                   Location(scenario));
     return result;
 }
 

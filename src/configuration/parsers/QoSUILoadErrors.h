@@ -18,4 +18,11 @@ void qoRecordLoadError(HRESULT iResult, QoSUIErrorHandler& ioHandler);
 /// @param iInstallation the value of KryInstallPath
 void qoRecordUnvalidated(const KryUnicodeString& iFile, const KryUnicodeString& iSchema,
                          const KryUnicodeString& iInstallation);
+
+/// Records, once, that a file is read in the earlier format, which nothing checks, since its root element names
+/// another schema than the current one.
+/// @param iRootLocation the file and the line of its root element, such as "room.xml, line 2"
+/// @param iSchemaNamed what the root element names, empty for nothing
+void qoRecordEarlierFormat(const KryUnicodeString& iRootLocation, const KryUnicodeString& iSchemaNamed,
+                           const KryUnicodeString& iCurrentSchema);
 /// @}

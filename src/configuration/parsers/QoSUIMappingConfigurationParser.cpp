@@ -22,14 +22,16 @@ constexpr ComponentKind kButton = {QoAtomicType::BUTTON, "button", "DeviceMappin
 
 /// Fails, and records why, unless the first device of the component's alias has that component.
 /// @param iMapping an analog or a button mapping, for the record
+/// @param iLocation where the file has the mapping, such as "room.xml, line 12"
 HRESULT CheckComponent(const KryUnicodeString& iComponent, const ComponentKind& iKind, const auto& iMapping,
-                       const QoDeviceHandles& iDevices) {
+                       const KryUnicodeString& iLocation, const QoDeviceHandles& iDevices) {
     if (!QO_CHECK_AS(QoSUIErrorHandler::GetInstance(), "pErrorHandler"))
         return E_FAIL;
 
     const int point = iComponent.SearchLastSubString(".");
     const KryUnicodeString alias = iComponent.SubString(0, point);
-    const KryUnicodeString description = iComponent + "(" + iMapping.transform + " " + iMapping.action + ")";
+    const KryUnicodeString description =
+        iComponent + "(" + iMapping.transform + " " + iMapping.action + ") at " + iLocation;
 
     const auto device =
         std::ranges::find_if(iDevices, [&](const auto& iDevice) { return iDevice && iDevice->GetAlias() == alias; });
@@ -56,7 +58,8 @@ HRESULT QoSUIMappingConfigurationParser::Parse(QoUnknownPtr<QoSUIDeviceMappings>
     for (const auto& element : GetElements(section, "TrackerMapping")) {
         oMappings->AddTrackerMapping({.tracker = GetAttribute(element, "tracker"),
                                       .target = GetAttribute(element, "target"),
-                                      .type = GetAttribute(element, "type")});
+                                      .type = GetAttribute(element, "type")},
+                                     Location(element));
     }
     for (const auto& element : GetElements(section, "AnalogMapping")) {
         AnalogMapping mapping;
@@ -78,7 +81,7 @@ HRESULT QoSUIMappingConfigurationParser::ParseAnalogMapping(const KryIDOMElement
     oMapping = {.analog = GetAttribute(iElement, kAnalog.attribute),
                 .transform = GetAttribute(iElement, "transform"),
                 .action = GetAttribute(iElement, "action")};
-    return CheckComponent(oMapping.analog, kAnalog, oMapping, m_devices);
+    return CheckComponent(oMapping.analog, kAnalog, oMapping, Location(iElement), m_devices);
 }
 
 HRESULT QoSUIMappingConfigurationParser::ParseButtonMapping(const KryIDOMElement_var& iElement,
@@ -87,5 +90,5 @@ HRESULT QoSUIMappingConfigurationParser::ParseButtonMapping(const KryIDOMElement
                 .transform = GetAttribute(iElement, "transform"),
                 .action = GetAttribute(iElement, "action"),
                 .type = GetAttribute(iElement, "type")};
-    return CheckComponent(oMapping.button, kButton, oMapping, m_devices);
+    return CheckComponent(oMapping.button, kButton, oMapping, Location(iElement), m_devices);
 }

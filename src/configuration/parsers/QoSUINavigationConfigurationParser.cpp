@@ -31,6 +31,11 @@ constexpr const char* kConstraintPath = "Navigation/NavigationMode/Constraint";
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
+/// What an axis without a direction should have been.
+constexpr const char* kDirectionForms =
+    "axis, since it has no direction: write XAxis, YAxis, ZAxis or a float3 that is "
+    "not zero after the entity's name";
+
 /// In the order of the constraints' enumerators.
 constexpr std::array kAxisNames = {"X", "Y", "Z"};
 
@@ -87,21 +92,29 @@ QoUnknownPtr<Limit> MakeAxisLimit(void (Limit::*iSetAxis)(Axis), const QoOpt<int
 /// empty.
 class QoSUINavigationConfigurationParser::Entry {
 public:
+    /// @param iLocation where the file has the element, such as "room.xml, line 12"
     Entry(const KryIDOMElement_var& iElement, const char* iPath, const KryUnicodeString& iModeName,
-          const QuotedAttributes& iQuoted)
+          const QuotedAttributes& iQuoted, const KryUnicodeString& iLocation)
         : m_element(iElement), m_path(iPath) {
         m_description = iModeName + "." + Text("name") + "(" + Text("type");
         for (const char* const attribute : iQuoted) {
             if (attribute)
                 m_description += ", " + Text(attribute);
         }
-        m_description += ")";
+        m_description += ") at " + iLocation;
     }
 
     KryUnicodeString Text(const char* iAttribute) const { return GetAttribute(m_element, iAttribute); }
 
     void RecordInvalid(const char* iWhat, const KryUnicodeString& iValue) const {
         qoRecordInvalidElement(iWhat, m_path, m_description, iValue);
+    }
+
+    /// @param iKind what the value should be, and how to write it
+    void RecordInvalid(const char* iWhat, const KryUnicodeString& iValue, const char* iKind) const {
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            handler->RecordError(QoSUIErrorKey::kInvalidElement, KryErrorType::Critical, 2, 4, iWhat, m_path, m_path,
+                                 m_description, iValue, iKind);
     }
 
     QoOpt<int> ReadAxisIndex(const char* iAttribute) const {
@@ -146,7 +159,7 @@ private:
 
     KryIDOMElement_var m_element;
     const char* m_path;
-    KryUnicodeString m_description; ///< such as "Walk.MoveBF(Translate, Head.ZAxis, 0.6)"
+    KryUnicodeString m_description; ///< such as "Walk.MoveBF(Translate, Head.ZAxis, 0.6) at room.xml, line 12"
 };
 
 QoSUINavigationConfigurationParser::QoSUINavigationConfigurationParser(const KryUnicodeString& iFileName,
@@ -200,7 +213,8 @@ HRESULT QoSUINavigationConfigurationParser::ParseTransform(const KryIDOMElement_
     const auto* const type = FindType(kTypes, iElement);
     if (!type)
         return S_OK;
-    const Transform transform = (this->*type->parse)(Entry(iElement, kTransformPath, ioMode.GetName(), type->quoted));
+    const Transform transform =
+        (this->*type->parse)(Entry(iElement, kTransformPath, ioMode.GetName(), type->quoted, Location(iElement)));
     if (!transform)
         return E_FAIL;
     ParseTransformAttributes(iElement, *transform);
@@ -209,7 +223,7 @@ HRESULT QoSUINavigationConfigurationParser::ParseTransform(const KryIDOMElement_
 }
 
 HRESULT QoSUINavigationConfigurationParser::ParseConstraint(const KryIDOMElement_var& iElement,
-                                                            QoSUINavigationMode& ioMode) {
+                                                            QoSUINavigationMode& ioMode) const {
     static constexpr EntryType<Constraint (*)(const Entry&)> kTypes[] = {
         {"LimitPosition", ParseLimitPosition, {"coordinate", "minValue", "maxValue"}},
         {"LimitPositionOffset", ParseLimitPositionOffset, {"coordinate", "minValue", "maxValue"}},
@@ -222,7 +236,8 @@ HRESULT QoSUINavigationConfigurationParser::ParseConstraint(const KryIDOMElement
         return S_OK;
     if (!QO_CHECK_AS(QoSUIErrorHandler::GetInstance(), "pErrorHandler"))
         return E_FAIL;
-    const Constraint constraint = type->parse(Entry(iElement, kConstraintPath, ioMode.GetName(), type->quoted));
+    const Constraint constraint =
+        type->parse(Entry(iElement, kConstraintPath, ioMode.GetName(), type->quoted, Location(iElement)));
     if (!constraint)
         return E_FAIL;
     ParseConstraintAttributes(iElement, *constraint);
@@ -261,7 +276,9 @@ auto QoSUINavigationConfigurationParser::ParseRotate(const Entry& iEntry) const 
     if (!axis || !center)
         return {};
     const auto rotate = qoMake<QoSUINavigationRotate>("");
-    rotate->SetAxis(axis->vector);
+    // Such a turn does nothing; a file may hold it all the same.
+    if (!rotate->SetAxis(axis->vector))
+        iEntry.RecordInvalid("axis", iEntry.Text("axis"), kDirectionForms);
     rotate->SetAxisElement(axis->element);
     rotate->SetCenter(KryMathPoint(center->vector));
     rotate->SetCenterElement(center->element);

@@ -35,7 +35,7 @@ private:
     /// @{
     /// Adds what the element describes. A type that a file cannot describe is skipped.
     HRESULT ParseTransform(const KryIDOMElement_var& iElement, QoSUINavigationMode& ioMode) const;
-    static HRESULT ParseConstraint(const KryIDOMElement_var& iElement, QoSUINavigationMode& ioMode);
+    HRESULT ParseConstraint(const KryIDOMElement_var& iElement, QoSUINavigationMode& ioMode) const;
     /// @}
 
     static void ParseTransformAttributes(const KryIDOMElement_var& iElement, QoSUINavigationTransform& ioTransform);

@@ -1,9 +1,26 @@
 #include "core/services/QoVisTools.h"
 
+#include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
 #include "platform/scenekit/Kry3DBagRep.h"
+#include "platform/scenekit/KryReadWvr.h"
 
 #include <algorithm>
+
+namespace {
+
+/// Tells the user of a model file that the platform refused, whoever asked it for the model.
+void RecordUnreadModel(const KryUnicodeString& iPath, int iLine, const KryUnicodeString& iReason) {
+    QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
+    if (!handler)
+        return;
+    const KryUnicodeString location = iLine > 0 ? iPath + ", line " + KryUnicodeString::BuildFromNum(iLine) : iPath;
+    handler->RecordError(QoSUIErrorKey::kModelFile, KryErrorType::Critical, 0, 2, location, iReason);
+}
+
+[[maybe_unused]] const KryWvrRefusalHandler kReplacedRefusalHandler = KrySetWvrRefusalHandler(RecordUnreadModel);
+
+} // namespace
 
 Kry3DRep* QoVisTools::CreateRepresentation(const KryUnicodeString& iFileName, int iFlag) {
     Kry3DRep* const rep = Qo3DRepHelpers::qoCreate3DRepFromWVR(iFileName);

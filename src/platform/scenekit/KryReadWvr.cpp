@@ -7,6 +7,7 @@
 #include "platform/syskit/KryFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -23,6 +24,8 @@ using Values = std::vector<double>;
 
 /// Why a statement or a file was refused; empty when it was accepted.
 using Refusal = std::string;
+
+std::atomic<KryWvrRefusalHandler> gRefusalHandler = nullptr;
 
 Refusal ReadValues(std::istream& ioWords, Values& oValues) {
     for (std::string word; ioWords >> word;) {
@@ -149,8 +152,12 @@ Refusal CheckFile(const KryUnicodeString& iPath) {
     return {};
 }
 
-Kry3DBagRep* Refuse(const KryUnicodeString& iPath, const Refusal& iReason) {
-    QO_REPORT(("Mesh not read: " + iPath.Utf8() + ": " + iReason).c_str());
+/// @param iLine 0 for the file as a whole
+Kry3DBagRep* Refuse(const KryUnicodeString& iPath, int iLine, const Refusal& iReason) {
+    const std::string statement = iLine > 0 ? ": line " + std::to_string(iLine) : "";
+    QO_REPORT(KryEscapeControls("Mesh not read: " + iPath.Utf8() + statement + ": " + iReason).c_str());
+    if (const KryWvrRefusalHandler handler = gRefusalHandler)
+        handler(iPath, iLine, iReason);
     return nullptr;
 }
 
@@ -161,10 +168,10 @@ Kry3DBagRep* KryReadWvr(const KryUnicodeString& iPath) {
     if (iPath.IsEmpty())
         return nullptr;
     if (const Refusal refusal = CheckFile(iPath); !refusal.empty())
-        return Refuse(iPath, refusal);
+        return Refuse(iPath, 0, refusal);
     const std::optional<std::string> text = KryReadFile(iPath, kMaxFileSize);
     if (!text)
-        return Refuse(iPath, "it cannot be read");
+        return Refuse(iPath, 0, "it cannot be read");
 
     std::istringstream file(*text);
     WvrBuilder builder;
@@ -180,9 +187,13 @@ Kry3DBagRep* KryReadWvr(const KryUnicodeString& iPath) {
         if (refusal.empty())
             refusal = builder.Accept(keyword, values);
         if (!refusal.empty())
-            return Refuse(iPath, "line " + std::to_string(lineNumber) + ": " + refusal);
+            return Refuse(iPath, lineNumber, refusal);
     }
     if (Kry3DBagRep* const bag = builder.Finish())
         return bag;
-    return Refuse(iPath, builder.IsEmpty() ? "it is empty" : "it holds no shape");
+    return Refuse(iPath, 0, builder.IsEmpty() ? "it is empty" : "it holds no shape");
+}
+
+KryWvrRefusalHandler KrySetWvrRefusalHandler(KryWvrRefusalHandler iHandler) {
+    return gRefusalHandler.exchange(iHandler);
 }

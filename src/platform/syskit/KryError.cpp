@@ -22,10 +22,15 @@ KryUnicodeString KryError::GetNLSDiagnostic() const {
 
 KryUnicodeString KryError::BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters,
                                      const KryUnicodeString& iNote) const {
+    // The parameters are words from outside, such as a name in a file, which must not reach a terminal as controls.
+    KryListValKryUnicodeString printable;
     KryUnicodeString standIn = m_key.Utf8();
-    for (const KryUnicodeString& parameter : iParameters)
-        standIn += " [" + parameter + "]";
-    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, iParameters, standIn + iNote);
+    for (const KryUnicodeString& parameter : iParameters) {
+        const KryUnicodeString shown = KryEscapeControls(parameter.Utf8());
+        standIn += " [" + shown + "]";
+        printable.Append(shown);
+    }
+    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, printable, standIn + iNote);
 }
 
 void KryError::KrySetLastError(const QoUnknownPtr<KryError>& iError) {

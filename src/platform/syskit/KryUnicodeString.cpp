@@ -100,6 +100,18 @@ int IndexOfByte(std::string_view iText, std::size_t iByte) {
     return iByte == std::string_view::npos ? KryUnicodeString::kNotFound : CountCharacters(iText.substr(0, iByte));
 }
 
+constexpr char32_t kLastC0Control = 0x1F;
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastC1Control = 0x9F;
+
+bool IsPrintable(const Character& iCharacter) {
+    const char32_t codePoint = iCharacter.codePoint;
+    const bool isStrayByte = codePoint >= kStrayByteBase + kContinuationTag &&
+                             codePoint <= kStrayByteBase + std::numeric_limits<unsigned char>::max();
+    return codePoint > kLastC0Control && (codePoint < kDelete || codePoint > kLastC1Control) && codePoint != '\\' &&
+           !isStrayByte;
+}
+
 std::string_view WithoutLeadingSpace(std::string_view iText) {
     return iText.substr(std::min(iText.find_first_not_of(kWhiteSpace), iText.size()));
 }
@@ -228,4 +240,24 @@ KryUnicodeString KryUnicodeString::ReplaceAll(const KryUnicodeString& iPart, con
 
 std::ostream& operator<<(std::ostream& oStream, const KryUnicodeString& iText) {
     return oStream << iText.Utf8();
+}
+
+std::string KryEscapeControls(std::string_view iText) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string escaped;
+    escaped.reserve(iText.size());
+    while (!iText.empty()) {
+        const Character character = Decode(iText);
+        const std::string_view bytes = iText.substr(0, character.length);
+        if (IsPrintable(character)) {
+            escaped += bytes;
+        } else {
+            for (const char byte : bytes) {
+                const auto value = static_cast<unsigned char>(byte);
+                escaped += {'\\', 'x', kDigits[value >> 4], kDigits[value & 0xF]};
+            }
+        }
+        iText.remove_prefix(character.length);
+    }
+    return escaped;
 }

@@ -87,6 +87,11 @@ private:
 
 std::ostream& operator<<(std::ostream& oStream, const KryUnicodeString& iText);
 
+/// The text as it may be printed: every byte of a control character (C0, DEL or C1), every byte that is not UTF-8 and
+/// every backslash written as \xHH, with lowercase digits. An escape sequence or a NUL in a word from outside so
+/// reaches a terminal as plain text, and the text still tells each byte that it had.
+[[nodiscard]] std::string KryEscapeControls(std::string_view iText);
+
 template <>
 struct std::hash<KryUnicodeString> {
     std::size_t operator()(const KryUnicodeString& iText) const noexcept {

@@ -23,7 +23,7 @@ public:
 
     void Note(const xmlError& iError) {
         if (iError.level >= XML_ERR_ERROR)
-            Note(iError.line, iError.message);
+            Note(LineOf(iError), iError.message);
     }
 
     /// An error callback whose context is a FirstFault. The error's constness differs between versions of libxml2.
@@ -37,6 +37,15 @@ public:
     }
 
 private:
+    /// The validator names the line of its node as libxml2 keeps it, which the reader may have kept better.
+    static int LineOf(const xmlError& iError) {
+        const auto* node = static_cast<const xmlNode*>(iError.node);
+        while (node && node->type != XML_ELEMENT_NODE)
+            node = node->parent;
+        const int line = node ? KryXMLLineOf(*node) : 0;
+        return line > 0 ? line : iError.line;
+    }
+
     int m_line = 1;
     KryUnicodeString m_reason;
 };
@@ -61,6 +70,17 @@ xmlEntity* ExpandWithinLimit(void* iParser, const xmlChar* iName) {
     return nullptr;
 }
 
+/// Keeps the line of an element that libxml2 cannot: the line on which its start tag ends.
+void StartElement(void* iParser, const xmlChar* iName, const xmlChar* iPrefix, const xmlChar* iNamespace,
+                  int iNamespaceCount, const xmlChar** iNamespaces, int iAttributeCount, int iDefaultedCount,
+                  const xmlChar** iAttributes) {
+    xmlSAX2StartElementNs(iParser, iName, iPrefix, iNamespace, iNamespaceCount, iNamespaces, iAttributeCount,
+                          iDefaultedCount, iAttributes);
+    const auto* const parser = static_cast<xmlParserCtxt*>(iParser);
+    if (parser->node && parser->input)
+        KryXMLKeepLine(*parser->node, parser->input->line);
+}
+
 /// An entity that is never declared is never loaded.
 void DeclareInternalEntity(void* iParser, const xmlChar* iName, int iType, const xmlChar* iPublicId,
                            const xmlChar* iSystemId, xmlChar* iContent) {
@@ -78,11 +98,13 @@ HRESULT ReadTree(const KryISAXInputSource& iSource, bool iCheckNamespaces, KryXM
     parser->sax->serror = [](void* iParser, auto iError) { Reading::Of(iParser).fault.Note(*iError); };
     parser->sax->getEntity = ExpandWithinLimit;
     parser->sax->entityDecl = DeclareInternalEntity;
+    parser->sax->startElementNs = StartElement;
     parser->sax->externalSubset = nullptr;
 
     const std::string_view content = iSource.GetContent();
     oTree.reset(xmlCtxtReadMemory(parser.get(), content.data(), static_cast<int>(content.size()),
-                                  iSource.GetPath().ConvertToChar(), nullptr, XML_PARSE_NOENT | XML_PARSE_NONET));
+                                  iSource.GetPath().ConvertToChar(), nullptr,
+                                  XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_BIG_LINES));
     if (!oTree || (iCheckNamespaces && !parser->nsWellFormed))
         return reading.fault.Fail(KryXMLError::kMalformed, iSource);
     return S_OK;

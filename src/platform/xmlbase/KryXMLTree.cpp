@@ -1,8 +1,13 @@
 #include "platform/xmlbase/KryXMLTree.h"
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace {
+
+/// What libxml2 writes for any line from this one on.
+constexpr int kLargestShortLine = std::numeric_limits<unsigned short>::max();
 
 const xmlChar* ToXML(const KryUnicodeString& iText) {
     return reinterpret_cast<const xmlChar*>(iText.ConvertToChar());
@@ -103,9 +108,7 @@ public:
     }
 
     HRESULT GetLineNumber(unsigned int& oLine) const override {
-        // Created elements lie below the document's own holder of detached nodes, which no file holds.
-        const long line = m_node->line != 0 ? xmlGetLineNo(m_node) : 0;
-        oLine = line > 0 ? static_cast<unsigned int>(line) : 0;
+        oLine = static_cast<unsigned int>(KryXMLLineOf(*m_node));
         return S_OK;
     }
 
@@ -161,6 +164,20 @@ HRESULT Document::CreateElement(const KryUnicodeString& iName, KryIDOMElement_va
 }
 
 } // namespace
+
+int KryXMLLineOf(const xmlNode& iElement) {
+    // Created elements lie below the document's own holder of detached nodes, which no file holds.
+    if (iElement.line == 0)
+        return 0;
+    if (iElement.line == kLargestShortLine && iElement.psvi)
+        return static_cast<int>(reinterpret_cast<std::intptr_t>(iElement.psvi));
+    return iElement.line;
+}
+
+void KryXMLKeepLine(xmlNode& ioElement, int iLine) {
+    if (iLine >= kLargestShortLine && !ioElement.psvi)
+        ioElement.psvi = reinterpret_cast<void*>(static_cast<std::intptr_t>(iLine));
+}
 
 KryIDOMDocument_var KryWrapXMLTree(KryXMLTree iTree) {
     return qoMake<Document>(std::move(iTree));

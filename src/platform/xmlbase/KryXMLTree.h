@@ -19,5 +19,12 @@ using KryXMLPtr = std::unique_ptr<T, KryXMLDeleter<Free>>;
 
 using KryXMLTree = KryXMLPtr<xmlDoc, xmlFreeDoc>;
 
+/// libxml2 keeps an element's line in 16 bits; the reader keeps a larger one beside it, where this finds it.
+/// @return the line on which the element's start tag ends, counted from 1; 0 for a node that no file holds
+int KryXMLLineOf(const xmlNode& iElement);
+
+/// Keeps the element's line where KryXMLLineOf finds it, when libxml2 cannot keep it and nothing is kept there yet.
+void KryXMLKeepLine(xmlNode& ioElement, int iLine);
+
 /// Puts a parsed tree behind the DOM interfaces.
 KryIDOMDocument_var KryWrapXMLTree(KryXMLTree iTree);

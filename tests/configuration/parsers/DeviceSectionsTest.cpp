@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -31,8 +32,13 @@ TEST(InputDevicesSection, DescribesEveryDeviceAndLogsTheUnusableOnes) {
                   .Parse(configurations, log),
               S_OK);
 
-    EXPECT_THAT(log.Messages(), ElementsAre(Field(&QoMessage::subject, "BadPort"), Field(&QoMessage::subject, "BadId"),
-                                            Field(&QoMessage::subject, "BadType")));
+    // Each names the line of its Device, so that the user finds it.
+    const std::string file = KryGetTempDirectory().Utf8() + "set-up.xml";
+    const auto fault = [&](const char* iDevice, int iLine) {
+        return AllOf(Field(&QoMessage::subject, iDevice),
+                     Field(&QoMessage::where, file + ", line " + std::to_string(iLine)));
+    };
+    EXPECT_THAT(log.Messages(), ElementsAre(fault("BadPort", 4), fault("BadId", 5), fault("BadType", 6)));
     ASSERT_EQ(configurations.size(), 5U);
     const auto gamepad = QoDeviceHandleFactory::CreateDeviceHandle(configurations[0]);
     const auto wand = QoDeviceHandleFactory::CreateDeviceHandle(configurations[1]);
@@ -68,14 +74,15 @@ TEST(MappingSection, RecordsComponentsThatTheDevicesLackButKeepsTheirMappings) {
     EXPECT_EQ(mappings->GetAnalogMappings().Size(), 4);
     EXPECT_THAT(mappings->GetButtonMappings(), ElementsAre(ButtonMapping{"Lab.Wand.aTrigger", "Rise", "Pick", "Odd"}));
 
-    const auto says = [](const char* iText) { return Field(&RecordedError::diagnostic, HasSubstr(iText)); };
-    EXPECT_THAT(RecordedErrors(),
+    const auto says = [](const std::string& iText) { return Field(&RecordedError::diagnostic, HasSubstr(iText)); };
+    const std::string file = KryGetTempDirectory().Utf8() + "set-up.xml";
+    EXPECT_THAT(RecordedFaults(),
                 ElementsAre(says("\"Lab.Wand.LSX\", which is not a valid analog"),
-                            says("AnalogMapping, the entry Glove.aStickX( Aim) refers to \"Glove\", which is not a "
-                                 "valid device"),
+                            says("AnalogMapping, the entry Glove.aStickX( Aim) at " + file +
+                                 ", line 5 refers to \"Glove\", which is not a valid device"),
                             says("\"\", which is not a valid device"),
-                            says("ButtonMapping, the entry Lab.Wand.aTrigger(Rise Pick) refers to "
-                                 "\"Lab.Wand.aTrigger\", which is not a valid button")));
+                            says("ButtonMapping, the entry Lab.Wand.aTrigger(Rise Pick) at " + file +
+                                 ", line 2 refers to \"Lab.Wand.aTrigger\", which is not a valid button")));
 }
 
 } // namespace

@@ -57,16 +57,16 @@ TEST_F(InteractionSection, RecordsFaultyReferencesAndAppendsTheirModesNameless) 
         SCOPED_TRACE(attributes);
         EXPECT_EQ(ParseMode(attributes), result);
         EXPECT_EQ(m_modes.back()->GetName(), result == S_OK ? "Pick" : "");
-        ASSERT_EQ(RecordedErrors().size(), records.size());
+        ASSERT_EQ(RecordedFaults().size(), records.size());
         for (std::size_t index = 0; index < records.size(); ++index)
-            EXPECT_THAT(RecordedErrors()[index].diagnostic, HasSubstr(records[index]));
+            EXPECT_THAT(RecordedFaults()[index].diagnostic, HasSubstr(records[index]));
     }
     EXPECT_EQ(m_modes.size(), std::size(cases));
 }
 
 TEST_F(InteractionSection, SaysWhichModeOfTheFileIsAtFaultAndHowToWriteItsCentre) {
     EXPECT_EQ(ParseMode("center='Head.Origin'"), E_FAIL);
-    const auto errors = RecordedErrors();
+    const auto errors = RecordedFaults();
     ASSERT_EQ(errors.size(), 2U);
     for (const RecordedError& error : errors) {
         EXPECT_THAT(error.request, HasSubstr("in Interaction/InteractionMode."));

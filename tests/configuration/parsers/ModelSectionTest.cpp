@@ -72,9 +72,11 @@ TEST_F(ModelSection, OnlyRecordsAHeadScreenOffTheDisplaysAndAForeignType) {
 
     EXPECT_EQ(Parse(ExampleFile("wall.xml"), "CAVE"), S_OK);
     EXPECT_TRUE(m_context);
-    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("ScreenERR_0001", "ScenarioTypeERR_0001"));
-    EXPECT_EQ(RecordedErrors()[1].type, KryErrorType::Warning);
-    EXPECT_THAT(RecordedErrors()[1].diagnostic, testing::ContainsRegex("CAVE.* expected.*Immersive Wall"));
+    ASSERT_THAT(RecordedFaultKeys(), ElementsAre("ScreenERR_0001", "ScenarioTypeERR_0001"));
+    EXPECT_EQ(RecordedFaults()[1].type, KryErrorType::Warning);
+    EXPECT_THAT(RecordedFaults()[1].diagnostic,
+                testing::ContainsRegex("CAVE.* expected.*SUIScenario element at .*/wall.xml, line [0-9]+ has the type "
+                                       "\"Immersive Wall\""));
 }
 
 TEST_F(ModelSection, TreatsUnknownAndMissingScreenValuesAsAbsent) {
@@ -131,11 +133,11 @@ TEST_F(ModelSection, RefusesAScreenOfTheRoomWhoseWrittenSizeLeavesItNoArea) {
         EXPECT_EQ(result, measures ? E_FAIL : S_OK);
         EXPECT_EQ(m_context->PhysicalEnvironment()->GetScreenCount(), 1U);
         if (!measures) {
-            EXPECT_THAT(RecordedErrors(), IsEmpty());
+            EXPECT_THAT(RecordedFaults(), IsEmpty());
             continue;
         }
-        ASSERT_THAT(RecordedErrorKeys(), ElementsAre("ScreenSizeERR_0001"));
-        EXPECT_THAT(RecordedErrors()[0].diagnostic,
+        ASSERT_THAT(RecordedFaultKeys(), ElementsAre("ScreenSizeERR_0001"));
+        EXPECT_THAT(RecordedFaults()[0].diagnostic,
                     AllOf(HasSubstr("set-up.xml, line 2: the screen \"Wall\" measures " + std::string(measures) +
                                     " millimetres"),
                           HasSubstr("width and height are above 0")));
@@ -144,7 +146,7 @@ TEST_F(ModelSection, RefusesAScreenOfTheRoomWhoseWrittenSizeLeavesItNoArea) {
     // A headset's screens take their size from its lenses.
     QoSUIErrorHandler::GetInstance()->Reset();
     EXPECT_EQ(ParseContext("<User><Head><Screen physicalSize='float2(0, 0)'/></Head></User>"), S_OK);
-    EXPECT_THAT(RecordedErrors(), IsEmpty());
+    EXPECT_THAT(RecordedFaults(), IsEmpty());
 }
 
 TEST_F(ModelSection, RefusesACaveScreenWithoutASizeButNotAWallOne) {
@@ -162,12 +164,12 @@ TEST_F(ModelSection, RefusesACaveScreenWithoutASizeButNotAWallOne) {
         EXPECT_EQ(Screen(0)->PhysicalSize(), std::pair(0.0, 0.0));
         if (type == std::string("Immersive Wall")) {
             EXPECT_EQ(result, S_OK);
-            EXPECT_THAT(RecordedErrors(), IsEmpty());
+            EXPECT_THAT(RecordedFaults(), IsEmpty());
             continue;
         }
         EXPECT_EQ(result, E_FAIL);
-        ASSERT_THAT(RecordedErrorKeys(), ElementsAre("ScreenSizeERR_0001"));
-        EXPECT_THAT(RecordedErrors()[0].diagnostic,
+        ASSERT_THAT(RecordedFaultKeys(), ElementsAre("ScreenSizeERR_0001"));
+        EXPECT_THAT(RecordedFaults()[0].diagnostic,
                     HasSubstr("set-up.xml, line 2: the screen \"Floor\" measures 0 x 0 millimetres. Give it a "
                               "physicalSize"));
     }
@@ -196,7 +198,7 @@ TEST_F(ModelSection, SaysWhereAnElementNeededOnceIsMissingOrRepeated) {
         QoSUIErrorHandler::GetInstance()->Reset();
         EXPECT_EQ(Parse(UnvalidatedFile(sections)), S_OK);
         EXPECT_EQ(bool(m_context), hasModel);
-        const auto errors = RecordedErrors();
+        const auto errors = RecordedFaults();
         ASSERT_EQ(errors.size(), 1U);
         EXPECT_EQ(errors[0].key, key);
         EXPECT_THAT(errors[0].diagnostic, HasSubstr("set-up.xml, " + std::string(diagnostic)));

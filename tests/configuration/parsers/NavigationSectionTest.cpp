@@ -8,6 +8,7 @@
 #include "navmodel/QoSUINavigationScale.h"
 #include "navmodel/QoSUINavigationTeleport.h"
 #include "navmodel/QoSUINavigationTranslate.h"
+#include "support/Checks.h"
 #include "support/Geometry.h"
 #include "support/RecordedErrors.h"
 #include "support/SetUpFiles.h"
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -63,7 +65,7 @@ TEST_F(NavigationSection, BuildsEachKindOfTransformAndSkipsTheOthers) {
         <Transform name="Level" type="ResetHorizontal"/>
         <Transform name="Grab" type="Examine" axis="Nobody"/>)x"),
               S_OK);
-    EXPECT_THAT(RecordedErrors(), IsEmpty());
+    EXPECT_THAT(RecordedFaults(), IsEmpty());
     EXPECT_THAT(m_modes.at("Walk")->GetTransforms(),
                 ElementsAre(Key("Jump"), Key("Level"), Key("Lift"), Key("Turn"), Key("Zoom")));
 
@@ -138,39 +140,52 @@ TEST_F(NavigationSection, RecordsAndDropsAFaultyEntry) {
         std::vector<const char*> records;
     } cases[] = {
         {"<Transform type='Translate' axis='Foot.ZAxis' speed='0.60'",
-         {"Transform, the entry Walk.Bad(Translate, Foot.ZAxis, 0.60) refers to \"Foot\", which is not a valid "
-          "element"}},
+         {"Transform, the entry Walk.Bad(Translate, Foot.ZAxis, 0.60) at "}},
         {"<Transform type='Translate' axis='Head'", {"\"Head\", which is not a valid axis"}},
         {"<Transform type='Rotate' axis='Foot.XAxis' center='Head.Middle'",
-         {"Walk.Bad(Rotate, Foot.XAxis, Head.Middle, ) refers to \"Foot\"", "\"Middle\", which is not a valid center",
+         {"Walk.Bad(Rotate, Foot.XAxis, Head.Middle, ) at ", "\"Middle\", which is not a valid center",
           "\"Head.Middle\", which is not a valid element"}},
         {"<Transform type='Scale' center='Foot.Origin'", {"Walk.Bad(Scale, Foot.Origin, )"}},
         {"<Transform type='Teleport' axis='Foot.XAxis' orientationAxis='Toe.XAxis'",
-         {"Walk.Bad(Teleport, Foot.XAxis, Toe.XAxis) refers to \"Foot\""}},
+         {"Walk.Bad(Teleport, Foot.XAxis, Toe.XAxis) at "}},
         {"<Transform type='Teleport' orientationAxis='Head'", {"not a valid axis"}},
         {"<Constraint type='LimitPosition' coordinate='W' minValue='0' maxValue='1'",
-         {"Constraint, the entry Walk.Bad(LimitPosition, W, 0, 1) refers to \"W\", which is not a valid coordinate"}},
+         {"Constraint, the entry Walk.Bad(LimitPosition, W, 0, 1) at "}},
         {"<Constraint type='LimitPositionOffset' minValue='0' maxValue='1'", {"not a valid coordinate"}},
         {"<Constraint type='LimitOrientation' angle='x' minValue='0' maxValue='1'", {"not a valid angle"}},
         {"<Constraint type='LimitScale' maxValue='big'",
          {"not a valid minValue", "\"big\", which is not a valid maxValue"}},
         {"<Constraint type='LimitScale' minValue='inf' maxValue='inf'", {"not a valid minValue"}},
-        {"<Constraint type='LimitScale' minValue='2' maxValue='1'", {"Walk.Bad(LimitScale, 2, 1) is ignored"}},
+        {"<Constraint type='LimitScale' minValue='2' maxValue='1'", {"Walk.Bad(LimitScale, 2, 1) at "}},
         {"<Constraint type='AlignWith' minAngle='nan' maxAngle='1' axis='float3(0,,1)'",
-         {"Walk.Bad(AlignWith, nan, 1, float3(0,,1), ) refers to \"nan\"", "not a valid axis",
-          "not a valid referenceAxis"}}};
+         {"Walk.Bad(AlignWith, nan, 1, float3(0,,1), ) at ", "not a valid axis", "not a valid referenceAxis"}}};
     for (const auto& [entry, records] : cases) {
         SCOPED_TRACE(entry);
         EXPECT_EQ(ParseWalk(entry + " name='Bad'/><Transform name='Good' type='ResetHorizontal'/>"), E_FAIL);
         EXPECT_THAT(m_modes.at("Walk")->GetTransforms(), ElementsAre(Key("Good")));
         EXPECT_THAT(m_modes.at("Walk")->GetConstraints(), IsEmpty());
-        ASSERT_EQ(RecordedErrors().size(), records.size());
+        ASSERT_EQ(RecordedFaults().size(), records.size());
         for (std::size_t index = 0; index < records.size(); ++index) {
-            EXPECT_EQ(RecordedErrors()[index].type, KryErrorType::Critical);
-            EXPECT_THAT(RecordedErrors()[index].diagnostic, HasSubstr(records[index]));
+            EXPECT_EQ(RecordedFaults()[index].type, KryErrorType::Critical);
+            EXPECT_THAT(RecordedFaults()[index].diagnostic, HasSubstr(records[index]));
+            EXPECT_THAT(RecordedFaults()[index].diagnostic, HasSubstr("set-up.xml, line 1"));
         }
     }
-    EXPECT_THAT(RecordedErrors().front().request, HasSubstr("minAngle in Navigation/NavigationMode/Constraint"));
+    EXPECT_THAT(RecordedFaults().front().request, HasSubstr("minAngle in Navigation/NavigationMode/Constraint"));
+}
+
+TEST_F(NavigationSection, KeepsATurnWithoutADirectionAndSaysWhyItDoesNothing) {
+    {
+        const ExpectedChecks checks{"iAxis.Norm() > KryGetDefaultTolerance().EpsilonForRelativeTest()"};
+        EXPECT_EQ(ParseWalk("<Transform name='Turn' type='Rotate' axis='User.float3(0, 0, 0)' center='Head.Origin'/>"),
+                  S_OK);
+    }
+    EXPECT_EQ(Transform<QoSUINavigationRotate>("Turn").GetAxis(), KryMathVector());
+    ASSERT_THAT(RecordedFaultKeys(), ElementsAre("InvalidElementInConfERR_0001"));
+    EXPECT_THAT(RecordedFaults()[0].diagnostic,
+                AllOf(HasSubstr("refers to \"User.float3(0, 0, 0)\", which is not a valid axis, since it has no "
+                                "direction: write XAxis"),
+                      HasSubstr("set-up.xml, line 1")));
 }
 
 TEST_F(NavigationSection, KeepsTheRestOfTheExampleWhenOneRangeIsCrossed) {

@@ -47,6 +47,17 @@ TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
     EXPECT_NE(diagnostic.find("set KryInstallPath"), std::string::npos) << diagnostic;
 }
 
+TEST_F(MessageCatalog, AnErrorShowsTheControlBytesOfItsParametersEscapedWithOrWithoutItsWords) {
+    const auto error = qoMake<KryError>("Lost", "Demo");
+    error->SetNLSRequestParams({"room\n", std::string("scr\0een", 7)});
+    error->SetNLSDiagnosticParams({"\x1b[2Jagain"});
+    EXPECT_EQ(error->GetNLSRequest(), "No scr\\x00een in room\\x0a.");
+    EXPECT_EQ(error->GetNLSDiagnostic(), "Try \\x1b[2Jagain");
+
+    SetTestEnvironment("KryInstallPath", nullptr);
+    EXPECT_EQ(error->GetNLSRequest(), "Lost [room\\x0a] [scr\\x00een]");
+}
+
 TEST_F(MessageCatalog, ThatIsDamagedGivesTheDefaultOrSomethingThatItHolds) {
     const std::string path = "resources/msgcatalog/Demo.txt";
     ForEachDamagedCopy(ReadWholeFile(TestDirectory() / path), 200, [&](const std::string& iContent) {

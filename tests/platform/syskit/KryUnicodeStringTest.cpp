@@ -32,6 +32,25 @@ TEST(UnicodeString, GoesWideAndBackWithoutLossEvenWhenItIsNotUtf8) {
         EXPECT_EQ(KryUnicodeString(text.ConvertToWide()), text);
 }
 
+TEST(UnicodeString, EscapesWhatATerminalWouldNotShowAsItselfAndNothingElse) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Wand0.bTrigger é€😀 \"quoted\"", "Wand0.bTrigger é€😀 \"quoted\""},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {std::string("cut\0here", 8), "cut\\x00here"},
+        {"line\r\nbreak\ttab\x7f", "line\\x0d\\x0abreak\\x09tab\\x7f"},
+        // C1 controls, such as the one-byte CSI, and bytes that are not UTF-8 are bytes too.
+        {"\xc2\x9b"
+         "31m \xc2\xa0",
+         "\\xc2\\x9b"
+         "31m \xc2\xa0"},
+        {"caf\xe9 \xff", "caf\\xe9 \\xff"},
+        // A backslash too, so that an escape in the text is told from an escaped byte.
+        {"C:\\x41", "C:\\x5cx41"},
+    };
+    for (const auto& [text, escaped] : cases)
+        EXPECT_EQ(KryEscapeControls(text), escaped) << escaped;
+}
+
 TEST(UnicodeString, StripsAndReplaces) {
     const KryUnicodeString text = " \ta b\n";
     EXPECT_EQ(text.Strip(StripMode::Leading), "a b\n");

@@ -126,6 +126,31 @@ TEST_F(XMLBuilder, GivesTheLineOnWhichAnElementsStartTagEndsAndNoneForACreatedOn
     EXPECT_EQ(line, 0U);
 }
 
+TEST_F(XMLBuilder, CountsLinesBeyondSixteenBitsInTheTreeAndInItsReasons) {
+    // libxml2 keeps 16 bits of a line.
+    const std::string far = "<Room>" + std::string(70'000, '\n');
+    const auto document = Parse(far + "<Wall/>\n<Wall\n/></Room>");
+    std::vector<unsigned int> lines;
+    for (const auto& wall : GetElements(GetDocumentElement(document), "Wall"))
+        EXPECT_EQ(wall->GetLineNumber(lines.emplace_back()), S_OK);
+    EXPECT_THAT(lines, ElementsAre(70'001U, 70'003U));
+
+    EXPECT_FALSE(Parse(far + "<Wall>\n</Room>"));
+    EXPECT_THAT(LastDiagnostic(), HasSubstr("room.xml, line 70002: "));
+    ASSERT_EQ(m_loader->PreloadSchema("", Source(kSchema)), S_OK);
+    EXPECT_FALSE(Parse(std::string(70'000, '\n') + "<Room\nwalls='four'/>"));
+    EXPECT_THAT(LastDiagnostic(), HasSubstr("room.xml, line 70002: "));
+}
+
+TEST_F(XMLBuilder, ShowsTheControlBytesThatItsReasonQuotesEscaped) {
+    ASSERT_EQ(m_loader->PreloadSchema("", Source(kSchema)), S_OK);
+    // XML holds no ESC, but it holds DEL, line breaks and the CSI of eight bits.
+    EXPECT_FALSE(Parse("<Room walls='4\x7f&#13;&#10;&#155;[2J'/>"));
+    const std::string diagnostic = LastDiagnostic();
+    EXPECT_THAT(diagnostic, HasSubstr("'4\\x7f\\x0d\\x0a\\xc2\\x9b[2J'"));
+    EXPECT_EQ(diagnostic.find_first_of("\x7f\r\n"), std::string::npos) << diagnostic;
+}
+
 TEST_F(XMLBuilder, RefusesWhatIsNotWellFormedAndSaysWhere) {
     std::string laughs = R"(<!DOCTYPE Room [<!ENTITY e0 "ha">)";
     for (int level = 1; level < 40; ++level) {

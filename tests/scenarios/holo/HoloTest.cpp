@@ -11,6 +11,7 @@
 #include "scenarios/QoSUIExternalBehaviours.h"
 #include "support/Checks.h"
 #include "support/OwnProcess.h"
+#include "support/RecordedErrors.h"
 #include "support/RecordingBehaviour.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
@@ -149,6 +150,19 @@ TEST_F(Holo, FollowsHeadAndHandsAndAnnouncesThatOnce) {
     EXPECT_TRUE(IsNear(user->Head()->GetVirtualGlobalPose(), {0, 0, 1600}));
     EXPECT_TRUE(IsNear(user->Hand(QoSUISide::Right)->GetVirtualGlobalPose(), {200, 300, 1200}));
     EXPECT_TRUE(IsNear(user->Hand(QoSUISide::Left)->GetVirtualGlobalPose(), {-200, 300, 1200}));
+}
+
+TEST_F(Holo, TellsOnceThatTheHeadsetIsUnpluggedAndOnceThatItIsBack) {
+    Start();
+    Frames(1);
+    headset->Unplug();
+    Frames(2);
+    const auto again = QoSimulatedDevice::PlugHololens(kAddress);
+    Frames(2);
+    const std::vector<RecordedError> errors = RecordedErrors();
+    EXPECT_THAT(KeysOf(errors), ElementsAre(QoSUIErrorKey::kDeviceLost, QoSUIErrorKey::kDeviceBack));
+    for (const RecordedError& error : errors)
+        EXPECT_THAT(error.diagnostic, testing::HasSubstr(R"("HoloLens")"));
 }
 
 TEST_F(Holo, DrawsTheAvatarOnlyOnRequest) {

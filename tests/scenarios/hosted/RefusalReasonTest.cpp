@@ -1,12 +1,16 @@
-#include "platform/ifacekit/QoISUIErrorManager.h"
-#include "platform/ifacekit/QoISingletonFactory.h"
+#include "core/QoSUICaveScenarioKey.h"
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
-#include "platform/objkit/KryModeler.h"
+#include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
+#include "platform/scenekit/KryReadWvr.h"
+#include "platform/scenekit/KryRepOwner.h"
+#include "platform/streamkit/QoDictionary.h"
 #include "scenarios/hosted/MultipipeHost.h"
+#include "scenarios/hosted/Reasons.h"
 #include "support/OwnProcess.h"
 #include "support/SetUpFiles.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -14,30 +18,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
-
-/// An error as an application prints it.
-struct Reason {
-    std::string key;
-    std::string request;
-    std::string diagnostic;
-};
-
-QoISUIErrorManager& ErrorManager() {
-    void* manager = nullptr;
-    KryInstantiateComponent<QoISingletonFactory>("QoSUIManagerFactory")
-        ->GetSingleton(QoISingletonFactory::kSUIErrorManagerId, &manager);
-    return *static_cast<QoISUIErrorManager*>(manager);
-}
-
-std::vector<Reason> Reasons() {
-    std::vector<KryError*> errors;
-    ErrorManager().GetErrorsList(errors);
-    std::vector<Reason> reasons;
-    for (const KryError* error : errors)
-        reasons.push_back(
-            {error->GetMsgId().ConvertToChar(), error->GetNLSRequest().Utf8(), error->GetNLSDiagnostic().Utf8()});
-    return reasons;
-}
 
 template <class... Texts>
 auto Says(const char* iKey, const Texts&... iTexts) {
@@ -75,9 +55,23 @@ protected:
         Stop();
     }
 
+    /// Builds a wall from the file as its factory does, and activates it.
+    HRESULT ActivateWall(const KryUnicodeString& iFile) {
+        const CapturedChecks checks;
+        const auto factory = qoAdopt(QoSUIWallScenarioFactory_Create(viewer.Get(), iFile));
+        QoISUIScenario_var wall = factory ? factory->BuildScenario() : nullptr;
+        if (!wall)
+            return E_NOINTERFACE;
+        Manager().RegisterScenario(wall);
+        const HRESULT result = wall->Activate(viewer.Get());
+        wall->Deactivate();
+        Manager().UnregisterScenario(wall);
+        return result;
+    }
+
     /// The file, with the text replaced.
-    static std::string Edited(const Edit& iEdit) {
-        std::string content = ReadWholeFile(ExampleFile("cave4.xml").Utf8());
+    static std::string Edited(const Edit& iEdit, const char* iExample = "cave4.xml") {
+        std::string content = ReadWholeFile(ExampleFile(iExample).Utf8());
         const std::size_t position = content.find(iEdit.text);
         EXPECT_NE(position, std::string::npos) << iEdit.text;
         return content.replace(position, iEdit.text.size(), iEdit.replacement);
@@ -171,6 +165,165 @@ TEST_F(RefusalReason, WithoutAnInstallationTheMessagesSayWhereTheirWordsAre) {
         EXPECT_THAT(Reasons(), ElementsAre(AllOf(Field(&Reason::request, "XMLERR_0001"),
                                                  Says("XMLERR_0001", "QoSUIErrorCatalog.txt", "set KryInstallPath"))));
     });
+}
+
+TEST_F(RefusalReason, AFileReadInTheEarlierFormatIsToldOnceWithItsRootAndTheSchemaLocationToWrite) {
+    for (const std::string location : {"QoConfiguration_v1.xsd ", "QoConfiguration_v2.xsd", "qoconfiguration_v1.xsd"}) {
+        SCOPED_TRACE(location);
+        const std::string content = Edited({"", "\"QoConfiguration_v1.xsd\"", '"' + location + '"'});
+        const KryUnicodeString file = SetUpFile(content);
+        RunSetUp(file);
+        EXPECT_THAT(Reasons(), ElementsAre(Says("EarlierFormatERR_0001",
+                                                file.Utf8() + LineOf(content, "xsi:noNamespaceSchemaLocation"),
+                                                "is \"" + location + "\", not \"QoConfiguration_v1.xsd\"",
+                                                "not checked against the schema",
+                                                "write xsi:noNamespaceSchemaLocation=\"QoConfiguration_v1.xsd\"")));
+        std::vector<KryError*> errors;
+        ErrorManager().GetErrorsList(errors);
+        EXPECT_EQ(errors.at(0)->GetInformationOnErrorType(), KryErrorType::Warning);
+        ErrorManager().Reset();
+    }
+
+    RunSetUp(ExampleFile("cave4.xml"));
+    EXPECT_THAT(Reasons(), testing::IsEmpty());
+}
+
+TEST_F(RefusalReason, AWallRecordsAFaultOfItsFileOnceAtEachActivation) {
+    const auto gamepad = QoSimulatedDevice::PlugGamepad();
+    const Edit edits[] = {
+        {"malformed", "</DeviceMapping>", "</DeviceMaping>"},
+        {"misspelt element", "<ButtonMapping button=\"Pad.BACK\"", "<ButtonMaping button=\"Pad.BACK\""},
+        {"earlier format", "\"QoConfiguration_v1.xsd\"", "\"QoConfiguration_v1.xsd \""},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::string content = Edited(edit, "wall.xml");
+        const KryUnicodeString file = SetUpFile(content);
+        const bool runs = edit.name == std::string("earlier format");
+        for (std::size_t activation = 1; activation <= 2; ++activation) {
+            EXPECT_EQ(ActivateWall(file), runs ? S_OK : E_FAIL);
+            const std::vector<Reason> reasons = Reasons();
+            ASSERT_EQ(reasons.size(), activation);
+            EXPECT_THAT(reasons.back().diagnostic, HasSubstr(file.Utf8() + LineOf(content, edit.replacement)));
+        }
+        ErrorManager().Reset();
+    }
+}
+
+TEST_F(RefusalReason, AnEntryOfTheFileThatIsAtFaultIsNamedWithTheFileAndItsLine) {
+    const struct {
+        Edit edit;
+        const char* key;
+        const char* words;
+    } cases[] = {
+        {{"mapping", "analog=\"Wand.aStickY\"", "analog=\"Wand.aStickZ\""},
+         "InvalidElementInConfERR_0001",
+         "the entry Wand.aStickZ(MoveBF ) at "},
+        {{"navigation", "axis=\"RightHand.ZAxis\" speed=\"3\"", "axis=\"LeftFoot.ZAxis\" speed=\"3\""},
+         "InvalidElementInConfERR_0001",
+         "the entry Fly.MoveBF(Translate, LeftFoot.ZAxis, 3) at "},
+        {{"range", "minValue=\"0.1\" maxValue=\"10\"", "minValue=\"10\" maxValue=\"0.1\""},
+         "MinMaxERR_0001",
+         "the entry Fly.ScaleRange(LimitScale, 10, 0.1) at "},
+        {{"tracker mapping", "tracker=\"Tracking.headTracker\"", "tracker=\"Trakcing.headTracker\""},
+         "InvalidElementInConfERR_0001",
+         "the entry (Track, Head) at "},
+        {{"turn without a direction", "<Transform name=\"Turn\" type=\"Rotate\" axis=\"User.YAxis\"",
+          "<Transform name=\"Turn\" type=\"Rotate\" axis=\"User.float3(0, 0, 0)\""},
+         "InvalidElementInConfERR_0001",
+         "the entry Walk.Turn(Rotate, User.float3(0, 0, 0), Head.Origin, 0.6) at "},
+        // libxml2 keeps 16 bits of a line.
+        {{"far down the file", "<AnalogMapping analog=\"Wand.aStickY\"",
+          "<!--" + std::string(70'000, '\n') + "--><AnalogMapping analog=\"Wand.aStickZ\""},
+         "InvalidElementInConfERR_0001",
+         "the entry Wand.aStickZ(MoveBF ) at "},
+    };
+    for (const auto& [edit, key, words] : cases) {
+        SCOPED_TRACE(edit.name);
+        const std::string content = Edited(edit);
+        const KryUnicodeString file = SetUpFile(content);
+        RunSetUp(file);
+        const std::string named = edit.replacement.substr(edit.replacement.rfind('<') + 1);
+        EXPECT_THAT(Reasons(), ElementsAre(Says(key, words + file.Utf8() + LineOf(content, named) + " ")));
+        ErrorManager().Reset();
+    }
+
+    const std::string glove = Edited({"", "type=\"VRPN\" alias=\"Wand\"", "type=\"Glove\" alias=\"Wand\""});
+    const KryUnicodeString gloveFile = SetUpFile(glove);
+    EXPECT_FALSE(Build(gloveFile));
+    EXPECT_THAT(Reasons(), ElementsAre(Says("InputDevicesERR_0001", "In InputDevices/Device at " + gloveFile.Utf8() +
+                                                                        LineOf(glove, "type=\"Glove\"") + ", \"Wand\""),
+                                       Says("DeviceERR_0001")));
+    ErrorManager().Reset();
+
+    // The wall expects a file of its own kind.
+    const KryUnicodeString cave = ExampleFile("cave4.xml");
+    EXPECT_EQ(ActivateWall(cave), S_OK);
+    EXPECT_THAT(Reasons(),
+                ElementsAre(Says("ScenarioTypeERR_0001", "the SUIScenario element at " + cave.Utf8() +
+                                                             LineOf(ReadWholeFile(cave.Utf8()), "<SUIScenario ") +
+                                                             " has the type \"CAVE\"")));
+}
+
+TEST_F(RefusalReason, AWordOfTheFileReachesTheReasonWithItsControlBytesEscaped) {
+    std::string content = Edited({"", "<Screen name=\"Front\"", "<Screen name=\"Fr&#13;&#9;ont&#127;&#155;[2J\""});
+    content.replace(content.find("int2(0, 0)"), 10, "int2(9000, 0)");
+    EXPECT_FALSE(Build(SetUpFile(content)));
+    RunSetUp(SetUpFile(Edited({"", "analog=\"Wand.aStickY\"", "analog=\"Wand.a&#10;&#155;[31m\""})));
+
+    const std::vector<Reason> reasons = Reasons();
+    ASSERT_THAT(reasons, ElementsAre(Says("ScreenERR_0001", "The screen \"Fr\\x0d\\x09ont\\x7f\\xc2\\x9b[2J\""),
+                                     Says("InvalidElementInConfERR_0001", "refers to \"Wand.a\\x0a\\xc2\\x9b[31m\"")));
+    for (const Reason& reason : reasons) {
+        const std::string text = reason.request + reason.diagnostic;
+        const auto isControl = [](char iByte) {
+            return iByte != '\n' && std::iscntrl(static_cast<unsigned char>(iByte));
+        };
+        EXPECT_TRUE(std::ranges::none_of(text, isControl)) << text;
+    }
+}
+
+TEST_F(RefusalReason, AModelFileThatCannotBeReadIsNamedWithItsLineAndWhy) {
+    const std::string crate = WriteTestFile("crate.wvr", "wvr 1\nv 0 0 \x1b[2J\n").string();
+    const CapturedChecks checks;
+    const KryRepOwner<Kry3DBagRep> model(KryReadWvr(crate));
+    EXPECT_FALSE(model.Get());
+    EXPECT_THAT(Reasons(), ElementsAre(AllOf(Says("ModelFileERR_0001",
+                                                  crate + ", line 2: \"\\x1b[2J\" is not a number between -1e9 and 1e9",
+                                                  "Correct the file"),
+                                             Field(&Reason::request, HasSubstr("A model file could not be read")))));
+}
+
+TEST_F(RefusalReason, ASettingOfAFileBuiltSetUpThatIsRefusedOrMissingIsNamedWithWhatToGive) {
+    const KryUnicodeString file = ExampleFile("cave4.xml");
+    {
+        const ExpectedChecks checks{"iDist>0.", "iScale>0."};
+        const auto cave = qoAdopt(
+            QoSUIGenericMultipipeScenarioFactory_Create(viewer.Get(), QoISUIScenarioMultipipe::Mode::Hmd, file));
+        cave->PupillaryDistance(-65);
+        const auto wall = qoAdopt(QoSUIWallScenarioFactory_Create(viewer.Get(), file));
+        wall->ManualScale(0);
+    }
+    QoDictionary settings;
+    settings.Set(QoSUICaveScenarioKey::FILENAME, file);
+    settings.Set(QoSUICaveScenarioKey::IPD, -65);
+    settings.Set(QoSUICaveScenarioKey::SPEED, 0.0);
+    {
+        const ExpectedChecks checks{"iParameters.ContainsKey(QoSUICaveScenarioKey::SCENARIOMODE)", "iDist>0.",
+                                    "iSpeed>0."};
+        EXPECT_FALSE(qoAdopt(QoSUIGenericMultipipeScenarioFactory_CreateFrom(viewer.Get(), settings)));
+        settings.Set(QoSUICaveScenarioKey::SCENARIOMODE, 1);
+        EXPECT_TRUE(qoAdopt(QoSUIGenericMultipipeScenarioFactory_CreateFrom(viewer.Get(), settings)));
+    }
+    const std::string kept = ". As it is, the setting keeps its earlier value.";
+    EXPECT_THAT(
+        Reasons(),
+        ElementsAre(Says("SettingValueERR_0001", "PupillaryDistance is -65: give an eye distance above 0 mm" + kept),
+                    Says("SettingValueERR_0001", "ManualScale is 0: give a model scale above 0" + kept),
+                    Says("SettingMissingERR_0001", "The dictionary has no SCENARIOMODE: give the scenario mode",
+                         "As it is, no factory is made."),
+                    Says("SettingValueERR_0001", "IPD is -65: give an eye distance above 0 mm" + kept),
+                    Says("SettingValueERR_0001", "SPEED is 0: give a navigation speed above 0" + kept)));
 }
 
 } // namespace

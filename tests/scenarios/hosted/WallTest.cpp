@@ -213,6 +213,12 @@ TEST_F(ProjectionWall, ComesRegisteredFromADictionaryAndIgnoresAScaleOfZero) {
     }
     Frame();
     EXPECT_DOUBLE_EQ(RoomScale(), 1.0);
+    std::vector<KryError*> reasons;
+    Errors().GetErrorsList(reasons);
+    ASSERT_EQ(reasons.size(), 1U);
+    EXPECT_THAT(
+        reasons[0]->GetNLSDiagnostic().Utf8(),
+        HasSubstr("SCALE is 0: give a model scale above 0. As it is, the wall places the room at the scale 1."));
 
     // These are the last references, and a wall that dies gives the viewer back.
     QoISUIManager::GetManager()->UnregisterScenario(registered);

@@ -191,8 +191,8 @@ TEST_F(MultipipeComposition, ADeviceThatDoesNotOpenFailsTheBuildAndIsNamed) {
 TEST_F(MultipipeComposition, ADeviceWithoutATypeAndAnUnreadableFileAreRecorded) {
     const CapturedChecks checks;
     EXPECT_FALSE(BuildCave(Mode::Cave, UnvalidatedFile("<InputDevices><Device alias='Odd'/></InputDevices>")));
-    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("InputDevicesERR_0001", "DeviceERR_0001"));
-    EXPECT_THAT(RecordedErrors()[0].diagnostic, HasSubstr("Odd"));
+    ASSERT_THAT(RecordedFaultKeys(), ElementsAre("InputDevicesERR_0001", "DeviceERR_0001"));
+    EXPECT_THAT(RecordedFaults()[0].diagnostic, HasSubstr("Odd"));
 
     EXPECT_FALSE(BuildCave(Mode::Cave, SetUpFile("<SetUp>")));
     EXPECT_EQ(RecordedErrorKeys().back(), "XMLERR_0001");
