@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -214,25 +216,56 @@ TEST(Host, SaysWhereTheScreenOfTheRoomThatHasNoAreaIs) {
                 HasSubstr("set-up.xml, line " + std::to_string(line) + ": the screen \"Front\" measures 3000 x -2400"));
 }
 
-TEST(Host, SaysThatAFileIsReadInTheEarlierFormatAndWhy) {
+TEST(Host, SaysOnceThatAFileIsReadInTheEarlierFormatAndWhyInTheLibrarysWords) {
     EditedExample("cave4.xml", "\"QoConfiguration_v1.xsd\"", "\"QoConfiguration_v2.xsd\"");
     const Outcome edited = RunHost("--config set-up.xml");
     EXPECT_EQ(edited.status, 0) << edited.errors;
-    EXPECT_THAT(edited.errors,
-                testing::ContainsRegex("set-up.xml, line [0-9]+: this file is read in the earlier format, upgraded in "
-                                       "memory and not checked against the schema, since its root element names the "
-                                       "schema \"QoConfiguration_v2.xsd\" and not \"QoConfiguration_v1.xsd\"\\."));
-    EXPECT_THAT(edited.errors, HasSubstr("write xsi:noNamespaceSchemaLocation=\"QoConfiguration_v1.xsd\""));
+    const std::regex warning(
+        "\nThe configuration file is read in the earlier format, which nothing checks\\.\n"
+        "set-up\\.xml, line [0-9]+: the root element's xsi:noNamespaceSchemaLocation is "
+        "\"QoConfiguration_v2\\.xsd\", not \"QoConfiguration_v1\\.xsd\", so the file is upgraded in "
+        "memory and not checked against the schema[^\n]*write "
+        "xsi:noNamespaceSchemaLocation=\"QoConfiguration_v1\\.xsd\"\\.\n");
+    const std::string errors = "\n" + edited.errors;
+    EXPECT_EQ(std::distance(std::sregex_iterator(errors.begin(), errors.end(), warning), std::sregex_iterator()), 1)
+        << edited.errors;
     EXPECT_THAT(edited.errors, HasSubstr("set-up.xml: without --input no tracker reports"));
 
     const Outcome old = RunHost("--config '" + ExampleFile("cave4-old.xml").Utf8() + "'");
-    EXPECT_THAT(old.errors, HasSubstr("since its root element names no schema."));
+    EXPECT_THAT(old.errors, HasSubstr("xsi:noNamespaceSchemaLocation is \"\", not \"QoConfiguration_v1.xsd\""));
 
     const Outcome current = RunHost("--config '" + ExampleFile("cave4.xml").Utf8() + "' --input '" +
                                     ExampleFile("cave.input").Utf8() + "'");
     EXPECT_EQ(current.status, 0);
     EXPECT_THAT(current.errors, testing::Not(HasSubstr("earlier format")));
     EXPECT_THAT(current.errors, testing::Not(HasSubstr("without --input")));
+}
+
+std::size_t CountOf(const std::string& iText, const std::string& iPart) {
+    std::size_t count = 0;
+    for (std::size_t at = iText.find(iPart); at != std::string::npos; at = iText.find(iPart, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(Host, SaysOnceThatATrackerIsLostAndOnceThatItIsBackWhileTheSetUpRuns) {
+    WriteTestFile("lean.input", "0   Desk.glasses 0 0 0  0 -60 0\n"
+                                "0   Desk.stylus  120 -260 -60  0 -60 0\n"
+                                "200 Desk.glasses lost\n"
+                                "600 Desk.glasses -60 10 0  0 -60 0\n");
+    const Outcome outcome = RunHost("zspace --input lean.input");
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    const std::string lost =
+        "zspace: A tracker of an input device gives no pose.\nThe device \"Tracker0\" gives no pose "
+        "for its tracker 0, the glasses";
+    const std::string back =
+        "zspace: A tracker of an input device gives a pose again.\nThe device \"Tracker0\" gives a "
+        "pose for its tracker 0, the glasses again";
+    EXPECT_EQ(CountOf(outcome.errors, lost), 1U) << outcome.errors;
+    EXPECT_EQ(CountOf(outcome.errors, back), 1U) << outcome.errors;
+    EXPECT_LT(outcome.errors.find(lost), outcome.errors.find(back));
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("check failed")));
 }
 
 TEST(Host, NamesABadArgument) {
@@ -255,10 +288,22 @@ TEST(Host, NamesABadArgument) {
 
     const Outcome help = RunHost("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.out, AllOf(HasSubstr("window-pedestal"), HasSubstr("TIME DEVICE.TRACKER"),
-                                HasSubstr("TIME DEVICE.ANALOG   VALUE from -1 to 1"),
-                                HasSubstr("The host makes its desktop fit the file's screens"),
-                                HasSubstr("no tracker then reports")));
+    EXPECT_THAT(help.out,
+                AllOf(HasSubstr("TIME DEVICE.TRACKER"), HasSubstr("TIME DEVICE.ANALOG   VALUE from -1 to 1"),
+                      HasSubstr("up to 600000."), HasSubstr("each at most 1000000000 from the origin"),
+                      HasSubstr("The host makes its desktop fit the file's screens"),
+                      HasSubstr("no tracker then reports"),
+                      HasSubstr("The position is the eye's in the scene, not in the room: millimetres, Z up")));
+    // The help is a text of its own: it names each set-up that the host knows, as a wrong name lists them.
+    const std::string refusal = RunHost("cube").errors;
+    const auto listed = refusal.find('{');
+    ASSERT_NE(listed, std::string::npos) << refusal;
+    std::istringstream names(refusal.substr(listed + 1, refusal.find('}') - listed - 1));
+    std::string words = help.out;
+    const auto isPunctuation = [](char iLetter) { return iLetter == ',' || iLetter == ';' || iLetter == '\n'; };
+    std::ranges::replace_if(words, isPunctuation, ' ');
+    for (std::string name; std::getline(names, name, ',');)
+        EXPECT_THAT(words, HasSubstr(' ' + name + ' ')) << name;
 }
 
 TEST(Host, NamesABadInputLine) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers on a small tree of its own: a clean tree passes, and each way of reaching a higher layer
-# that the include lines do not show fails the check of a build, naming the file.
+# that the include lines do not show fails the check of a build, naming the file. The builds run twice: once recording
+# absolute paths, and once under ccache's base directory, which records them relative to the build folder.
 set -euo pipefail
 source_dir=$1
-scratch=$(mktemp -d)
+scratch=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$scratch"' EXIT
 
 mkdir -p "$scratch/scripts" "$scratch/cmake" "$scratch/src/core" "$scratch/src/selection" "$scratch/build"
@@ -12,16 +13,57 @@ cp "$source_dir/cmake/Layers.cmake" "$scratch/cmake/"
 printf '#pragma once\nint Laser();\n' >"$scratch/src/selection/Laser.h"
 printf '#pragma once\n#include "core/Base.h"\n' >"$scratch/src/selection/Uses.h"
 printf '#pragma once\nint Base();\n' >"$scratch/src/core/Base.h"
-# A build folder without objects: the check reads the headers' dependencies from the preprocessor.
-printf 'rule nothing\n  command = true\n' >"$scratch/build/build.ninja"
+printf '#include "core/Base.h"\n' >"$scratch/src/core/Base.cpp"
+printf '#include "selection/Laser.h"\n' >"$scratch/src/selection/Laser.cpp"
+printf '#include "core/Helper.hpp"\n' >"$scratch/src/selection/Uses.cpp"
+printf '#pragma once\n' >"$scratch/src/core/Helper.hpp"
 printf 'CMAKE_CXX_COMPILER:FILEPATH=%s\n' "${CXX:-c++}" >"$scratch/build/CMakeCache.txt"
+export CCACHE_DIR=$scratch/ccache
 
 check=("$scratch/scripts/check-layers")
-"${check[@]}" >/dev/null || { echo "a clean tree failed the include check" >&2; exit 1; }
-"${check[@]}" "$scratch/build" >/dev/null || { echo "a clean tree failed the build check" >&2; exit 1; }
+failed=0
+# Reports MESSAGE and fails the test.
+fail() {
+    echo "$1" >&2
+    failed=1
+}
 
-# Each case: a header of core whose way to selection/Laser.h is hidden from a reader of include lines.
-declare -A cases=(
+# build MODE CORE SELECTION: compiles the two sources into objects of core's and selection's targets, as CMake names
+# them. MODE "relative" records the paths relative to the build folder, through ccache where there is one.
+# shellcheck disable=SC2016 # the rule speaks of Ninja's variables
+build() {
+    local compiler=("${CXX:-c++}") include=$scratch/src core=$scratch/$2 selection=$scratch/$3
+    if [[ $1 == relative ]] && command -v ccache >/dev/null; then
+        compiler=(env CCACHE_BASEDIR="$scratch" ccache "${CXX:-c++}")
+    elif [[ $1 == relative ]]; then
+        include=../src core=../$2 selection=../$3
+    fi
+    {
+        printf 'rule cxx\n  command = %s -std=c++20 -I %s -MD -MF $out.d -c $in -o $out\n' "${compiler[*]}" "$include"
+        printf '  depfile = $out.d\n  deps = gcc\n'
+        printf 'build src/core/CMakeFiles/pelorn_core.dir/core.o: cxx %s\n' "$core"
+        printf 'build src/selection/CMakeFiles/pelorn_selection.dir/selection.o: cxx %s\n' "$selection"
+    } >"$scratch/build/build.ninja"
+    ninja -C "$scratch/build" >/dev/null
+    if [[ $1 == relative ]] && ! ninja -C "$scratch/build" -t deps | grep -q '^    \.\./src/'; then
+        fail "the build under ccache's base directory recorded no path relative to its folder"
+    fi
+}
+
+# expect_failure FILE SHOWN MESSAGE: the build check fails, and says MESSAGE of SHOWN; FILE names the case.
+expect_failure() {
+    local output
+    if output=$("${check[@]}" "$scratch/build" 2>&1); then
+        fail "$1: the build check passed"
+    elif [[ $output != *"$2: $3"* ]]; then
+        fail "$1: the build check did not say \"$2: $3\": $output"
+    fi
+}
+
+"${check[@]}" >/dev/null || fail "a clean tree failed the include check"
+
+# Each header case: a header of core whose way to selection/Laser.h is hidden from a reader of include lines.
+declare -A header_cases=(
     [Macro.h]='#pragma once\n#define LASER "selection/Laser.h"\n#include LASER\n'
     [Comment.h]='#pragma once\n#/**/include "selection/Laser.h"\n'
     [OtherExtension.h]='#pragma once\n#include "core/laser.inc"\n'
@@ -29,51 +71,48 @@ declare -A cases=(
 )
 printf '#include "selection/Laser.h"\n' >"$scratch/src/core/laser.inc"
 ln -s ../selection/Laser.h "$scratch/src/core/Link.h"
-failed=0
-for name in "${!cases[@]}"; do
-    printf "${cases[$name]}" >"$scratch/src/core/$name"
-    if output=$("${check[@]}" "$scratch/build" 2>&1); then
-        echo "core/$name reaches selection/Laser.h, and the build check passed" >&2
-        failed=1
-    elif [[ $output != *"src/core/$name: reaches \"selection/Laser.h\""* ]]; then
-        echo "core/$name: the build check did not name it: $output" >&2
-        failed=1
-    fi
-    rm "$scratch/src/core/$name"
-done
 
-# The same for what only a build shows: a source of core, a generated source of core's target, and a header of another
-# extension that only selection includes. Each case is "FILE|TEXT|SOURCE OF CORE|SOURCE OF SELECTION", and the build
-# compiles the two sources into the objects of those layers' targets.
+# Each object case is "FILE|TEXT|SOURCE OF CORE|SOURCE OF SELECTION": FILE gets TEXT, and the build compiles the two
+# sources into the objects of those layers' targets. They are a source of core, a generated source of core's target, a
+# header of another extension that only selection includes, and a source of selection's folder built into core.
 object_cases=(
     'src/core/Base.cpp|#define LASER "selection/Laser.h"\n#include LASER\n|src/core/Base.cpp|src/selection/Laser.cpp'
     'build/Generated.cpp|#include "selection/Laser.h"\n|build/Generated.cpp|src/selection/Laser.cpp'
     'src/core/Helper.hpp|#pragma once\n#include "selection/Laser.h"\n|src/core/Base.cpp|src/selection/Uses.cpp'
+    'src/selection/Moved.cpp|#include "core/Base.h"\n|src/selection/Moved.cpp|src/selection/Laser.cpp'
 )
-printf '#include "core/Base.h"\n' >"$scratch/src/core/Base.cpp"
-printf '#include "selection/Laser.h"\n' >"$scratch/src/selection/Laser.cpp"
-printf '#include "core/Helper.hpp"\n' >"$scratch/src/selection/Uses.cpp"
-printf '#pragma once\n' >"$scratch/src/core/Helper.hpp"
-for entry in "${object_cases[@]}"; do
-    IFS='|' read -r file text core selection <<<"$entry"
-    cp "$scratch/$file" "$scratch/saved" 2>/dev/null || true
-    printf "$text" >"$scratch/$file"
-    {
-        printf 'rule cxx\n  command = %s -std=c++20 -I %s -MD -MF $out.d -c $in -o $out\n' "${CXX:-c++}" "$scratch/src"
-        printf '  depfile = $out.d\n  deps = gcc\n'
-        printf 'build src/core/CMakeFiles/pelorn_core.dir/core.o: cxx %s\n' "$scratch/$core"
-        printf 'build src/selection/CMakeFiles/pelorn_selection.dir/selection.o: cxx %s\n' "$scratch/$selection"
-    } >"$scratch/build/build.ninja"
-    ninja -C "$scratch/build" >/dev/null
-    shown=$file
-    [[ $file == src/* ]] || shown=$scratch/$file
-    if output=$("${check[@]}" "$scratch/build" 2>&1); then
-        echo "$file reaches selection/Laser.h, and the build check passed" >&2
-        failed=1
-    elif [[ $output != *"$shown: reaches \"selection/Laser.h\""* ]]; then
-        echo "$file: the build check did not name it: $output" >&2
-        failed=1
-    fi
-    if [[ -f $scratch/saved ]]; then mv "$scratch/saved" "$scratch/$file"; else rm "$scratch/$file"; fi
+
+for mode in absolute relative; do
+    build "$mode" src/core/Base.cpp src/selection/Laser.cpp
+    "${check[@]}" "$scratch/build" >/dev/null || fail "$mode paths: a clean tree failed the build check"
+
+    for name in "${!header_cases[@]}"; do
+        printf %b "${header_cases[$name]}" >"$scratch/src/core/$name"
+        expect_failure "$mode paths, core/$name" "src/core/$name" 'reaches "selection/Laser.h"'
+        rm "$scratch/src/core/$name"
+    done
+
+    for entry in "${object_cases[@]}"; do
+        IFS='|' read -r file text core selection <<<"$entry"
+        cp "$scratch/$file" "$scratch/saved" 2>/dev/null || true
+        printf %b "$text" >"$scratch/$file"
+        build "$mode" "$core" "$selection"
+        shown=$file
+        [[ $file == src/* ]] || shown=$scratch/$file
+        if [[ $file == src/selection/* ]]; then
+            expect_failure "$mode paths, $file" "$shown" 'is built into core'
+        else
+            expect_failure "$mode paths, $file" "$shown" 'reaches "selection/Laser.h"'
+        fi
+        if [[ -f $scratch/saved ]]; then mv "$scratch/saved" "$scratch/$file"; else rm "$scratch/$file"; fi
+    done
 done
+
+# A folder that was configured but not built has nothing to judge: the check says so rather than passing.
+rm "$scratch/build/.ninja_deps"
+if output=$("${check[@]}" "$scratch/build" 2>&1); then
+    fail "a build folder that records nothing passed the build check"
+elif [[ $output != *"build it first"* ]]; then
+    fail "a build folder that records nothing: the check did not say to build it: $output"
+fi
 exit "$failed"
