@@ -15,6 +15,7 @@
 #include <platform/scenekit/KryReadWvr.h>
 #include <platform/scenekit/KryRepOwner.h>
 #include <platform/scenekit/primitives/Kry2DGeometricTextGP.h>
+#include <platform/streamkit/QoDictionary.h>
 #include <platform/visbase/Kry3DViewpoint.h>
 #include <platform/visbase/KryVuz3DViewer.h>
 #include <platform/visbase/VisRenderer.h>
@@ -39,36 +40,44 @@ KryMathTransformation At(double iX, double iY, double iZ) {
     return KryMathTransformation::Translation({iX, iY, iZ});
 }
 
-/// Collects the texts that the left eye of the headset sees.
+/// Collects the texts that the left eye of the headset sees, and those that its scene holds hidden.
 struct LeftEye final : VisRenderer {
-    void BeginFrame() override { texts.clear(); }
+    void BeginFrame() override {
+        texts.clear();
+        hiddenTexts.clear();
+    }
     void Render(const VisView& iView) override {
         if (iView.display == 0 && iView.eye == QoVPRole::Left && iView.viewpoint)
-            Collect(*iView.viewpoint->GetBag());
+            Collect(*iView.viewpoint->GetBag(), /*iIsShown=*/true);
     }
-    void Collect(const Kry3DRep& iRep) {
-        if (!iRep.IsShown())
-            return;
+    /// @param iIsShown whether every bag above the rep is shown
+    void Collect(const Kry3DRep& iRep, bool iIsShown) {
+        const bool isShown = iIsShown && iRep.IsShown();
         if (const auto* const bag = dynamic_cast<const Kry3DBagRep*>(&iRep)) {
             for (const Kry3DRep* child : bag->GetChildren())
-                Collect(*child);
+                Collect(*child, isShown);
         } else if (const auto* const leaf = dynamic_cast<const Kry3DCustomRep*>(&iRep)) {
             for (const Kry3DCustomRep::Element& element : leaf->GetElements()) {
                 if (const auto* const text = dynamic_cast<const Kry2DGeometricTextGP*>(element.primitive.Get()))
-                    texts.insert(text->GetText().Utf8());
+                    (isShown ? texts : hiddenTexts).insert(text->GetText().Utf8());
             }
         }
     }
     std::set<std::string> texts;
+    std::set<std::string> hiddenTexts;
 };
 
-/// A colleague at another site of the collaboration, with a viewer and a headset scenario of their own. The manager
-/// steps only the application's scenario, so the colleague's is stepped here, at its own site.
+/// A colleague at another site of the collaboration, with a viewer and a headset scenario of their own, set up from
+/// settings as a stored set-up would be. The manager steps only the application's scenario, so the colleague's is
+/// stepped here, at its own site.
 class Colleague {
 public:
     Colleague() {
         const QoSessionServer::Scope atSite(m_site);
-        const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(m_viewer.get()));
+        QoDictionary settings;
+        settings.Set(QoSUIHmdScenarioKey::NAVMODE, 1); // Examine
+        settings.Set(QoSUIHmdScenarioKey::SPEED, 0.5);
+        const auto factory = qoAdopt(QoSUIHmdScenarioFactory_CreateFrom(m_viewer.get(), settings));
         m_scenario = qoCast<QoSUIScenario>(factory->BuildScenario());
         m_isActive = m_scenario && SUCCEEDED(m_scenario->Activate(m_viewer.get()));
     }
@@ -148,7 +157,12 @@ int main() {
     const auto sceneFromRoom = [&] { return scenario->GetInteractionContext()->GetMatrix(); };
     const auto head = [&] { return sceneFromRoom() * KryMathPoint(0, 1700, 0); };
     run(4);
-    bool succeeded = Report(colleague.IsActive(), "The colleague's scenario runs.");
+    // A new viewer's camera stands at (0, -1000, 0) of the scene, and the floor's top is at height 0, 10 mm above its
+    // bottom: the user stands beneath the camera, on the model's lowest point.
+    const KryMathPoint start = head();
+    bool succeeded = Report(start.DistanceTo(KryMathPoint(0, -1000, 1690)) < 1,
+                            "The user starts at " + Place(start) + ", beneath the desktop camera.");
+    succeeded &= Report(colleague.IsActive(), "The colleague's scenario runs.");
     succeeded &= Report(site->RemoteSessions().size() == 1, "The colleague has joined the collaboration.");
 
     // Teleport: touching the pad aims a laser at the floor, and letting the pad go jumps where it ends.
@@ -190,7 +204,8 @@ int main() {
     headset->SetButton(kRight.menuButton, true);
     headset->SetButton(kRight.menuButton, false);
     run(10);
-    succeeded &= Report(!leftEye.texts.contains("Commands"), "Pressed again, it closes the menu.");
+    succeeded &= Report(!leftEye.texts.contains("Commands") && leftEye.hiddenTexts.contains("Commands"),
+                        "Pressed again, it closes the menu, which stays in the scene, hidden.");
 
     succeeded &= Report(SUCCEEDED(scenario->Deactivate()), "The scenario ends.");
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

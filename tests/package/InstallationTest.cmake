@@ -41,6 +41,13 @@ function(expect_text text within what)
     endif()
 endfunction()
 
+function(expect_no_text text within what)
+    string(FIND "${within}" "${text}" found)
+    if(NOT found EQUAL -1)
+        message(FATAL_ERROR "${what} holds \"${text}\":\n${within}")
+    endif()
+endfunction()
+
 file(REMOVE_RECURSE "${WORK}")
 run("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${WORK}/installed")
 file(RENAME "${WORK}/installed" "${prefix}")
@@ -57,13 +64,22 @@ build("${source}/examples/embed" embed)
 launch(embed EXPECT 0)
 expect_text("The left eye of display 0 is at " "${out}" "What embed printed")
 expect_text(" mm ahead, it sees from " "${out}" "What embed printed")
-# Without its headset the scenario is refused, and the reasons are told and saved.
+# Without its headset the scenario is refused, and the reasons are told in words and saved, with the failed checks.
 launch(embed --unplugged EXPECT 1)
 set(refusal "An input device could not be opened.\nDevices requested:")
 expect_text("embed: Building the scenario failed.\n${refusal}" "${errors}" "What embed --unplugged printed")
+expect_text("Plug it in and switch it on, or start its runtime." "${errors}" "What embed --unplugged printed")
 expect_text("embed: the library's log is ${WORK}/ErrorsRecord.log\n" "${errors}" "What embed --unplugged printed")
+expect_no_text("check failed" "${errors}" "What embed --unplugged printed")
 file(READ "${WORK}/ErrorsRecord.log" log)
 expect_text("\nCritical Error\n\n${refusal}" "${log}" "ErrorsRecord.log")
+expect_text(": check failed: Configure(scenario)\n" "${log}" "ErrorsRecord.log")
+
+# The application of the headset guide, which fails when a step that the guide tells of does not happen.
+build("${source}/examples/headset" headset)
+launch(headset EXPECT 0)
+expect_text("The scenario ends." "${out}" "What headset printed")
+expect_no_text("check failed" "${errors}" "What headset printed")
 
 build("${CMAKE_CURRENT_LIST_DIR}/application" manager-only "-DORIGINAL_RESOURCES=${source}/resources")
 launch(manager-only EXPECT 0)
