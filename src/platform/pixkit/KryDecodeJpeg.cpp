@@ -71,9 +71,10 @@ JpegDecoding& DecodingOf(j_common_ptr iInfo) {
 }
 
 /// A warning is that the decoder has to guess at what the file lacks, such as the rows after a premature end, which it
-/// would fill with grey: the file is refused. Traces are not shown.
+/// would fill with grey: the file is refused. Bytes between segments, which some cameras and editors leave, are only
+/// skipped, and the picture is whole. Traces are not shown.
 void OnJpegMessage(j_common_ptr iInfo, int iLevel) {
-    if (iLevel < 0)
+    if (iLevel < 0 && iInfo->err->msg_code != JWRN_EXTRANEOUS_DATA)
         OnJpegError(iInfo);
 }
 

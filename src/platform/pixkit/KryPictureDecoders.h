@@ -62,6 +62,7 @@ struct KryDecodedImage {
 KryDecodedImage KryDecodePng(std::string_view iFile);
 /// Baseline, progressive or arithmetic-coded, of any sampling, in grey, colour or CMYK.
 KryDecodedImage KryDecodeJpeg(std::string_view iFile);
-/// Uncompressed bitmaps: 1, 4 or 8 bits a pixel with a palette, 24 or 32 without.
+/// Uncompressed bitmaps, from the bottom row or the top: 1, 4 or 8 bits a pixel with a palette, 24 without, and 16 or
+/// 32 with the masks of their channels, or without them in the default layouts (5 bits of each colour in 16, 8 in 32).
 KryDecodedImage KryDecodeBmp(std::string_view iFile);
 /// @}

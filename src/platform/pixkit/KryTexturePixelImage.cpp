@@ -3,6 +3,7 @@
 #include "platform/pixkit/KryPictureDecoders.h"
 #include "platform/pixkit/KryPixelImageManager.h"
 #include "platform/syskit/KryFiles.h"
+#include "platform/syskit/KryUnicodeString.h"
 
 #include <functional>
 #include <mutex>
@@ -55,7 +56,8 @@ void ReportRefusal(const KryUnicodeString& iPath, std::string_view iFile, const 
     std::string report = "Image not read: " + path + ": " + iRefusal;
     if (!iIsAdvised)
         report += AdviceOn(iRefusal);
-    QO_REPORT(report.c_str());
+    // The path, and any word of the file that a decoder quotes, may hold bytes that a terminal would obey.
+    QO_REPORT(KryEscapeControls(report).c_str());
 }
 
 QoUnknownPtr<KryPixelImage> Read(const KryUnicodeString& iPath) {
@@ -80,8 +82,8 @@ QoUnknownPtr<KryPixelImage> KryTexturePixelImage::ReadImage(const KryUnicodeStri
         return Read(iPath);
     } catch (const std::bad_alloc&) { // a file too large for the memory, or the report of a refusal
         try {
-            QO_REPORT(("Image not read: " + iPath.Utf8() + ": " + KryDecodedImage::kNoMemory +
-                       std::string(AdviceOn(KryDecodedImage::kNoMemory)))
+            QO_REPORT(KryEscapeControls("Image not read: " + iPath.Utf8() + ": " + KryDecodedImage::kNoMemory +
+                                        std::string(AdviceOn(KryDecodedImage::kNoMemory)))
                           .c_str());
         } catch (const std::bad_alloc&) { // nothing more can be said
         }

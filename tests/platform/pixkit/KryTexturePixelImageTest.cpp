@@ -279,6 +279,53 @@ std::string FlatJpeg(std::uint16_t iWidth, std::uint16_t iHeight) {
     return Jpeg(iWidth, iHeight, std::size_t{iWidth} / 8 * (iHeight / 8) / 4);
 }
 
+/// How an image editor or a screenshot tool lays out a bitmap of 16 or 32 bits a pixel.
+struct MaskedBitmapLayout {
+    /// 40, or a later layout, which holds the masks: those of red, green and blue from 52 on, alpha's too from 56 on.
+    std::uint32_t headerSize = 40;
+    std::uint32_t bitsPerPixel = 32;
+    /// 0 for the default masks, 3 for those of red, green and blue, 6 for alpha's too.
+    std::uint32_t compression = 3;
+    /// Red, green, blue and alpha: a header holds those that it has room for, and a 40-byte one is followed by those
+    /// that the compression asks for.
+    std::array<std::uint32_t, 4> masks{};
+    bool isTopRowFirst = false;
+};
+
+/// A bitmap of such a layout whose pixels, the top row first, store those numbers.
+std::string MaskedBitmap(std::uint32_t iWidth, const MaskedBitmapLayout& iLayout,
+                         const std::vector<std::uint32_t>& iPixels) {
+    constexpr std::uint32_t kColourSpaceField = 56;
+    constexpr std::uint32_t kStandardRgb = 0x73524742;
+    const auto height = static_cast<std::uint32_t>(iPixels.size() / iWidth);
+    std::string masks;
+    for (const std::uint32_t mask : iLayout.masks)
+        masks += LittleEndian(mask, 4);
+    std::string header = LittleEndian(iLayout.headerSize, 4) + LittleEndian(iWidth, 4) +
+                         LittleEndian(iLayout.isTopRowFirst ? 0 - height : height, 4) + LittleEndian(1, 2) +
+                         LittleEndian(iLayout.bitsPerPixel, 2) + LittleEndian(iLayout.compression, 4) +
+                         std::string(20, '\0'); // the size of the pixels, the resolution and the number of colours
+    if (iLayout.headerSize == 40) {
+        header += masks.substr(0, iLayout.compression == 6 ? 16 : iLayout.compression == 3 ? 12 : 0);
+    } else {
+        header += masks.substr(0, iLayout.headerSize - 40);
+        header.resize(iLayout.headerSize, '\0');
+        if (iLayout.headerSize > kColourSpaceField)
+            header.replace(kColourSpaceField, 4, LittleEndian(kStandardRgb, 4));
+    }
+    const std::size_t bytesPerPixel = iLayout.bitsPerPixel / 8;
+    std::string pixels;
+    for (std::uint32_t row = 0; row < height; ++row) {
+        const std::uint32_t fromTop = iLayout.isTopRowFirst ? row : height - 1 - row;
+        for (std::uint32_t column = 0; column < iWidth; ++column)
+            pixels += LittleEndian(iPixels[fromTop * iWidth + column], static_cast<int>(bytesPerPixel));
+        pixels.resize((pixels.size() + 3) / 4 * 4, '\0');
+    }
+    const auto headers = static_cast<std::uint32_t>(14 + header.size());
+    return "BM" + LittleEndian(headers + static_cast<std::uint32_t>(pixels.size()), 4) + LittleEndian(0, 4) +
+           LittleEndian(headers, 4) + header + pixels;
+}
+
 /// What the address sanitizer adds to the memory of a reading: an eighth of what the reading touches, in its records
 /// of each byte, and as much again for what it frees, which it marks.
 #if defined(__SANITIZE_ADDRESS__)
@@ -439,6 +486,81 @@ TEST(TextureImage, ReadsUncompressedBitmapsWithTheBottomRowFirst) {
     }
 }
 
+TEST(TextureImage, ReadsBitmapsOfMaskedChannelsAsEditorsAndScreenshotToolsWriteThem) {
+    // Three pixels wide, two high, so that each row of 16 bits is padded. The pixels, the top row first: red, green,
+    // blue, a colour between, white and black, some of them translucent where alpha has a mask.
+    constexpr std::array<std::uint32_t, 4> kRgbWithAlpha = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    const std::vector<int> opaque{255, 0,  0,  255, 0,   255, 0,   255, 0, 0, 255, 255,
+                                  18,  52, 86, 255, 255, 255, 255, 255, 0, 0, 0,   255};
+    const std::vector<int> translucent{255, 0,  0,  255, 0,   255, 0,   128, 0, 0, 255, 0,
+                                       18,  52, 86, 171, 255, 255, 255, 255, 0, 0, 0,   1};
+    const std::vector<int> opaque16{255, 0,   0,   255, 0,   255, 0,   255, 0, 0, 255, 255,
+                                    132, 130, 132, 255, 255, 255, 255, 255, 0, 0, 0,   255};
+    const struct {
+        const char* layout;
+        MaskedBitmapLayout bitmap;
+        std::vector<std::uint32_t> stored;
+        std::vector<int> rgbaFromTop;
+    } bitmaps[] = {
+        {"32 bits, three masks after a 40-byte header, the fourth byte unused",
+         {.masks = {0xFF0000, 0xFF00, 0xFF, 0}},
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xAB123456, 0x00FFFFFF, 0},
+         opaque},
+        {"32 bits with alpha, in a 124-byte header",
+         {.headerSize = 124, .masks = kRgbWithAlpha},
+         {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xAB123456, 0xFFFFFFFF, 0x01000000},
+         translucent},
+        {"32 bits with alpha, red first, in a 108-byte header, the top row first",
+         {.headerSize = 108, .masks = {0xFF000000, 0xFF0000, 0xFF00, 0xFF}, .isTopRowFirst = true},
+         {0xFF0000FF, 0x00FF0080, 0x0000FF00, 0x123456AB, 0xFFFFFFFF, 0x00000001},
+         translucent},
+        {"32 bits, four masks after a 40-byte header",
+         {.compression = 6, .masks = {0xFF, 0xFF00, 0xFF0000, 0xFF000000}},
+         {0xFF0000FF, 0x8000FF00, 0x00FF0000, 0xAB563412, 0xFFFFFFFF, 0x01000000},
+         translucent},
+        {"32 bits, 10 of each colour and 2 of alpha, in a 56-byte header",
+         {.headerSize = 56, .masks = {0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000}},
+         {0xFFF00000, 0x40080000, 0x800003FF, 0xD23D17FC, 0xFFFFFFFF, 0},
+         {255, 0, 0, 255, 0, 128, 0, 85, 0, 0, 255, 170, 72, 209, 255, 255, 255, 255, 255, 255, 0, 0, 0, 0}},
+        {"32 bits without masks in a 124-byte header, whose masks hold only with their compression",
+         {.headerSize = 124, .compression = 0, .masks = kRgbWithAlpha},
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xAB123456, 0x00FFFFFF, 0},
+         opaque},
+        {"16 bits, 5-6-5, three masks after a 40-byte header",
+         {.bitsPerPixel = 16, .masks = {0xF800, 0x7E0, 0x1F, 0}},
+         {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0},
+         opaque16},
+        {"16 bits, 5-6-5, in a 52-byte header, which has no mask of alpha",
+         {.headerSize = 52, .bitsPerPixel = 16, .masks = {0xF800, 0x7E0, 0x1F, 0}},
+         {0xF800, 0x07E0, 0x001F, 0x8410, 0xFFFF, 0},
+         opaque16},
+        {"16 bits without masks: 5-5-5, the highest bit unused",
+         {.bitsPerPixel = 16, .compression = 0},
+         {0x7C00, 0x03E0, 0x001F, 0x4210, 0xFFFF, 0x8000},
+         {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 132, 132, 132, 255, 255, 255, 255, 255, 0, 0, 0, 255}},
+        {"16 bits, 1-5-5-5, in a 124-byte header, the top row first",
+         {.headerSize = 124, .bitsPerPixel = 16, .masks = {0x7C00, 0x3E0, 0x1F, 0x8000}, .isTopRowFirst = true},
+         {0xFC00, 0x03E0, 0x801F, 0xC210, 0xFFFF, 0},
+         {255, 0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 132, 132, 132, 255, 255, 255, 255, 255, 0, 0, 0, 0}},
+        {"16 bits, 4-4-4-4, in a 108-byte header",
+         {.headerSize = 108, .bitsPerPixel = 16, .masks = {0xF00, 0xF0, 0xF, 0xF000}},
+         {0xFF00, 0x80F0, 0x000F, 0xF888, 0xFFFF, 0},
+         {255, 0, 0, 255, 0, 255, 0, 136, 0, 0, 255, 0, 136, 136, 136, 255, 255, 255, 255, 255, 0, 0, 0, 0}},
+    };
+    constexpr std::size_t kRowSize = 3 * 4;
+
+    for (const auto& [layout, bitmap, stored, rgbaFromTop] : bitmaps) {
+        const CapturedChecks checks;
+        const QoUnknownPtr<KryPixelImage> image = Read(MaskedBitmap(3, bitmap, stored));
+        ASSERT_TRUE(image) << layout << ": " << (checks.Texts().empty() ? "" : checks.Texts()[0]);
+        EXPECT_EQ(image->GetWidth(), 3) << layout;
+        EXPECT_EQ(image->GetHeight(), 2) << layout;
+        std::vector<int> bottomRowFirst(rgbaFromTop.begin() + kRowSize, rgbaFromTop.end());
+        bottomRowFirst.insert(bottomRowFirst.end(), rgbaFromTop.begin(), rgbaFromTop.begin() + kRowSize);
+        EXPECT_EQ(PixelsOf(image), bottomRowFirst) << layout;
+    }
+}
+
 TEST(TextureImage, ReadsEveryShippedPngAndJpegInFull) {
     for (const std::filesystem::path& path : ShippedPictures()) {
         const std::string file = ReadWholeFile(path);
@@ -522,6 +644,32 @@ TEST(TextureImage, ReadsJpegsOfEverySamplingAndColourSpaceWithTheirPixels) {
         const QoUnknownPtr<KryPixelImage> image = Read(WriteJpeg(kWidth, kHeight, ofQuality, written));
         ASSERT_TRUE(image) << what << ": " << (checks.Texts().empty() ? "" : checks.Texts()[0]);
         EXPECT_LT(MeanDifference(kWidth, kHeight, seen, image->GetPixels()), 2.0) << what;
+    }
+}
+
+TEST(TextureImage, ReadsAJpegWithStrayBytesBetweenItsSegmentsWithItsPixels) {
+    // Some cameras and editors leave bytes between segments, which decoders skip with a warning: the picture is whole.
+    const PhotoLike photo(301, 203, 0);
+    const RowWriter rows = [&](int iRow, std::uint8_t* oRgb) { photo.Row(iRow, oRgb); };
+    const std::string file = WriteJpeg(301, 203, {.quality = 95, .restartInterval = 7}, rows);
+    const std::string stray(10, '\0');
+    const std::size_t afterTheFirstSegment = 4 + (static_cast<unsigned char>(file[4]) << 8 | (file[5] & 0xFF));
+    // In the scan's data, a 0xFF is followed by a zero or by a restart marker.
+    const std::size_t restartMarker = file.find("\xFF\xD0", file.find("\xFF\xDA"));
+    ASSERT_NE(restartMarker, std::string::npos);
+    const struct {
+        const char* where;
+        std::size_t at;
+    } strays[] = {
+        {"after the first segment", afterTheFirstSegment},
+        {"before a restart marker", restartMarker},
+        {"before the end of the image", file.size() - 2},
+    };
+    for (const auto& [where, at] : strays) {
+        const CapturedChecks checks;
+        const QoUnknownPtr<KryPixelImage> image = Read(file.substr(0, at) + stray + file.substr(at));
+        ASSERT_TRUE(image) << where << ": " << (checks.Texts().empty() ? "" : checks.Texts()[0]);
+        EXPECT_LT(MeanDifference(301, 203, rows, image->GetPixels()), 2.0) << where;
     }
 }
 
@@ -648,10 +796,20 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
          std::string(kPng, 16) + std::string("\0\x10\0\0\0\x10\0\0", 8) + std::string(kPng + 24, sizeof kPng - 25)},
         {"a JPEG whose data cannot hold its blocks", Jpeg(1024, 1024, 1000)},
         {"a PNG whose data ends before its last row", Png(64, 64, 8, 0, StoredZlib(std::string(64 * 65 / 2, '\0')))},
-        {"a compressed bitmap", Bitmap(1, 1, 8, std::string(4, '\0'), std::string("\1\0\0\1", 4), 1)},
+        {"a run-length encoded bitmap", Bitmap(1, 1, 8, std::string(4, '\0'), std::string("\1\0\0\1", 4), 1)},
+        {"a bitmap that holds a JPEG", Bitmap(1, 1, 24, "", FlatJpeg(8, 8), 4)},
+        {"a bitmap that holds a PNG", Bitmap(1, 2, 24, "", std::string(kPng, sizeof kPng - 1), 5)},
+        {"a bitmap in the Huffman coding of the 64-byte header's variant",
+         MaskedBitmap(1, {.headerSize = 64, .masks = {0xFF0000, 0xFF00, 0xFF, 0}}, {0xFF})},
         {"a bitmap whose pixels lie beyond the file", bluePixel.substr(0, bluePixel.size() - 1)},
         {"a bitmap larger than its file", Bitmap(1 << 30, 1 << 30, 24, "", "")},
-        {"a bitmap of 16 bits a pixel", Bitmap(1, 1, 16, "", std::string(4, '\0'))},
+        {"a bitmap of 64 bits a pixel", Bitmap(1, 1, 64, "", std::string(8, '\0'))},
+        {"a bitmap of 24 bits a pixel with masks", MaskedBitmap(1, {.bitsPerPixel = 24, .masks = {0xFF}}, {0xFF})},
+        {"a bitmap whose mask is not one run of bits", MaskedBitmap(1, {.masks = {0xFF00FF, 0xFF00, 0, 0}}, {0xFF})},
+        {"a bitmap of 16 bits whose mask lies beyond its pixels",
+         MaskedBitmap(1, {.bitsPerPixel = 16, .masks = {0x1F0000, 0x7E0, 0x1F, 0}}, {0x1F})},
+        {"a bitmap whose masks lie beyond the file",
+         MaskedBitmap(1, {.headerSize = 124, .masks = {0xFF0000, 0xFF00, 0xFF, 0}}, {0xFF}).substr(0, 14 + 40 + 8)},
         {"a bitmap that uses a colour beyond its palette",
          Bitmap(1, 1, 8, std::string(4, '\0'), std::string("\1\0\0\0", 4))},
     };
@@ -667,6 +825,19 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
             checks.Texts()[0].ends_with("; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it"))
             << checks.Texts()[0];
     }
+}
+
+TEST(TextureImage, ThatIsRefusedIsReportedWithTheControlBytesOfItsNameEscaped) {
+    // A name may hold what a terminal obeys: a colour, a bell, a line break that starts a report of its own, and a
+    // byte that is not UTF-8.
+    const std::filesystem::path path = WriteTestFile("red\x1b[31m\a\nImage read: fine\xFF.png", "no picture");
+    const CapturedChecks checks;
+    EXPECT_FALSE(KryTexturePixelImage::GetImage(path.string()));
+    ASSERT_EQ(checks.Texts().size(), 1U);
+    EXPECT_EQ(checks.Texts()[0],
+              "Image not read: " + TestDirectory().string() +
+                  "/red\\x1b[31m\\x07\\x0aImage read: fine\\xff.png: it is no PNG, JPEG or BMP "
+                  "picture; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it");
 }
 
 TEST(TextureImage, ThatBreaksALimitIsRefusedWithWhatToDoInstead) {

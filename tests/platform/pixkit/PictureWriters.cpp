@@ -151,6 +151,7 @@ std::string WriteJpeg(int iWidth, int iHeight, const JpegLayout& iLayout, const 
     if (iLayout.isProgressive)
         jpeg_simple_progression(&info);
     info.arith_code = iLayout.isArithmetic;
+    info.restart_interval = iLayout.restartInterval;
     jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row(std::size_t(iWidth) * std::size_t(iLayout.components));
     for (int y = 0; y < iHeight; ++y) {

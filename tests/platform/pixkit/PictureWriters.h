@@ -44,6 +44,8 @@ struct JpegLayout {
     /// The first component's sampling factors; the others have 1 and 1.
     int horizontalSampling = 2;
     int verticalSampling = 2;
+    /// The units of the sampling, of 16 x 16 pixels at 4:2:0, between restart markers; none when 0.
+    unsigned restartInterval = 0;
 };
 
 /// A JPEG that the JPEG library's own encoder writes of the rows given, with layout's components a pixel.
