@@ -96,7 +96,7 @@ TEST_F(HostedCave, InModeOneTheRoomStartsUnderTheCameraAndEveryScreenFollowsTheH
 }
 
 TEST_F(HostedCave, InASceneWithNothingInItEachFarPlaneLiesBeyondItsNearPlane) {
-    viewer.Scene().RemoveChild(model);
+    model->Destroy();
     ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
 
     ASSERT_EQ(viewer.renderer.Views().size(), 2U * kScreenCount + 1U);
@@ -300,4 +300,32 @@ TEST_F(HostedCave, TakesBackOnlyTheHighlightModesItPushedWhenTheHostPushedSome) 
     EXPECT_FALSE(window.GetPreHighlightRenderingMode());
 }
 
+} // namespace
+
+namespace {
+TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyed) {
+    ASSERT_TRUE(Start(Build(Mode::Cave)));
+    viewer.Destroy();
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+    QoISUIScenario_var registered = scenario;
+    Manager().UnregisterScenario(registered);
+}
+TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyedFromSettings) {
+    ASSERT_TRUE(StartSelecting(FactoryFromSettings()->BuildScenario()));
+    viewer.Destroy();
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+    QoISUIScenario_var registered = scenario;
+    Manager().UnregisterScenario(registered);
+}
+} // namespace
+
+namespace {
+TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyedRegistered) {
+    ASSERT_TRUE(StartSelecting(Manager().RegisterScenario(QoISUIScenarioMultipipe::kIID, ExampleFile("cave4.xml"))));
+    viewer.Destroy();
+    EXPECT_FALSE(scenario->IsActive());
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+    QoISUIScenario_var registered = scenario;
+    Manager().UnregisterScenario(registered);
+}
 } // namespace
