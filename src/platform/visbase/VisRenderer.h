@@ -24,8 +24,9 @@ struct VisView {
     KryMathTransformation eyeFromScene;
     KryMathPoint eyePosition;
     /// Its far plane lies beyond its near plane, unless all that is drawn, or a fixed far plane, lies nearer: then the
-    /// two coincide. In a scene with nothing in it, where they would coincide, the far plane lies some twice the focus
-    /// distance away.
+    /// two coincide. A scene with nothing in it is taken as the point at its origin, so the planes may lie only a
+    /// fraction of a millimetre apart around it; only where they would coincide is the far plane put some twice the
+    /// focus distance away.
     VisFrustum frustum;
     KryProjectionType projectionType = KryProjectionType::Perspective;
 
