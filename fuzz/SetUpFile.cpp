@@ -31,11 +31,11 @@ constexpr QoAtomicID kChannelCount = 8;
 constexpr QoTicks kFrame = 16;
 constexpr int kFrames = 3;
 
-/// The reasons that name a device, a screen or an interaction of the set-up rather than the place in the file.
+/// The reasons that name a device or a screen of the set-up rather than the place in the file.
 constexpr std::string_view kReasonsOfTheSetUp[] = {
-    "DeviceERR_0001",     "DeviceMissingERR_0001",         "BuiltInDeviceMissingERR_0001", "DeviceLostERR_0001",
-    "DeviceBackERR_0001", "TrackerLostERR_0001",           "TrackerBackERR_0001",          "ScreenERR_0001",
-    "XMLERR_0001",        "IncompleteInteractionERR_0001", "ViewerTakenERR_0001",
+    "DeviceERR_0001",     "DeviceMissingERR_0001", "BuiltInDeviceMissingERR_0001", "DeviceLostERR_0001",
+    "DeviceBackERR_0001", "TrackerLostERR_0001",   "TrackerBackERR_0001",          "ScreenERR_0001",
+    "XMLERR_0001",        "ViewerTakenERR_0001",
 };
 
 /// The reasons about the file as a whole, which one build of a set-up gives once at most.

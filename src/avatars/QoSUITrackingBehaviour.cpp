@@ -68,15 +68,16 @@ void RecordUnresolved(const TrackerMapping& iMapping, const KryUnicodeString& iP
                            iName);
 }
 
-QoSUITrackingBehaviour::Spec Resolve(const TrackerMapping& iMapping, const QoSUIDeviceMappings& iMappings,
+/// @param iPlace where the file has the mapping; empty for one made in code
+QoSUITrackingBehaviour::Spec Resolve(const TrackerMapping& iMapping, const KryUnicodeString& iPlace,
                                      const QoSUIInteractionContext& iIC, const QoDeviceHandles& iDevices) {
     QoSUITrackingBehaviour::Spec spec;
     spec.target = qoCast<QoSUIPositionedElement>(iIC.Descendant(iMapping.target));
     if (!spec.target)
-        RecordUnresolved(iMapping, iMappings.PlaceOf(iMapping), "target", iMapping.target);
+        RecordUnresolved(iMapping, iPlace, "target", iMapping.target);
     spec.tracker = QoSUIBehaviourHelpers::FindDeviceComponent(iDevices, QoAtomicType::TRACKER, iMapping.tracker);
     if (!spec.tracker)
-        RecordUnresolved(iMapping, iMappings.PlaceOf(iMapping), "tracker", iMapping.tracker);
+        RecordUnresolved(iMapping, iPlace, "tracker", iMapping.tracker);
     return spec;
 }
 
@@ -105,10 +106,13 @@ QoSUITrackingBehaviour::BuildSpecs(const QoUnknownPtr<QoSUIInteractionContext>& 
     std::vector<Spec> specs;
     if (!QO_CHECK(iIC.Get()) || iDevices.empty() || !iMappings)
         return specs;
-    for (const TrackerMapping& mapping : iMappings->GetTrackerMappings()) {
+    const KryListValTrackerMapping& mappings = iMappings->GetTrackerMappings();
+    for (int position = 1; position <= mappings.Size(); ++position) {
+        const TrackerMapping& mapping = mappings[position];
         if (mapping.type != kTrackMappingType)
             continue;
-        if (Spec spec = Resolve(mapping, *iMappings, *iIC, iDevices); spec.IsValid())
+        const KryUnicodeString place = iMappings->PlaceOfTrackerMapping(position);
+        if (Spec spec = Resolve(mapping, place, *iIC, iDevices); spec.IsValid())
             specs.push_back(std::move(spec));
     }
     return specs;

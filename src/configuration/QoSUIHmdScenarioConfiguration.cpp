@@ -55,27 +55,32 @@ std::size_t EditDistance(std::string_view iFrom, std::string_view iTo) {
     return previous[iTo.size()];
 }
 
-/// Reports and records a key that no headset reads, with the one that it resembles, or else with them all.
+/// Reports and records a key that no headset reads, with the one read that it resembles, or else with all those read.
 void RefuseUnknownKey(const std::string& iKey) {
     std::string nearest;
     std::size_t nearestDistance = kMisspellingLimit + 1;
     std::string known;
     for (const char* key : QoSUIHmdScenarioKey::kAll) {
+        if (std::ranges::find(QoSUIHmdScenarioKey::kNotRead, std::string_view(key), [](const char* iUnread) {
+                return std::string_view(iUnread);
+            }) != std::end(QoSUIHmdScenarioKey::kNotRead))
+            continue;
         known += known.empty() ? key : std::string(", ") + key;
         if (const std::size_t distance = EditDistance(iKey, key); distance < nearestDistance) {
             nearest = key;
             nearestDistance = distance;
         }
     }
-    const std::string key = KryEscapeControls(iKey);
-    const std::string report = "The setting " + key + " is no setting of a headset scenario, and is ignored";
+    // A report is printed as it stands; a recorded error escapes its parameters itself.
+    const std::string report =
+        "The setting " + KryEscapeControls(iKey) + " is no setting of a headset scenario, and is ignored";
     QO_REPORT((nearest.empty() ? report + "; the settings are " + known : report + ": did you mean " + nearest + "?")
                   .c_str());
     if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
         if (nearest.empty())
-            handler->RecordError(QoSUIErrorKey::kUnknownSetting, KryErrorType::Warning, 1, 2, key, key, known);
+            handler->RecordError(QoSUIErrorKey::kUnknownSetting, KryErrorType::Warning, 1, 2, iKey, iKey, known);
         else
-            handler->RecordError(QoSUIErrorKey::kMisspeltSetting, KryErrorType::Warning, 1, 2, key, key, nearest);
+            handler->RecordError(QoSUIErrorKey::kMisspeltSetting, KryErrorType::Warning, 1, 2, iKey, iKey, nearest);
     }
 }
 

@@ -66,4 +66,9 @@ inline constexpr const char* kAll[] = {HMDREALITYTYPE,
                                        DISPLAYGENERICTRACKERS,
                                        DISPLAYANALOGFEEDBACK};
 
+/// The keys of kAll that the factory does not read from a dictionary. A dictionary may hold them, but they are not
+/// offered to one that holds a key of none.
+inline constexpr const char* kNotRead[] = {CAMERASTYPE, ENABLEDCAMERASLIST,     ICSCALE,
+                                           GROUNDAXIS,  DISPLAYGENERICTRACKERS, DISPLAYANALOGFEEDBACK};
+
 } // namespace QoSUIHmdScenarioKey

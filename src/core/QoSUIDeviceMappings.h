@@ -21,10 +21,10 @@ public:
     const KryListValAnalogMapping& GetAnalogMappings() const { return m_analogMappings; }
     const KryListValButtonMapping& GetButtonMappings() const { return m_buttonMappings; }
 
-    /// Where a file has the first mapping equal to this one; empty when none does.
-    KryUnicodeString PlaceOf(const TrackerMapping& iMapping) const {
-        const int position = m_trackerMappings.Locate(iMapping);
-        return position > 0 ? m_trackerPlaces[static_cast<std::size_t>(position) - 1] : KryUnicodeString();
+    /// Where a file has the tracker mapping at this position of GetTrackerMappings, counted from 1; empty for one made
+    /// in code. Two mappings alike may stand in two places.
+    KryUnicodeString PlaceOfTrackerMapping(int iPosition) const {
+        return m_trackerPlaces.at(static_cast<std::size_t>(iPosition) - 1);
     }
 
 private:

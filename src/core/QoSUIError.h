@@ -27,6 +27,7 @@ inline constexpr const char* kDeviceMissing = "DeviceMissingERR_0001";
 inline constexpr const char* kIncompleteInteraction = "IncompleteInteractionERR_0001";
 inline constexpr const char* kEarlierFormat = "EarlierFormatERR_0001";
 inline constexpr const char* kModelFile = "ModelFileERR_0001";
+inline constexpr const char* kModelFileMissing = "ModelFileMissingERR_0001";
 inline constexpr const char* kSettingMissing = "SettingMissingERR_0001";
 inline constexpr const char* kViewerTaken = "ViewerTakenERR_0001";
 inline constexpr const char* kViewerRefused = "ViewerRefusedERR_0001";

@@ -15,6 +15,10 @@ public:
     KryUnicodeString GetName() const { return m_name; }
     void SetName(const KryUnicodeString& iName) { m_name = iName; }
 
+    /// Where a file has it, such as "room.xml, line 12"; empty for one made in code.
+    const KryUnicodeString& GetPlace() const { return m_place; }
+    void SetPlace(const KryUnicodeString& iPlace) { m_place = iPlace; }
+
     /// The kind of interaction, such as "SelectExamine" or "Teleport".
     KryUnicodeString GetType() const { return m_type; }
     void SetType(const KryUnicodeString& iType) { m_type = iType; }
@@ -51,4 +55,5 @@ private:
     KryMathVector m_center;
     KryListValKryUnicodeString m_actions;
     KryListValKryUnicodeString m_states;
+    KryUnicodeString m_place;
 };

@@ -6,8 +6,12 @@
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoDeviceHandleConfiguration.h"
 #include "platform/devcore/QoDeviceHandleFactory.h"
+#include "platform/devcore/QoDeviceManager.h"
 #include "platform/devcore/QoMessageLog.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,35 @@ KryUnicodeString AddressOf(const QoDeviceHandleConfiguration& iConfiguration) {
            KryUnicodeString::BuildFromNum(port);
 }
 
+/// The headsets of the other kinds that are plugged in, such as "an OpenVR one"; none when the device is no headset.
+std::vector<KryUnicodeString> OtherHeadsetsPluggedIn(const KryUnicodeString& iFamily) {
+    const KryUnicodeString headsets[] = {QoDeviceFamily::OPENVRDEVICE, QoDeviceFamily::OPENXRDEVICE,
+                                         QoDeviceFamily::SENSICSZSIGHT};
+    std::vector<KryUnicodeString> others;
+    if (std::ranges::find(headsets, iFamily) == std::end(headsets))
+        return others;
+    for (const KryUnicodeString& family : headsets) {
+        if (family != iFamily && !QoDeviceManager::GetInstance()->FindAll(family).empty())
+            others.push_back((family.Utf8().starts_with('O') ? "an " : "a ") + family + " one");
+    }
+    return others;
+}
+
+/// What became of the device: where it was looked for and did not answer, or that none of its kind is plugged in, with
+/// what is plugged in instead.
+KryUnicodeString FateOf(const QoDeviceHandleConfiguration& iConfiguration) {
+    const KryUnicodeString family = iConfiguration.Type();
+    if (family == QoDeviceFamily::VRPN || !QoDeviceManager::GetInstance()->FindAll(family).empty())
+        return "(" + AddressOf(iConfiguration) + ") did not answer";
+    KryUnicodeString fate = "was not found: none is plugged in";
+    const std::vector<KryUnicodeString> others = OtherHeadsetsPluggedIn(family);
+    for (std::size_t index = 0; index < others.size(); ++index)
+        fate += (index == 0 ? ", but " : " and ") + others[index];
+    if (!others.empty())
+        fate += others.size() == 1 ? " is" : " are";
+    return fate;
+}
+
 /// Names a device that did not open, which the list of types alone does not tell apart. One that no device could
 /// match has been reported as it was read. Only a set-up file has an address to correct.
 void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool iDescribedInAFile,
@@ -40,7 +73,7 @@ void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool
     const KryUnicodeString type = configuration->Type();
     ioErrors.RecordError(iDescribedInAFile ? QoSUIErrorKey::kDeviceMissing : QoSUIErrorKey::kBuiltInDeviceMissing,
                          KryErrorType::Critical, 0, 3, type,
-                         TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type), AddressOf(*configuration));
+                         TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type), FateOf(*configuration));
 }
 
 } // namespace
@@ -65,12 +98,14 @@ bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
     KryUnicodeString requestedTypes;
     KryUnicodeString createdTypes;
     QoDeviceHandleConfigurations missing;
+    const auto append = [](KryUnicodeString& ioTypes, const KryUnicodeString& iType) {
+        ioTypes += ioTypes.IsEmpty() ? iType : " " + iType;
+    };
     for (const auto& configuration : iConfigurations) {
-        const KryUnicodeString type = " " + configuration->Type();
-        requestedTypes += type;
+        append(requestedTypes, configuration->Type());
         if (QoUnknownPtr<QoDeviceHandle> device = QoDeviceHandleFactory::CreateDeviceHandle(configuration)) {
             oDevices.push_back(std::move(device));
-            createdTypes += type;
+            append(createdTypes, configuration->Type());
         } else {
             missing.push_back(configuration);
         }

@@ -15,15 +15,6 @@ namespace {
 constexpr const char* kAimState = "Preactivate";
 constexpr const char* kActState = "Activate";
 
-/// Says why the set-up goes without an interaction that the file asks for.
-/// @param iNeed what it lacks, as the file would give it
-void RecordIncomplete(const QoSUIInteractionMode& iInteraction, const KryUnicodeString& iNeed) {
-    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
-        handler->RecordError(QoSUIErrorKey::kIncompleteInteraction, KryErrorType::Critical, 1, 3,
-                             iInteraction.GetName(), iInteraction.GetName(), iInteraction.GetType(), iNeed);
-    }
-}
-
 KryUnicodeString ActionFor(const char* iState) {
     return KryUnicodeString("an Action whose state is \"") + iState + "\"";
 }
@@ -51,27 +42,28 @@ QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicod
     const auto& aimElement = interaction->GetAxisElement();
     const KryUnicodeString aimName = aimElement ? aimElement->GetName() : KryUnicodeString();
     if (!QO_CHECK(aimName!="")) {
-        RecordIncomplete(*interaction, "an axis on an entity of the room, such as axis=\"Hand.float3(0, 0, -1)\"");
+        qoRecordIncompleteInteraction(*interaction,
+                                      "an axis on an entity of the room, such as axis=\"Hand.float3(0, 0, -1)\"");
         return {};
     }
 
     KryUnicodeString action;
     AnalogMapping analogMapping;
     if (!FindInteractionAction(action, kAimState, interaction)) {
-        RecordIncomplete(*interaction, ActionFor(kAimState));
+        qoRecordIncompleteInteraction(*interaction, ActionFor(kAimState));
         return {};
     }
     if (!FindAnalogMapping(analogMapping, action, iMappings)) {
-        RecordIncomplete(*interaction, MappingFor("an AnalogMapping", action));
+        qoRecordIncompleteInteraction(*interaction, MappingFor("an AnalogMapping", action));
         return {};
     }
     ButtonMapping buttonMapping;
     if (!FindInteractionAction(action, kActState, interaction)) {
-        RecordIncomplete(*interaction, ActionFor(kActState));
+        qoRecordIncompleteInteraction(*interaction, ActionFor(kActState));
         return {};
     }
     if (!FindButtonMapping(buttonMapping, action, iMappings)) {
-        RecordIncomplete(*interaction, MappingFor("a ButtonMapping", action));
+        qoRecordIncompleteInteraction(*interaction, MappingFor("a ButtonMapping", action));
         return {};
     }
 
@@ -82,6 +74,16 @@ QoOpt<QoLaserInteraction> QoLaserHelpers::qoReadLaserInteraction(const KryUnicod
     if (!hasAnalog || !hasButton)
         return {};
     return QoLaserInteraction{button, analog, aimElement, interaction->GetAxis()};
+}
+
+void QoLaserHelpers::qoRecordIncompleteInteraction(const QoSUIInteractionMode& iInteraction,
+                                                   const KryUnicodeString& iNeed) {
+    const KryUnicodeString& place = iInteraction.GetPlace();
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance()) {
+        handler->RecordError(QoSUIErrorKey::kIncompleteInteraction, KryErrorType::Critical, 1, 4,
+                             iInteraction.GetName(), iInteraction.GetName(), iInteraction.GetType(), iNeed,
+                             place.IsEmpty() ? place : " at " + place);
+    }
 }
 
 void QoLaserHelpers::qoShareLaser(QoAvatarRenderModel* ioAvatar, const QoPointerInfo& iPointer) {

@@ -8,6 +8,7 @@
 
 class QoAvatarRenderModel;
 class QoSUIDeviceMappings;
+class QoSUIInteractionMode;
 class QoSUIPositionedElement;
 
 /// An interaction that aims a laser and acts with a trigger, resolved.
@@ -27,6 +28,10 @@ QoOpt<QoLaserInteraction> qoReadLaserInteraction(const KryUnicodeString& iType, 
                                                  const QoSUIInteractionModes& iInteractions,
                                                  const QoDeviceHandles& iDevices,
                                                  const QoUnknownPtr<QoSUIDeviceMappings>& iMappings);
+
+/// Says why the set-up goes without an interaction that its configuration asks for.
+/// @param iNeed what it lacks, as a file would give it
+void qoRecordIncompleteInteraction(const QoSUIInteractionMode& iInteraction, const KryUnicodeString& iNeed);
 
 /// Shows the laser to the peers, or takes it away. They see it in the right hand, whichever hand aims.
 /// @param ioAvatar may be null

@@ -154,6 +154,18 @@ TEST_F(Tracking, RecordsEachNameOfATrackMappingThatDoesNotResolve) {
     EXPECT_THAT(errors[1].diagnostic, HasSubstr("(Track, Tail) refers to \"Vive.tailTracker\""));
 }
 
+TEST_F(Tracking, NamesWhereTheFileHasEachMappingThatDoesNotResolveThoughTwoAreAlike) {
+    const auto mappings = qoMake<QoSUIDeviceMappings>();
+    for (const char* const place : {"room.xml, line 3", "room.xml, line 4"})
+        mappings->AddTrackerMapping({"Vive.headTracker", "Tail", "Track"}, place);
+    EXPECT_FALSE(QoSUITrackingBehaviour::Create(room.ic, {headset.handle}, mappings));
+
+    const auto errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_THAT(errors[0].diagnostic, HasSubstr("(Track, Tail) at room.xml, line 3 refers to \"Tail\""));
+    EXPECT_THAT(errors[1].diagnostic, HasSubstr("(Track, Tail) at room.xml, line 4 refers to \"Tail\""));
+}
+
 TEST_F(Tracking, NeedsAContextMappingsAndSpecsButNoValidOne) {
     const ExpectedChecks checks{"iIC.Get()", "iMappings.Get()", "iSpecs.size()"};
     EXPECT_FALSE(QoSUITrackingBehaviour::Create(nullptr, {headset.handle}, qoMake<QoSUIDeviceMappings>()));

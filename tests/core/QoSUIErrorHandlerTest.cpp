@@ -130,7 +130,9 @@ TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
                     {"DeviceERR_0001", 0, 2},
                     {"XMLERR_0001", 0, 0},
                     {"EarlierFormatERR_0001", 0, 3},
-                    {"ModelFileERR_0001", 0, 2}};
+                    {"ModelFileERR_0001", 0, 2},
+                    {"ModelFileMissingERR_0001", 0, 1},
+                    {"IncompleteInteractionERR_0001", 1, 4}};
     for (const auto& [key, requestCount, diagnosticCount] : messages) {
         SCOPED_TRACE(key);
         Handler().RecordError(key, KryErrorType::Critical, requestCount, diagnosticCount, "<0>", "<1>", "<2>", "<3>",

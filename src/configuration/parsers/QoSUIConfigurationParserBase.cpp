@@ -153,5 +153,6 @@ KryUnicodeString QoSUIConfigurationParserBase::Location(const KryIDOMElement_var
     unsigned int line = 0;
     if (iElement)
         iElement->GetLineNumber(line);
-    return m_filename + ", line " + KryUnicodeString::BuildFromNum(line);
+    // An element that the upgrade wrote has no line in the file.
+    return line > 0 ? m_filename + ", line " + KryUnicodeString::BuildFromNum(line) : m_filename;
 }

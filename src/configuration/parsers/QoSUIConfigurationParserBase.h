@@ -52,7 +52,8 @@ protected:
     /// What follows the first point of a reference, or all of it: the part that should have been a keyword.
     static KryUnicodeString KeywordOf(const KryUnicodeString& iReference);
 
-    /// Where the file holds an element, as its messages say it: "room.xml, line 12".
+    /// Where the file holds an element, as its messages say it: "room.xml, line 12", or "room.xml" for one that the
+    /// upgrade of the earlier format wrote.
     KryUnicodeString Location(const KryIDOMElement_var& iElement) const;
 
     KryUnicodeString m_filename;

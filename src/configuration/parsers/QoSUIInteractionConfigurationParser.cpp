@@ -51,11 +51,12 @@ HRESULT QoSUIInteractionConfigurationParser::ParseInteractionMode(
     if (!QO_CHECK(ispElement) || !QO_CHECK(iospInteractionMode.Get()))
         return E_FAIL;
     QoSUIInteractionMode& mode = *iospInteractionMode;
+    mode.SetPlace(Location(ispElement));
 
     // Says which mode is at fault, and where the file has it.
     const KryUnicodeString description = GetAttribute(ispElement, "name") + "(" + GetAttribute(ispElement, "type") +
                                          ", " + GetAttribute(ispElement, "axis") + ", " +
-                                         GetAttribute(ispElement, "center") + ") at " + Location(ispElement);
+                                         GetAttribute(ispElement, "center") + ") at " + mode.GetPlace();
     for (const auto& [name, setElement, setVector] : kReferenceAttributes) {
         const KryUnicodeString reference = GetAttribute(ispElement, name);
         if (reference.IsEmpty())

@@ -20,11 +20,25 @@ struct ComponentKind {
 constexpr ComponentKind kAnalog = {QoAtomicType::ANALOG, "analog", "DeviceMapping/AnalogMapping"};
 constexpr ComponentKind kButton = {QoAtomicType::BUTTON, "button", "DeviceMapping/ButtonMapping"};
 
-/// Fails, and records why, unless the first device of the component's alias has that component.
+/// The aliases of the devices that the file declares. A Device without an alias is known by its type.
+std::vector<KryUnicodeString> DeclaredAliases(const KryIDOMDocument_var& iDocument) {
+    KryIDOMElement_var section;
+    GetRootElement("InputDevices", iDocument, section);
+    std::vector<KryUnicodeString> aliases;
+    for (const auto& device : GetElements(section, "Device")) {
+        const KryUnicodeString alias = GetAttribute(device, "alias");
+        aliases.push_back(alias.IsEmpty() ? GetAttribute(device, "type") : alias);
+    }
+    return aliases;
+}
+
+/// Fails, and records why, unless the first device of the component's alias has that component. A device that the file
+/// declares and that did not open has been recorded as missing already, so its mappings fail without a word.
 /// @param iMapping an analog or a button mapping, for the record
 /// @param iLocation where the file has the mapping, such as "room.xml, line 12"
 HRESULT CheckComponent(const KryUnicodeString& iComponent, const ComponentKind& iKind, const auto& iMapping,
-                       const KryUnicodeString& iLocation, const QoDeviceHandles& iDevices) {
+                       const KryUnicodeString& iLocation, const QoDeviceHandles& iDevices,
+                       const std::vector<KryUnicodeString>& iDeclaredAliases) {
     if (!QO_CHECK_AS(QoSUIErrorHandler::GetInstance(), "pErrorHandler"))
         return E_FAIL;
 
@@ -36,7 +50,8 @@ HRESULT CheckComponent(const KryUnicodeString& iComponent, const ComponentKind& 
     const auto device =
         std::ranges::find_if(iDevices, [&](const auto& iDevice) { return iDevice && iDevice->GetAlias() == alias; });
     if (alias.IsEmpty() || device == iDevices.end()) {
-        qoRecordInvalidElement("device", iKind.elementPath, description, alias);
+        if (alias.IsEmpty() || std::ranges::find(iDeclaredAliases, alias) == iDeclaredAliases.end())
+            qoRecordInvalidElement("device", iKind.elementPath, description, alias);
         return E_FAIL;
     }
     if ((*device)->GetComponentID(iKind.type, iComponent.SubString(point + 1)) == QoAtomicID_INVALID) {
@@ -49,10 +64,13 @@ HRESULT CheckComponent(const KryUnicodeString& iComponent, const ComponentKind& 
 } // namespace
 
 HRESULT QoSUIMappingConfigurationParser::Parse(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const {
+    KryIDOMDocument_var document;
+    HRESULT result = LoadDocument(document);
     KryIDOMElement_var section;
-    HRESULT result = LoadSection("DeviceMapping", section);
+    GetRootElement("DeviceMapping", document, section);
     if (!section)
         return result;
+    m_declaredAliases = DeclaredAliases(document);
 
     oMappings = qoMake<QoSUIDeviceMappings>();
     for (const auto& element : GetElements(section, "TrackerMapping")) {
@@ -81,7 +99,7 @@ HRESULT QoSUIMappingConfigurationParser::ParseAnalogMapping(const KryIDOMElement
     oMapping = {.analog = GetAttribute(iElement, kAnalog.attribute),
                 .transform = GetAttribute(iElement, "transform"),
                 .action = GetAttribute(iElement, "action")};
-    return CheckComponent(oMapping.analog, kAnalog, oMapping, Location(iElement), m_devices);
+    return CheckComponent(oMapping.analog, kAnalog, oMapping, Location(iElement), m_devices, m_declaredAliases);
 }
 
 HRESULT QoSUIMappingConfigurationParser::ParseButtonMapping(const KryIDOMElement_var& iElement,
@@ -90,5 +108,5 @@ HRESULT QoSUIMappingConfigurationParser::ParseButtonMapping(const KryIDOMElement
                 .transform = GetAttribute(iElement, "transform"),
                 .action = GetAttribute(iElement, "action"),
                 .type = GetAttribute(iElement, "type")};
-    return CheckComponent(oMapping.button, kButton, oMapping, Location(iElement), m_devices);
+    return CheckComponent(oMapping.button, kButton, oMapping, Location(iElement), m_devices, m_declaredAliases);
 }

@@ -6,6 +6,7 @@
 #include "platform/scenekit/KryReadWvr.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -14,6 +15,11 @@ void RecordUnreadModel(const KryUnicodeString& iPath, int iLine, const KryUnicod
     QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
     if (!handler)
         return;
+    // For a file that is not there, the advice is about the path, not about the format.
+    if (std::error_code error; iLine == 0 && !std::filesystem::exists(iPath.Utf8(), error)) {
+        handler->RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1, iPath);
+        return;
+    }
     const KryUnicodeString location = iLine > 0 ? iPath + ", line " + KryUnicodeString::BuildFromNum(iLine) : iPath;
     handler->RecordError(QoSUIErrorKey::kModelFile, KryErrorType::Critical, 0, 2, location, iReason);
 }

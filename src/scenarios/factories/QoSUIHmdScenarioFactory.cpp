@@ -89,7 +89,7 @@ Factory::HmdDevice DeviceOf(const QoDictionary& iParameters) {
             return device;
     }
     if (!type.IsEmpty())
-        qoRecordRefusedSetting(Key::HMDTYPE, "\"" + KryEscapeControls(type.Utf8()) + "\"", kHeadsetTypesInWords,
+        qoRecordRefusedSetting(Key::HMDTYPE, "\"" + type + "\"", kHeadsetTypesInWords,
                                "an OpenVR headset is asked for");
     return Factory::HmdDevice::OpenVR;
 }

@@ -42,8 +42,11 @@ QoOpt<QoDeviceHandles> qoCreateDevicesFromConfiguration(const Configuration& iCo
     if (!QO_CHECK(pErrorHandler))
         return {};
     QoDeviceHandleConfigurations configurations;
+    const unsigned int recordedBefore = pErrorHandler->GetErrorCount();
     if (FAILED(qoReadDeviceConfigurations(*iConf, *pErrorHandler, configurations))) {
-        pErrorHandler->RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+        // A file that could not be read has been named with its reason; the devices' section is not at fault.
+        if (pErrorHandler->GetErrorCount() == recordedBefore)
+            pErrorHandler->RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
         return {};
     }
     QoDeviceHandles devices;

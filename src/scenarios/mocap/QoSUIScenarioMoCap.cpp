@@ -182,10 +182,11 @@ HRESULT QoSUIScenarioMoCap::Activate(KryVuzViewer* iViewer) {
 }
 
 HRESULT QoSUIScenarioMoCap::Deactivate() {
-    if (!QO_CHECK(_pVuzViewer))
-        return E_UNEXPECTED;
+    // One that has ended already, also by the closing of its viewer, has nothing to undo.
     if (!m_isActive)
         return S_OK;
+    if (!QO_CHECK(_pVuzViewer))
+        return E_UNEXPECTED;
     m_isActive = 0;
     m_renderTarget.Reset();
     m_keyboardListener.Reset();

@@ -9,6 +9,7 @@
 #include "selection/QoLaserHelpers.h"
 #include "selection/stylus/QoSUIStylusDeviceLaserSelectionEditor.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace QoSUIBehaviourHelpers;
@@ -29,6 +30,13 @@ std::map<KryUnicodeString, QoDeviceComponent> TrackerComponentsByTarget(const Qo
     return trackers;
 }
 
+bool HasTrackerMapping(const QoSUIDeviceMappings& iMappings, const KryUnicodeString& iType,
+                       const KryUnicodeString& iTarget) {
+    return std::ranges::any_of(iMappings.GetTrackerMappings(), [&](const TrackerMapping& iMapping) {
+        return iMapping.type == iType && iMapping.target == iTarget;
+    });
+}
+
 } // namespace
 
 QoOpt<QoSelectionConfiguration>
@@ -38,10 +46,18 @@ QoSUISelectionBehaviour::ReadConfiguration(const QoSUIInteractionModes& iInterac
         QoLaserHelpers::qoReadLaserInteraction(kInteractionType, ClassName(), iInteractions, iDevices, iMappings);
     if (!interaction)
         return {};
+    const KryUnicodeString& aimName = interaction->aimElement->GetName();
     const auto trackers = TrackerComponentsByTarget(iDevices, kTrackMappingType, *iMappings);
-    const auto aimTracker = trackers.find(interaction->aimElement->GetName());
-    if (aimTracker == trackers.end())
+    const auto aimTracker = trackers.find(aimName);
+    if (aimTracker == trackers.end()) {
+        // A mapping whose tracker does not resolve is told of by the tracking behaviour already.
+        if (!HasTrackerMapping(*iMappings, kTrackMappingType, aimName))
+            QoLaserHelpers::qoRecordIncompleteInteraction(*FindInteractionByType(kInteractionType, iInteractions),
+                                                          "a TrackerMapping in DeviceMapping whose target is \"" +
+                                                              aimName + "\" and whose type is \"" + kTrackMappingType +
+                                                              "\", on a tracker that its device has");
         return {};
+    }
     return QoSelectionConfiguration{.button = interaction->button,
                                     .analog = interaction->analog,
                                     .tracker = aimTracker->second,

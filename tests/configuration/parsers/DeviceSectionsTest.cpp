@@ -85,4 +85,39 @@ TEST(MappingSection, RecordsComponentsThatTheDevicesLackButKeepsTheirMappings) {
                                  ", line 2 refers to \"Lab.Wand.aTrigger\", which is not a valid button")));
 }
 
+TEST(MappingSection, NamesOnlyTheFileOfAMappingThatTheUpgradeWrote) {
+    // The upgrade writes an AxisMapping anew as an AnalogMapping, which no line of the file holds.
+    QoUnknownPtr<QoSUIDeviceMappings> mappings;
+    EXPECT_EQ(
+        QoSUIMappingConfigurationParser(
+            UnvalidatedFile(R"(<DeviceMapping><AxisMapping axis="Glove.aStickY" transform="Lift"/></DeviceMapping>)"),
+            {})
+            .Parse(mappings),
+        E_FAIL);
+    const std::string file = KryGetTempDirectory().Utf8() + "set-up.xml";
+    ASSERT_EQ(RecordedFaults().size(), 1U);
+    EXPECT_THAT(RecordedFaults()[0].diagnostic,
+                HasSubstr("the entry Glove.aStickY(Lift ) at " + file + " refers to \"Glove\""));
+}
+
+TEST(MappingSection, FailsQuietlyForADeviceThatTheFileDeclaresButThatDidNotOpen) {
+    // The missing device has been recorded already, and told to be plugged in.
+    QoUnknownPtr<QoSUIDeviceMappings> mappings;
+    EXPECT_EQ(QoSUIMappingConfigurationParser(UnvalidatedFile(R"(<InputDevices>
+        <Device type="Gamepad" alias="Pad"/>
+        <Device type="Gamepad"/>
+      </InputDevices>
+      <DeviceMapping>
+        <AnalogMapping analog="Pad.LSY" transform="MoveBF"/>
+        <ButtonMapping button="Gamepad.START" type="SwitchNavigationMode"/>
+        <ButtonMapping button="Pda.BACK" transform="ResetHorizontal"/>
+      </DeviceMapping>)"),
+                                              {})
+                  .Parse(mappings),
+              E_FAIL);
+    EXPECT_EQ(mappings->GetAnalogMappings().Size() + mappings->GetButtonMappings().Size(), 3);
+    EXPECT_THAT(RecordedFaults(), ElementsAre(Field(&RecordedError::diagnostic,
+                                                    HasSubstr("refers to \"Pda\", which is not a valid device"))));
+}
+
 } // namespace

@@ -279,6 +279,7 @@ TEST_F(Holo, StartsOnlyOnTheViewerOfItsFactoryAndOutlivesIt) {
     const QoISUIScenario_var late = factory->BuildScenario();
     viewer.Destroy();
     EXPECT_FALSE(scenario->IsActive());
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
     EXPECT_TRUE(SUCCEEDED(other->RunFrame(11)));
     {
         const ExpectedChecks checks{

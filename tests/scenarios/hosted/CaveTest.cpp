@@ -301,31 +301,3 @@ TEST_F(HostedCave, TakesBackOnlyTheHighlightModesItPushedWhenTheHostPushedSome) 
 }
 
 } // namespace
-
-namespace {
-TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyed) {
-    ASSERT_TRUE(Start(Build(Mode::Cave)));
-    viewer.Destroy();
-    EXPECT_EQ(scenario->Deactivate(), S_OK);
-    QoISUIScenario_var registered = scenario;
-    Manager().UnregisterScenario(registered);
-}
-TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyedFromSettings) {
-    ASSERT_TRUE(StartSelecting(FactoryFromSettings()->BuildScenario()));
-    viewer.Destroy();
-    EXPECT_EQ(scenario->Deactivate(), S_OK);
-    QoISUIScenario_var registered = scenario;
-    Manager().UnregisterScenario(registered);
-}
-} // namespace
-
-namespace {
-TEST_F(HostedCave, ScratchDeactivateAfterViewerDestroyedRegistered) {
-    ASSERT_TRUE(StartSelecting(Manager().RegisterScenario(QoISUIScenarioMultipipe::kIID, ExampleFile("cave4.xml"))));
-    viewer.Destroy();
-    EXPECT_FALSE(scenario->IsActive());
-    EXPECT_EQ(scenario->Deactivate(), S_OK);
-    QoISUIScenario_var registered = scenario;
-    Manager().UnregisterScenario(registered);
-}
-} // namespace

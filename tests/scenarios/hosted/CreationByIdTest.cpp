@@ -4,6 +4,8 @@
 #include "core/QoSUIScenario.h"
 #include "core/QoSUIScenarioConfiguration.h"
 #include "platform/ifacekit/QoISUIManager.h"
+#include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
+#include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
@@ -14,6 +16,9 @@
 #include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "support/SetUpFiles.h"
+
+#include <functional>
+#include <memory>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -158,6 +163,66 @@ TEST_F(Registration, EachKindThatTakesTheViewerGivenRunsInOneAtATime) {
         EXPECT_EQ(scenario->Deactivate(), S_OK);
         QoISUIScenario_var registered = scenario;
         Manager().UnregisterScenario(registered);
+    }
+}
+
+TEST_F(Registration, EachKindIsQuietWhenItsHostEndsItAfterClosingItsViewer) {
+    const CaveHardware cave;
+    const auto gamepad = QoSimulatedDevice::PlugGamepad();
+    const auto headset = PlugHeadset();
+    const auto motionSensor = QoSimulatedDevice::PlugMotionSensor();
+    const auto suit = QoSimulatedDevice::PlugVRPN({.service = "User0", .port = 3883});
+    const auto byId = [](const GUID& iIID, bool iWithConfiguration) {
+        return [=](TestViewer&) {
+            QoUnknownPtr<QoSUIScenario> created;
+            if (iWithConfiguration)
+                QoSUIFactory::CreateScenario(iIID, nullptr, created.Out());
+            else
+                QoSUIFactory::CreateScenario(iIID, created.Out());
+            return QoISUIScenario_var(created);
+        };
+    };
+    const auto fromFile = [](const GUID& iIID, const char* iFile) {
+        return [=](TestViewer&) { return Manager().RegisterScenario(iIID, ExampleFile(iFile)); };
+    };
+    const struct {
+        const char* kind;
+        std::function<QoISUIScenario_var(TestViewer&)> build;
+    } cases[] = {
+        {"headset",
+         [](TestViewer& iViewer) {
+             return QoISUIScenario_var(qoAdopt(QoSUIHmdScenarioFactory_Create(iViewer.Get()))->BuildScenario());
+         }},
+        {"CAVE", fromFile(QoISUIScenarioMultipipe::kIID, "cave4.xml")},
+        {"wall", fromFile(QoISUIScenarioWall::kIID, "wall.xml")},
+        {"desktop wall",
+         [](TestViewer& iViewer) {
+             return QoISUIScenario_var(qoAdopt(QoSUIDesktopWallScenarioFactory_Create(iViewer.Get()))->BuildScenario());
+         }},
+        {"window pedestal", byId(QoISUIScenarioWindowPedestal::kIID, false)},
+        {"window box", byId(QoISUIScenarioWindowBox::kIID, false)},
+        {"magic window", byId(QoISUIScenarioMagicWindow::kIID, false)},
+        {"zSpace", byId(QoISUIScenarioZSpace::kIID, false)},
+        {"master", byId(QoISUIScenarioMaster::kIID, true)},
+        {"motion capture", byId(QoISUIScenarioMotionCapture::kIID, false)},
+    };
+    for (const auto& [kind, build] : cases) {
+        SCOPED_TRACE(kind);
+        auto closing = std::make_unique<TestViewer>();
+        const QoISUIScenario_var scenario = build(*closing);
+        ASSERT_TRUE(scenario);
+        Manager().RegisterScenario(scenario);
+        {
+            // A CAVE that selects has no avatar to show its laser to peers.
+            const CapturedChecks checks;
+            ASSERT_EQ(scenario->Activate(closing->Get()), S_OK);
+        }
+        closing.reset();
+        EXPECT_FALSE(scenario->IsActive());
+
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        QoISUIScenario_var registered = scenario;
+        EXPECT_EQ(Manager().UnregisterScenario(registered), S_OK);
     }
 }
 

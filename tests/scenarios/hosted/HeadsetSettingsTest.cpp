@@ -51,21 +51,24 @@ protected:
 
 TEST_F(HeadsetSettings, AKeyThatIsNoneIsToldWithTheOneItResemblesInAnyCaseAndTheOthersStillApply) {
     PlugHeadset();
-    for (const char* const misspelt : {"NAVMOD", "navmod", "Navmode"}) {
-        SCOPED_TRACE(misspelt);
+    // A control byte of the key is shown escaped, once.
+    const std::pair<const char*, std::string> keys[] = {
+        {"NAVMOD", "NAVMOD"}, {"navmod", "navmod"}, {"Navmode", "Navmode"}, {"NAVMOD\x1b", "NAVMOD\\x1b"}};
+    for (const auto& [misspelt, shown] : keys) {
+        SCOPED_TRACE(shown);
         QoDictionary settings = Settings(misspelt, 2);
         settings.Set(Key::NAVMODE, 4);
         {
-            const ExpectedChecks checks{"The setting " + std::string(misspelt) +
+            const ExpectedChecks checks{"The setting " + shown +
                                         " is no setting of a headset scenario, and is ignored: did you mean NAVMODE?"};
             ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
         }
         EXPECT_EQ(NavigationMode(), "Teleport");
-        EXPECT_THAT(Reasons(), ElementsAre(Says("MisspeltSettingERR_0001",
-                                                "The setting " + std::string(misspelt) +
-                                                    " is no setting of a headset scenario, so it is ignored.",
-                                                "No headset reads " + std::string(misspelt) +
-                                                    ": did you mean NAVMODE? Rename it in the dictionary.")));
+        EXPECT_THAT(
+            Reasons(),
+            ElementsAre(Says("MisspeltSettingERR_0001",
+                             "The setting " + shown + " is no setting of a headset scenario, so it is ignored.",
+                             "No headset reads " + shown + ": did you mean NAVMODE? Rename it in the dictionary.")));
         Stop();
         ErrorManager().Reset();
     }
@@ -82,6 +85,20 @@ TEST_F(HeadsetSettings, AKeyThatResemblesNoneIsToldWithEverySetting) {
                                Field(&Reason::diagnostic, HasSubstr("No headset reads Colour. Remove it, or give one "
                                                                     "of these settings: HMDREALITYTYPE, AMBIANCEMODE, "
                                                                     "HMDTYPE, IPD, NAVMODE,")))));
+    Stop();
+    ErrorManager().Reset();
+
+    // A key that is declared but not read is neither offered nor guessed.
+    {
+        const CapturedChecks checks;
+        ASSERT_TRUE(Start(FactoryFrom(Settings("DisplayAnalogFeedbak", 1))->BuildScenario()));
+    }
+    const std::vector<Reason> reasons = Reasons();
+    ASSERT_EQ(reasons.size(), 1U);
+    EXPECT_EQ(reasons[0].key, "UnknownSettingERR_0001");
+    for (const char* unread : {"CAMERASTYPE", "ENABLEDCAMERASLIST", "ICSCALE", "GROUNDAXIS", "DISPLAYGENERICTRACKERS",
+                               "DISPLAYANALOGFEEDBACK"})
+        EXPECT_THAT(reasons[0].diagnostic, Not(HasSubstr(std::string(" ") + unread))) << unread;
 }
 
 TEST_F(HeadsetSettings, ANavigationModeNumberOfNoModeIsToldAndStartsInExamine) {
@@ -165,7 +182,7 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
     const auto openXR = PlugHeadset(QoHeadsetSpec::Opaque(), QoDeviceFamily::OPENXRDEVICE);
     const auto missingHeadset =
         Says("BuiltInDeviceMissingERR_0001", "An input device that the set-up needs is not plugged in.",
-             "The OpenVR device \"Vive\" (the first one plugged in) did not answer. Plug it in "
+             "The OpenVR device \"Vive\" was not found: none is plugged in, but an OpenXR one is. Plug it in "
              "and switch it on, or start its runtime. Where the set-up lets you choose the kind "
              "of device, as a headset's HMDTYPE setting or Device option does, choose the kind "
              "that is plugged in.");
@@ -197,6 +214,34 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
 
     EXPECT_TRUE(Start(FactoryFrom(Settings(Key::HMDTYPE, "OpenXRDevice"))->BuildScenario()));
     EXPECT_THAT(Reasons(), testing::IsEmpty());
+    Stop();
+
+    // What is plugged in instead is named; with nothing plugged in, that is said.
+    openXR->Unplug();
+    const auto openVR = PlugHeadset();
+    const std::pair<const char*, const char*> found[] = {
+        {"an OpenVR headset", "The OpenXR device \"Vive\" was not found: none is plugged in, but an OpenVR one is."},
+        {"nothing", "The OpenXR device \"Vive\" was not found: none is plugged in."}};
+    for (const auto& [pluggedIn, diagnostic] : found) {
+        SCOPED_TRACE(pluggedIn);
+        {
+            const ExpectedChecks checks{"Configure(scenario)"};
+            EXPECT_FALSE(FactoryFrom(Settings(Key::HMDTYPE, "OpenXRDevice"))->BuildScenario());
+        }
+        EXPECT_THAT(Reasons(), ElementsAre(Field(&Reason::key, "DeviceERR_0001"),
+                                           AllOf(Field(&Reason::key, "BuiltInDeviceMissingERR_0001"),
+                                                 Field(&Reason::diagnostic, HasSubstr(diagnostic)))));
+        ErrorManager().Reset();
+        openVR->Unplug();
+    }
+}
+
+TEST_F(HeadsetSettings, AHeadsetTypeWithAControlByteIsQuotedWithItEscapedOnce) {
+    FactoryFrom(Settings(Key::HMDTYPE, "OpenXR\x1b[2J\\"));
+    EXPECT_THAT(Reasons(), ElementsAre(Refuses("HMDTYPE", "HMDTYPE is \"OpenXR\\x1b[2J\\x5c\": give \"OpenVR\" for an "
+                                                          "OpenVR headset, \"OpenXRDevice\" for an OpenXR one or "
+                                                          "\"SensicszSight\" for a zSight. As it is, an OpenVR headset "
+                                                          "is asked for.")));
 }
 
 TEST_F(HeadsetSettings, AZSightFromTheDictionaryAloneShowsBothEyes) {

@@ -83,10 +83,11 @@ TEST_F(MissingDevice, IsToBeCorrectedInTheFileOnlyWhereAFileDescribesIt) {
             const CapturedChecks checks;
             EXPECT_TRUE(refused());
         }
-        // A wall goes on to read its mappings, which the devices that did not open leave unresolved.
+        // A wall goes on to read its mappings, but those of a device that the file declares are not misspelt.
         const std::vector<Reason> reasons = Reasons();
-        ASSERT_GE(reasons.size(), 2U);
+        ASSERT_EQ(reasons.size(), 2U);
         EXPECT_EQ(reasons[0].key, "DeviceERR_0001");
+        EXPECT_THAT(reasons[0].diagnostic, AllOf(HasSubstr("Devices requested: "), HasSubstr("Devices opened: ")));
         if (describedInAFile)
             EXPECT_THAT(reasons[1], AllOf(Field(&Reason::key, "DeviceMissingERR_0001"), inTheFile));
         else

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(RefusalReason, AFileThatIsNotWellFormedOrBreaksTheSchemaIsNamedWithItsLin
         const KryUnicodeString file = SetUpFile(content);
         EXPECT_FALSE(Build(file));
         const std::vector<Reason> reasons = Reasons();
-        ASSERT_EQ(reasons.size(), 2U);
-        EXPECT_EQ(reasons[1].key, "XMLERR_0001");
+        // The fault is the file's: no other section is blamed for it.
+        ASSERT_EQ(reasons.size(), 1U);
         EXPECT_THAT(reasons[0].diagnostic, HasSubstr(file.Utf8() + LineOf(content, edit.replacement) + ": "));
         ErrorManager().Reset();
     }
@@ -122,25 +123,33 @@ TEST_F(RefusalReason, AMappingOrInteractionThatNamesNothingIsRecordedOnce) {
     EXPECT_THAT(Reasons(), ElementsAre(Says("InvalidElementInConfERR_0001", "\"RigthHand\"")));
 }
 
-TEST_F(RefusalReason, AnIncompleteSelectionSaysWhatItLacks) {
+TEST_F(RefusalReason, AnIncompleteSelectionSaysWhereAndWhatItLacks) {
     const Edit edits[] = {
         {"no aim mapped", "<AnalogMapping analog=\"Wand.aTrigger\" action=\"SelectionPreactivation\"/>", ""},
         {"no aim", "<Action name=\"SelectionPreactivation\" state=\"Preactivate\"/>", ""},
         {"no trigger mapped", "<ButtonMapping button=\"Wand.bTrigger\" action=\"SelectionActivation\"/>", ""},
         {"no trigger", "<Action name=\"SelectionActivation\" state=\"Activate\"/>", ""},
         {"no axis", "axis=\"RightHand.float3(0, 0, -1)\"", ""},
+        {"no tracker", "<TrackerMapping tracker=\"Tracking.wandTracker\" target=\"RightHand\" type=\"Track\"/>", ""},
     };
-    const char* const lacks[] = {"an AnalogMapping in DeviceMapping whose action is \"SelectionPreactivation\"",
-                                 "an Action whose state is \"Preactivate\"",
-                                 "a ButtonMapping in DeviceMapping whose action is \"SelectionActivation\"",
-                                 "an Action whose state is \"Activate\"", "an axis on an entity of the room"};
+    const char* const lacks[] = {
+        "an AnalogMapping in DeviceMapping whose action is \"SelectionPreactivation\"",
+        "an Action whose state is \"Preactivate\"",
+        "a ButtonMapping in DeviceMapping whose action is \"SelectionActivation\"",
+        "an Action whose state is \"Activate\"",
+        "an axis on an entity of the room",
+        "a TrackerMapping in DeviceMapping whose target is \"RightHand\" and whose type is \"Track\""};
     for (std::size_t index = 0; index < std::size(edits); ++index) {
         SCOPED_TRACE(edits[index].name);
-        RunSetUp(SetUpFile(Edited(edits[index])));
-        EXPECT_THAT(Reasons(),
-                    ElementsAre(AllOf(Says("IncompleteInteractionERR_0001",
-                                           "The InteractionMode \"SelectionInteraction\" of type Select", lacks[index]),
-                                      Field(&Reason::request, HasSubstr("\"SelectionInteraction\"")))));
+        const std::string content = Edited(edits[index]);
+        const KryUnicodeString file = SetUpFile(content);
+        RunSetUp(file);
+        EXPECT_THAT(
+            Reasons(),
+            ElementsAre(AllOf(Says("IncompleteInteractionERR_0001",
+                                   "The InteractionMode \"SelectionInteraction\" of type Select at " + file.Utf8() +
+                                       LineOf(content, "<InteractionMode ") + " needs " + lacks[index]),
+                              Field(&Reason::request, HasSubstr("\"SelectionInteraction\"")))));
         ErrorManager().Reset();
     }
 }
@@ -152,10 +161,13 @@ TEST_F(RefusalReason, AnInstallationWithoutTheSchemaSaysOnceThatTheFileIsReadUnc
         const KryUnicodeString file = SetUpFile(Edited({"", "<TrackerMapping tracker=\"Tracking.wandTracker\"",
                                                         "<TrackerMaping tracker=\"Tracking.wandTracker\""}));
         RunSetUp(file);
-        EXPECT_THAT(Reasons(), ElementsAre(Says("UnvalidatedERR_0001", "[" + file.Utf8() + "]",
-                                                "[" + installation + "/resources/xsd/QoConfiguration_v1.xsd] [" +
-                                                    installation + "]",
-                                                "set KryInstallPath")));
+        // Unchecked, the misspelt element counts as absent, so that the laser has no tracker.
+        EXPECT_THAT(
+            Reasons(),
+            ElementsAre(Says("UnvalidatedERR_0001", "[" + file.Utf8() + "]",
+                             "[" + installation + "/resources/xsd/QoConfiguration_v1.xsd] [" + installation + "]",
+                             "set KryInstallPath"),
+                        Says("IncompleteInteractionERR_0001", "[a TrackerMapping in DeviceMapping")));
     });
 }
 
@@ -228,6 +240,10 @@ TEST_F(RefusalReason, AnEntryOfTheFileThatIsAtFaultIsNamedWithTheFileAndItsLine)
         {{"tracker mapping", "tracker=\"Tracking.headTracker\"", "tracker=\"Trakcing.headTracker\""},
          "InvalidElementInConfERR_0001",
          "the entry (Track, Head) at "},
+        // The selection, which goes without that tracker, says nothing more.
+        {{"tracker mapping of the laser", "tracker=\"Tracking.wandTracker\"", "tracker=\"Trakcing.wandTracker\""},
+         "InvalidElementInConfERR_0001",
+         "the entry (Track, RightHand) at "},
         {{"turn without a direction", "<Transform name=\"Turn\" type=\"Rotate\" axis=\"User.YAxis\"",
           "<Transform name=\"Turn\" type=\"Rotate\" axis=\"User.float3(0, 0, 0)\""},
          "InvalidElementInConfERR_0001",
@@ -292,6 +308,12 @@ TEST_F(RefusalReason, AModelFileThatCannotBeReadIsNamedWithItsLineAndWhy) {
                                                   crate + ", line 2: \"\\x1b[2J\" is not a number between -1e9 and 1e9",
                                                   "Correct the file"),
                                              Field(&Reason::request, HasSubstr("A model file could not be read")))));
+
+    ErrorManager().Reset();
+    const std::string missing = (std::filesystem::path(crate).parent_path() / "no-such-crate.wvr").string();
+    EXPECT_FALSE(KryRepOwner<Kry3DBagRep>(KryReadWvr(missing)).Get());
+    EXPECT_THAT(Reasons(), ElementsAre(Says("ModelFileMissingERR_0001", missing + ": there is no such file",
+                                            "Correct the path, or put the file there")));
 }
 
 TEST_F(RefusalReason, ASettingOfAFileBuiltSetUpThatIsRefusedOrMissingIsNamedWithWhatToGive) {

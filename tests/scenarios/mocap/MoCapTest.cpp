@@ -88,8 +88,7 @@ TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
     EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
 
     EXPECT_EQ(scenario->Deactivate(), S_OK);
-    const ExpectedChecks expected{"_pVuzViewer"};
-    EXPECT_EQ(scenario->Deactivate(), E_UNEXPECTED);
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
 }
 
 TEST_F(MoCap, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {

@@ -194,8 +194,10 @@ TEST_F(MultipipeComposition, ADeviceWithoutATypeAndAnUnreadableFileAreRecorded) 
     ASSERT_THAT(RecordedFaultKeys(), ElementsAre("InputDevicesERR_0001", "DeviceERR_0001"));
     EXPECT_THAT(RecordedFaults()[0].diagnostic, HasSubstr("Odd"));
 
+    // Once, by its own reason: the devices are not blamed for the file.
+    QoSUIErrorHandler::GetInstance()->Reset();
     EXPECT_FALSE(BuildCave(Mode::Cave, SetUpFile("<SetUp>")));
-    EXPECT_EQ(RecordedErrorKeys().back(), "XMLERR_0001");
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("XMLMalformedERR_0001"));
 }
 
 TEST_F(MultipipeComposition, OtherKindsOfConfigurationAreRefused) {
