@@ -9,6 +9,7 @@
 #include "core/entities/QoSUIModelHelpers.h"
 #include "navigation/QoSUIICInitToggle.h"
 #include "platform/msgkit/QoSessionServer.h"
+#include "platform/syskit/KryError.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
 #include "rendering/QoSUIRenderTargetBundleFactory.h"
@@ -18,6 +19,9 @@
 #include "scenarios/factories/QoSUIMultipipeBehaviourComposer.h"
 #include "scenarios/multipipe/QoHeadsetLookup.h"
 #include "scenarios/multipipe/QoSUIScenarioMultipipe.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,16 @@ QoSUIScenarioMultipipeParams qoMultipipeScenarioParams(const Configuration& iCon
     return {};
 }
 
+bool RecordedAFaultSince(const QoSUIErrorHandler& iErrors, unsigned int iCount) {
+    std::vector<KryError*> errors;
+    iErrors.GetErrorsList(errors);
+    return std::any_of(errors.begin() + std::min<std::size_t>(iCount, errors.size()), errors.end(),
+                       [](const KryError* iError) {
+                           return iError->GetInformationOnErrorType() != KryErrorType::Warning &&
+                                  iError->GetInformationOnErrorType() != KryErrorType::Information;
+                       });
+}
+
 /// No value, with the errors recorded for the user, unless every device opens.
 QoOpt<QoDeviceHandles> qoCreateDevicesFromConfiguration(const Configuration& iConf) {
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
@@ -44,8 +58,9 @@ QoOpt<QoDeviceHandles> qoCreateDevicesFromConfiguration(const Configuration& iCo
     QoDeviceHandleConfigurations configurations;
     const unsigned int recordedBefore = pErrorHandler->GetErrorCount();
     if (FAILED(qoReadDeviceConfigurations(*iConf, *pErrorHandler, configurations))) {
-        // A file that could not be read has been named with its reason; the devices' section is not at fault.
-        if (pErrorHandler->GetErrorCount() == recordedBefore)
+        // A file that could not be read has been named with its reason; the devices' section is not at fault. A
+        // warning of the reading (a file read unchecked, or in the earlier format) does not say why it failed.
+        if (!RecordedAFaultSince(*pErrorHandler, recordedBefore))
             pErrorHandler->RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
         return {};
     }

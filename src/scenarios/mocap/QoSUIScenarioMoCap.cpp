@@ -182,11 +182,10 @@ HRESULT QoSUIScenarioMoCap::Activate(KryVuzViewer* iViewer) {
 }
 
 HRESULT QoSUIScenarioMoCap::Deactivate() {
-    // One that has ended already, also by the closing of its viewer, has nothing to undo.
-    if (!m_isActive)
-        return S_OK;
     if (!QO_CHECK(_pVuzViewer))
         return E_UNEXPECTED;
+    if (!m_isActive)
+        return S_OK;
     m_isActive = 0;
     m_renderTarget.Reset();
     m_keyboardListener.Reset();

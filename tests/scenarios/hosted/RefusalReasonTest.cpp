@@ -179,6 +179,16 @@ TEST_F(RefusalReason, WithoutAnInstallationTheMessagesSayWhereTheirWordsAre) {
     });
 }
 
+TEST_F(RefusalReason, AFileReadInTheEarlierFormatWhoseDevicesCannotBeReadIsRefusedWithMoreThanTheWarning) {
+    // Unchecked, the misspelt section counts as absent, and nothing but the warning would say why the CAVE is refused.
+    std::string content = Edited({"", "\"QoConfiguration_v1.xsd\"", "\"QoConfiguration_v1.xsd \""});
+    for (const char* const tag : {"<InputDevices>", "</InputDevices>"})
+        content.replace(content.find(tag), std::string(tag).size(), tag[1] == '/' ? "</InputDevice>" : "<InputDevice>");
+    EXPECT_FALSE(Build(SetUpFile(content)));
+    EXPECT_THAT(Reasons(),
+                ElementsAre(Field(&Reason::key, "EarlierFormatERR_0001"), Field(&Reason::key, "XMLERR_0001")));
+}
+
 TEST_F(RefusalReason, AFileReadInTheEarlierFormatIsToldOnceWithItsRootAndTheSchemaLocationToWrite) {
     for (const std::string location : {"QoConfiguration_v1.xsd ", "QoConfiguration_v2.xsd", "qoconfiguration_v1.xsd"}) {
         SCOPED_TRACE(location);

@@ -88,7 +88,8 @@ TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
     EXPECT_TRUE(ShownUnder(viewer.Scene()).empty());
 
     EXPECT_EQ(scenario->Deactivate(), S_OK);
-    EXPECT_EQ(scenario->Deactivate(), S_OK);
+    const ExpectedChecks expected{"_pVuzViewer"};
+    EXPECT_EQ(scenario->Deactivate(), E_UNEXPECTED);
 }
 
 TEST_F(MoCap, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
