@@ -13,6 +13,7 @@
 #include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/objkit/KryModeler.h"
 #include "scenarios/hosted/MultipipeHost.h"
+#include "scenarios/hosted/Reasons.h"
 #include "support/SetUpFiles.h"
 
 #include <functional>
@@ -28,13 +29,6 @@ struct HostError {
     KryErrorType type;
     std::string diagnostic;
 };
-
-QoISUIErrorManager& ErrorManager() {
-    void* manager = nullptr;
-    KryInstantiateComponent<QoISingletonFactory>("QoSUIManagerFactory")
-        ->GetSingleton(QoISingletonFactory::kSUIErrorManagerId, &manager);
-    return *static_cast<QoISUIErrorManager*>(manager);
-}
 
 std::vector<HostError> RecordedErrors() {
     std::vector<KryError*> errors;

@@ -12,6 +12,7 @@
 #include "platform/runcore/QoScheduler.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "scenarios/QoSUIEntryPoints.h"
+#include "scenarios/hosted/Reasons.h"
 #include "support/Checks.h"
 #include "support/Scene.h"
 #include "support/SetUpFiles.h"
@@ -30,13 +31,6 @@ constexpr QoAtomicID kStartButton = 7;
 constexpr QoAtomicID kHeadTracker = 0;
 constexpr QoTicks kFrame = 16;
 constexpr double kFloatTolerance = 1e-2;
-
-QoISUIErrorManager& Errors() {
-    void* errors = nullptr;
-    KryInstantiateComponent<QoISingletonFactory>("QoSUIManagerFactory")
-        ->GetSingleton(QoISingletonFactory::kSUIErrorManagerId, &errors);
-    return *static_cast<QoISUIErrorManager*>(errors);
-}
 
 /// A host whose camera stands at (0, -4000, 1700) and looks along +Y, with a focus of 1000.
 class WallHost : public testing::Test {
@@ -109,7 +103,7 @@ TEST_F(ProjectionWall, StartsAtTheCameraWhichFollowsTheRoomAFrameLater) {
     Frame();
     EXPECT_TRUE(IsNear(Room(), {0, -3976, 1700}));
     EXPECT_TRUE(IsNear(camera.GetEyePosition(), {0, -3976, 1700}, kFloatTolerance));
-    EXPECT_EQ(Errors().GetErrorCount(), 0U);
+    EXPECT_EQ(ErrorManager().GetErrorCount(), 0U);
 }
 
 TEST_F(ProjectionWall, ShowsEachEyeOfTheTrackedHeadTheSceneThroughTheScreen) {
@@ -160,7 +154,7 @@ TEST_F(ProjectionWall, FailsWhileADeviceIsMissingAndStartsAfreshOnceItIsThere) {
     EXPECT_FALSE(wall->IsActive());
     EXPECT_FALSE(wall->GetVuzViewer());
     EXPECT_EQ(wall->GetDeviceCount(), 0U);
-    EXPECT_THAT(Errors().GetErrorMessage().Utf8(), HasSubstr("An input device could not be opened."));
+    EXPECT_THAT(ErrorManager().GetErrorMessage().Utf8(), HasSubstr("An input device could not be opened."));
     ExpectTheDesktopView();
     EXPECT_EQ(wall->Deactivate(), S_OK);
 
@@ -214,7 +208,7 @@ TEST_F(ProjectionWall, ComesRegisteredFromADictionaryAndIgnoresAScaleOfZero) {
     Frame();
     EXPECT_DOUBLE_EQ(RoomScale(), 1.0);
     std::vector<KryError*> reasons;
-    Errors().GetErrorsList(reasons);
+    ErrorManager().GetErrorsList(reasons);
     ASSERT_EQ(reasons.size(), 1U);
     EXPECT_THAT(
         reasons[0]->GetNLSDiagnostic().Utf8(),
