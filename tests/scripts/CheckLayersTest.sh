@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Runs scripts/check-layers on a small tree of its own: a clean tree passes, and each way of reaching a higher layer
-# that the include lines do not show fails the check of a build, naming the file. The builds run twice: once recording
-# absolute paths, and once under ccache's base directory, which records them relative to the build folder.
+# that the include lines do not show fails the check of a build, naming the file, and the symbol where no file of a
+# higher layer was read. The builds run twice: once recording absolute paths, and once under ccache's base directory,
+# which records them relative to the build folder.
 set -euo pipefail
 source_dir=$1
 scratch=$(cd "$(mktemp -d)" && pwd -P)
 trap 'rm -rf "$scratch"' EXIT
 
-mkdir -p "$scratch/scripts" "$scratch/cmake" "$scratch/src/core" "$scratch/src/selection" "$scratch/build"
+mkdir -p "$scratch/scripts" "$scratch/cmake" "$scratch/src/core" "$scratch/src/selection" "$scratch/kept" \
+    "$scratch/build"
 cp "$source_dir/scripts/check-layers" "$scratch/scripts/"
 cp "$source_dir/cmake/Layers.cmake" "$scratch/cmake/"
 printf '#pragma once\nint Laser();\n' >"$scratch/src/selection/Laser.h"
 printf '#pragma once\n#include "core/Base.h"\n' >"$scratch/src/selection/Uses.h"
 printf '#pragma once\nint Base();\n' >"$scratch/src/core/Base.h"
 printf '#include "core/Base.h"\n' >"$scratch/src/core/Base.cpp"
-printf '#include "selection/Laser.h"\n' >"$scratch/src/selection/Laser.cpp"
+printf '#include "selection/Laser.h"\nint Laser() { return 1; }\n' >"$scratch/src/selection/Laser.cpp"
 printf '#include "core/Helper.hpp"\n' >"$scratch/src/selection/Uses.cpp"
 printf '#pragma once\n' >"$scratch/src/core/Helper.hpp"
+# A copy of selection's header, kept outside src/ in a folder that the compiler also searches.
+cp "$scratch/src/selection/Laser.h" "$scratch/kept/LaserCopy.h"
 printf 'CMAKE_CXX_COMPILER:FILEPATH=%s\n' "${CXX:-c++}" >"$scratch/build/CMakeCache.txt"
 export CCACHE_DIR=$scratch/ccache
 
@@ -32,14 +36,15 @@ fail() {
 # them. MODE "relative" records the paths relative to the build folder, through ccache where there is one.
 # shellcheck disable=SC2016 # the rule speaks of Ninja's variables
 build() {
-    local compiler=("${CXX:-c++}") include=$scratch/src core=$scratch/$2 selection=$scratch/$3
+    local compiler=("${CXX:-c++}") include=$scratch/src kept=$scratch/kept core=$scratch/$2 selection=$scratch/$3
     if [[ $1 == relative ]] && command -v ccache >/dev/null; then
         compiler=(env CCACHE_BASEDIR="$scratch" ccache "${CXX:-c++}")
     elif [[ $1 == relative ]]; then
-        include=../src core=../$2 selection=../$3
+        include=../src kept=../kept core=../$2 selection=../$3
     fi
     {
-        printf 'rule cxx\n  command = %s -std=c++20 -I %s -MD -MF $out.d -c $in -o $out\n' "${compiler[*]}" "$include"
+        printf 'rule cxx\n  command = %s -std=c++20 -I %s -I %s -MD -MF $out.d -c $in -o $out\n' "${compiler[*]}" \
+            "$include" "$kept"
         printf '  depfile = $out.d\n  deps = gcc\n'
         printf 'build src/core/CMakeFiles/pelorn_core.dir/core.o: cxx %s\n' "$core"
         printf 'build src/selection/CMakeFiles/pelorn_selection.dir/selection.o: cxx %s\n' "$selection"
@@ -106,6 +111,18 @@ for mode in absolute relative; do
         fi
         if [[ -f $scratch/saved ]]; then mv "$scratch/saved" "$scratch/$file"; else rm "$scratch/$file"; fi
     done
+
+    # Each symbol case: a source of core that calls selection's Laser() without reading a file of selection, through
+    # a declaration of its own or through the copy of selection's header.
+    cp "$scratch/src/core/Base.cpp" "$scratch/saved"
+    for text in 'int Laser();\nint Base() { return Laser(); }\n' \
+        '#include "LaserCopy.h"\nint Base() { return Laser(); }\n'; do
+        printf %b "$text" >"$scratch/src/core/Base.cpp"
+        build "$mode" src/core/Base.cpp src/selection/Laser.cpp
+        expect_failure "$mode paths, core/Base.cpp as \"$text\"" src/core/Base.cpp \
+            'needs "Laser()", which is defined in selection, not in core'
+    done
+    mv "$scratch/saved" "$scratch/src/core/Base.cpp"
 done
 
 # A folder that was configured but not built has nothing to judge: the check says so rather than passing.
