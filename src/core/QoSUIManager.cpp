@@ -6,6 +6,7 @@
 #include "core/QoSUIScenarioConfiguration.h"
 #include "core/QoSUISingleton.h"
 #include "core/entities/QoSUIInteractionContext.h"
+#include "platform/ifacekit/QoIDeviceHandle.h"
 #include "platform/profkit/KryProfiler.h"
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/uitools/KryBexSingleEventPathBuilder.h"
@@ -19,6 +20,20 @@ namespace {
 constexpr const char* kRelayedScenarioClass = "QoSUIScenarioMultipipe";
 
 QoSUIManager::FileConfigurationCreator gFileConfigurationCreator = nullptr;
+
+const QoSUIInteractionContext* ModelOf(const QoSUIScenario& iScenario) {
+    QoUnknownPtr<QoSUIInteractionContext> context;
+    iScenario.GetInteractionContext(context.Out());
+    return context.Get();
+}
+
+bool Reads(const QoSUIScenario& iScenario, const QoIDeviceHandle* iDevice) {
+    for (unsigned int index = 0; index < iScenario.GetDeviceCount(); ++index) {
+        if (iScenario.GetDevice(index).Get() == iDevice)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -189,15 +204,41 @@ std::vector<QoSUIScenario*> QoSUIManager::OtherActiveScenarios(const QoSUIScenar
     return others;
 }
 
-QoSUIScenario* QoSUIManager::FindScenarioOf(const QoSUIInteractionContext* iContext) const {
-    if (!iContext)
-        return nullptr;
-    const auto found = std::ranges::find_if(m_registrations, [&](const Registration& iRegistration) {
-        QoUnknownPtr<QoSUIInteractionContext> context;
-        iRegistration.scenario->GetInteractionContext(context.Out());
-        return context.Get() == iContext;
-    });
-    return found != m_registrations.end() ? found->scenario.Get() : nullptr;
+QoSUIScenario* QoSUIManager::FindScenarioHolding(const QoSUIHeldThing& iThing, QoSUIUnheldOrder iUnheld,
+                                                 const GUID* iKind) const {
+    const auto registered = [this](const auto& iSelects) {
+        std::vector<QoSUIScenario*> selected;
+        for (const Registration& registration : m_registrations) {
+            if (iSelects(*registration.scenario))
+                selected.push_back(registration.scenario.Get());
+        }
+        return selected;
+    };
+    const auto isOfKind = [iKind](const QoSUIScenario& iScenario) { return !iKind || iScenario.Supports(*iKind); };
+
+    std::vector<QoSUIScenario*> holders;
+    if (iThing.model) {
+        holders = registered([&](const QoSUIScenario& iScenario) { return ModelOf(iScenario) == iThing.model; });
+    } else {
+        if (iThing.viewer)
+            holders =
+                registered([&](const QoSUIScenario& iScenario) { return iScenario.GetVuzViewer() == iThing.viewer; });
+        if (holders.empty() && iThing.device)
+            holders = registered([&](const QoSUIScenario& iScenario) { return Reads(iScenario, iThing.device); });
+        if (holders.empty()) {
+            const std::vector<QoSUIScenario*> ofKind = registered(isOfKind);
+            if (ofKind.empty())
+                return nullptr;
+            return iUnheld == QoSUIUnheldOrder::FirstRegistered ? ofKind.front() : ofKind.back();
+        }
+    }
+    // A holder of another kind still holds the thing, which then belongs to no scenario of the kind asked for.
+    std::erase_if(holders, [&](const QoSUIScenario* iScenario) { return !isOfKind(*iScenario); });
+    const auto active =
+        std::ranges::find_if(holders, [](const QoSUIScenario* iScenario) { return iScenario->IsActive(); });
+    if (active != holders.end())
+        return *active;
+    return holders.empty() ? nullptr : holders.front();
 }
 
 std::vector<QoSUIManager::Registration>::iterator QoSUIManager::FindRegistration(const QoSUIScenario* iScenario) {

@@ -7,12 +7,29 @@
 
 #include <vector>
 
+class KryVuzViewer;
 class QoDictionary;
+class QoIDeviceHandle;
 class QoSUIInteractionContext;
 class QoSUIScenario;
 class QoSUIScenarioConfiguration;
 template <class T>
 class QoSUISingleton;
+
+/// What a thing is known by when the set-up that it belongs to is looked for. What is left null tells nothing.
+struct QoSUIHeldThing {
+    /// The model of an entity. A model is one set-up's alone: an entity of a model that no registered set-up holds
+    /// belongs to none of them.
+    const QoSUIInteractionContext* model = nullptr;
+    /// The viewer that shows a widget, or that a call names.
+    const KryVuzViewer* viewer = nullptr;
+    /// A device that the thing reads.
+    const QoIDeviceHandle* device = nullptr;
+};
+
+/// Which registered set-up answers for a thing that names none: one that knows neither its viewer, nor its model, nor
+/// its device.
+enum class QoSUIUnheldOrder { FirstRegistered, LastRegistered };
 
 /// The process-wide registry of scenarios, which the scheduler calls once a frame. Host thread only.
 class PELORN_EXPORT QoSUIManager final : public QoISUIManager {
@@ -53,8 +70,13 @@ public:
     /// The registered scenarios that are active, but the one given, in registration order: those that the frames
     /// step beside it, whichever viewer they run in.
     std::vector<QoSUIScenario*> OtherActiveScenarios(const QoSUIScenario* iScenario) const;
-    /// The registered scenario whose model that is, active or not; null when none has it.
-    QoSUIScenario* FindScenarioOf(const QoSUIInteractionContext* iContext) const;
+    /// The registered scenario that a thing belongs to, active or not: the one whose model holds the entity, else the
+    /// one that runs in the viewer, else one that reads the device; of several, an active one. A viewer or a device
+    /// that no registered scenario uses names none, as a thing known by nothing does: then the first or last registered
+    /// scenario answers. Only scenarios of the kind asked for answer; null when none does.
+    /// @param iKind an interface that the scenario must answer; null for any
+    QoSUIScenario* FindScenarioHolding(const QoSUIHeldThing& iThing, QoSUIUnheldOrder iUnheld,
+                                       const GUID* iKind = nullptr) const;
     HRESULT UnregisterAllScenario();
 
 private:

@@ -1,18 +1,11 @@
 #include "widgets/QoWidgetSurroundings.h"
 
+#include "core/QoSUIManager.h"
+#include "core/QoSUIScenario.h"
 #include "platform/ifacekit/QoIHMDServices.h"
-#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
 #include "platform/mathcore/KryMathTransformation.h"
 #include "platform/visbase/KryVuzViewer.h"
-
-namespace {
-
-QoISUIScenario_var FindMultipipeScenario() {
-    return qoFindScenarioWithInterface(QoISUIScenarioMultipipe::kIID);
-}
-
-} // namespace
 
 QoWeakPtr<KryVuzViewer> qoWeakViewer(KryVuzViewer* iViewer) {
     QO_ASSERT_AS(!iViewer || iViewer->GetImpl() == iViewer, "iT->GetImpl()==iT");
@@ -24,17 +17,24 @@ VisStylusDevice* qoStylusOf(const KryVuzViewer* iViewer) {
 }
 
 QoISUIScenario_var qoFindScenarioWithInterface(const GUID& iIID) {
-    QoISUIManager* const manager = QoISUIManager::GetManager();
-    return manager ? manager->FindScenarioByIID(iIID) : NULL_var;
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    return manager ? manager->FindScenarioHolding({}, QoSUIUnheldOrder::FirstRegistered, &iIID) : nullptr;
 }
 
-QoISUIInteractionContext_var qoGetMultipipeInteractionContext() {
-    const QoISUIScenario_var scenario = FindMultipipeScenario();
+QoISUIScenario_var qoGetMultipipeScenario(const KryVuzViewer* iViewer) {
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    return manager ? manager->FindScenarioHolding({.viewer = iViewer}, QoSUIUnheldOrder::FirstRegistered,
+                                                  &QoISUIScenarioMultipipe::kIID)
+                   : nullptr;
+}
+
+QoISUIInteractionContext_var qoGetMultipipeInteractionContext(const KryVuzViewer* iViewer) {
+    const QoISUIScenario_var scenario = qoGetMultipipeScenario(iViewer);
     return scenario ? scenario->GetInteractionContext() : NULL_var;
 }
 
-QoISUIHand_var qoGetMultipipeLeftHand() {
-    const QoISUIInteractionContext_var context = qoGetMultipipeInteractionContext();
+QoISUIHand_var qoGetMultipipeLeftHand(const KryVuzViewer* iViewer) {
+    const QoISUIInteractionContext_var context = qoGetMultipipeInteractionContext(iViewer);
     const QoISUIUser_var user = context ? context->GetUser(0) : NULL_var;
     return user ? user->GetLeftHand() : NULL_var;
 }
@@ -51,8 +51,9 @@ KryMathTransformation qoControllerFromButton(const QoIDeviceHandle_var& iDevice,
     return controllerFromButton;
 }
 
-HRESULT qoGetTrackedPoseInModel(unsigned int iTracker, KryMathTransformation& oSceneFromTracker) {
-    const QoISUIScenario_var scenario = FindMultipipeScenario();
+HRESULT qoGetTrackedPoseInModel(const KryVuzViewer* iViewer, unsigned int iTracker,
+                                KryMathTransformation& oSceneFromTracker) {
+    const QoISUIScenario_var scenario = qoGetMultipipeScenario(iViewer);
     if (!scenario || scenario->IsActive() != 1)
         return E_FAIL;
     const QoISUIInteractionContext_var context = scenario->GetInteractionContext();

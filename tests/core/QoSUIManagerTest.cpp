@@ -11,7 +11,10 @@
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
 #include "support/Checks.h"
+#include "support/Devices.h"
+#include "support/TestRoom.h"
 #include "support/TestScenario.h"
+#include "support/Viewer.h"
 
 #include <gmock/gmock.h>
 
@@ -102,6 +105,56 @@ TEST_F(Manager, FindsScenariosByIndexAndByInterfaceInTheOrderOfRegistration) {
     EXPECT_FALSE(manager.GetScenario(3));
     QoISUIScenario* taken = QoISUIScenario_var(first).Get();
     EXPECT_EQ(manager.GetScenario(0, taken), E_INVALIDARG);
+}
+
+TEST_F(Manager, FindsTheScenarioThatHoldsAThingAndTheFirstOrLastOfAKindForAThingThatNamesNone) {
+    const TestRoom room;
+    const TestRoom strayRoom;
+    const TestViewer headsets;
+    const TestViewer walls;
+    const TestViewer idle;
+    const TestDevice headset = ReadyHeadset();
+    const TestDevice wand = ReadyVRPNTracker();
+    const TestDevice stray = ReadyGamepad();
+    const auto wall = Running("wall");
+    wall->SetVuzViewer(walls.Get());
+    wall->m_devices = {wand.handle};
+    const auto cave = Running<TestMultipipeScenario>("cave");
+    const auto hmd = Running<TestMultipipeScenario>("hmd");
+    hmd->_pSUIInteractionContext = room.ic;
+    hmd->SetVuzViewer(headsets.Get());
+    hmd->m_devices = {headset.handle};
+
+    const GUID* const multipipe = &QoISUIScenarioMultipipe::kIID;
+    const struct {
+        const char* thing;
+        QoSUIHeldThing known;
+        const GUID* kind;
+        QoSUIScenario* inFirstOrder;
+        QoSUIScenario* inLastOrder;
+    } cases[] = {
+        {"an entity", {.model = room.ic.Get()}, nullptr, hmd.Get(), hmd.Get()},
+        {"an entity of a model that none holds", {.model = strayRoom.ic.Get()}, nullptr, nullptr, nullptr},
+        {"a widget", {.viewer = headsets.Get()}, multipipe, hmd.Get(), hmd.Get()},
+        {"a widget in a viewer of another kind", {.viewer = walls.Get()}, multipipe, nullptr, nullptr},
+        {"a call about a viewer of any kind", {.viewer = walls.Get()}, nullptr, wall.Get(), wall.Get()},
+        {"a widget in a viewer where none runs", {.viewer = idle.Get()}, multipipe, cave.Get(), hmd.Get()},
+        {"a device", {.device = headset.handle.Get()}, multipipe, hmd.Get(), hmd.Get()},
+        {"a device that none reads", {.device = stray.handle.Get()}, nullptr, wall.Get(), hmd.Get()},
+        {"nothing", {}, multipipe, cave.Get(), hmd.Get()},
+        {"nothing, of any kind", {}, nullptr, wall.Get(), hmd.Get()},
+    };
+    for (const auto& [thing, known, kind, inFirstOrder, inLastOrder] : cases) {
+        SCOPED_TRACE(thing);
+        EXPECT_EQ(manager.FindScenarioHolding(known, QoSUIUnheldOrder::FirstRegistered, kind), inFirstOrder);
+        EXPECT_EQ(manager.FindScenarioHolding(known, QoSUIUnheldOrder::LastRegistered, kind), inLastOrder);
+    }
+
+    // Of two that a viewer keeps, the one that runs.
+    cave->SetVuzViewer(headsets.Get());
+    cave->Deactivate();
+    EXPECT_EQ(manager.FindScenarioHolding({.viewer = headsets.Get()}, QoSUIUnheldOrder::FirstRegistered, multipipe),
+              hmd.Get());
 }
 
 TEST_F(Manager, RefusesNullAndUnknownScenarios) {

@@ -35,15 +35,16 @@ const QoControllerIDs& ComponentsOf(const QoSUIController& iController) {
 }
 
 /// The navigation of the scenario whose model holds the controller: another set-up's is none of its business. Null when
-/// that scenario has none, or the manager knows of no such scenario.
+/// that scenario has none, or the manager knows of no such scenario; a controller outside any model belongs to none.
 QoISUIBehaviour_var FindNavigationBehaviour(QoSUIController& iController) {
     const QoSUIManager* const manager = QoSUIManager::GetInstance();
-    if (!manager)
-        return {};
     const QoUnknownPtr<QoSUIInteractionContext> context =
         QoSUIModelHelpers::qoGetInteractionContext(qoRetain(&iController));
+    if (!manager || !context)
+        return {};
     QoISUIBehaviour_var behaviour;
-    if (const QoSUIScenario* const scenario = manager->FindScenarioOf(context.Get()))
+    if (const QoSUIScenario* const scenario =
+            manager->FindScenarioHolding({.model = context.Get()}, QoSUIUnheldOrder::LastRegistered))
         scenario->GetApplicativeCommandsBehaviour(behaviour, "QoSUINavigationBehaviour");
     return behaviour;
 }

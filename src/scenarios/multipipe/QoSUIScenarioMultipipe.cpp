@@ -111,6 +111,8 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
     if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer))
         return E_INVALIDARG;
 
+    // The widgets that the behaviours make as they start look their set-up up by this viewer.
+    SetVuzViewer(iViewer);
     m_renderBundle->Activate();
     qoActivateBehaviours(m_toggles);
     qoActivateBehaviours(m_behaviours);
@@ -120,7 +122,6 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
         m_trackerSentinel = CreateTrackerSentinel(hmd);
     m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
 
-    SetVuzViewer(iViewer);
     StartScheduler();
     m_isActive = 1;
     DispatchScenarioChanged(QoScenarioEvtArgs::Activated);

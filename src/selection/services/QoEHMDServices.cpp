@@ -1,6 +1,6 @@
 #include "selection/services/QoEHMDServices.h"
 
-#include "core/QoCurrentScenario.h"
+#include "core/QoSUIManager.h"
 #include "core/QoSUIScenario.h"
 #include "core/entities/QoSUIController.h"
 #include "core/entities/QoSUIInteractionContext.h"
@@ -64,8 +64,18 @@ const auto& ControlPlaces() {
     return places;
 }
 
-QoISUIScenarioMultipipe_var FindMultipipeScenario(QoISUIManager& iManager) {
-    return iManager.FindScenarioByIID(QoISUIScenarioMultipipe::kIID);
+/// The headset or CAVE that reads the device; for a device that none reads, the first one registered.
+QoISUIScenarioMultipipe_var FindMultipipeScenario(const QoIDeviceHandle* iDevice) {
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    return manager ? manager->FindScenarioHolding({.device = iDevice}, QoSUIUnheldOrder::FirstRegistered,
+                                                  &QoISUIScenarioMultipipe::kIID)
+                   : nullptr;
+}
+
+/// The scenario of a call that names none: the one registered last.
+QoUnknownPtr<QoSUIScenario> FindCurrentScenario() {
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
+    return qoRetain(manager ? manager->FindScenarioHolding({}, QoSUIUnheldOrder::LastRegistered) : nullptr);
 }
 
 /// A running scenario knows the controllers that it draws better than the table does.
@@ -147,7 +157,7 @@ KryMathTransformation QoEHMDServices::GetComponentPosition(QoIDeviceHandle* ipDe
     QoISUIManager* const pManager = QoISUIManager::GetManager();
     if (!QO_CHECK(pManager))
         return {};
-    const QoISUIScenarioMultipipe_var scenario = FindMultipipeScenario(*pManager);
+    const QoISUIScenarioMultipipe_var scenario = FindMultipipeScenario(ipDeviceHandle);
     if (KryMathTransformation world; AskScenario(scenario, iType, iId, oLocal, world, oExtent1, oExtent2))
         return world;
     if (!QO_CHECK(ipDeviceHandle))
@@ -165,7 +175,7 @@ void QoEHMDServices::GetPhysicalLocalComponentPosition(QoIDeviceHandle* ipDevice
     if (!QO_CHECK(pManager))
         return;
     KryMathTransformation world;
-    if (AskScenario(FindMultipipeScenario(*pManager), iType, iId, oLocal, world, oExtent1, oExtent2))
+    if (AskScenario(FindMultipipeScenario(ipDeviceHandle), iType, iId, oLocal, world, oExtent1, oExtent2))
         return;
     if (QO_CHECK(ipDeviceHandle))
         ComponentPoseTable(iType, iId, oLocal, oExtent1, oExtent2);
@@ -186,7 +196,7 @@ QoAtomicID QoEHMDServices::ComponentPoseTable(QoAtomicType::Type iType, QoAtomic
 }
 
 void QoEHMDServices::AddTrackerListener(const QoDeviceComponentType& iType, KryBexEventHandler* iListener) {
-    const auto scenario = qoCast<QoSUIScenario>(qoGetCurrentScenario());
+    const QoUnknownPtr<QoSUIScenario> scenario = FindCurrentScenario();
     const QoIDeviceHandle_var device = scenario ? scenario->GetDevice(0) : NULL_var;
     if (!device)
         return;
@@ -227,7 +237,7 @@ void QoEHMDServices::OnTrackerUpdated(const QoTrackerEvtArgs& iArgs) {
 
 void QoEHMDServices::SetControllerMesh(const KryUnicodeString& iMeshPath, const QoDeviceSystemType& iSystem,
                                        const QoDeviceComponentType& iComponent) {
-    const auto scenario = qoCast<QoSUIScenario>(qoGetCurrentScenario());
+    const QoUnknownPtr<QoSUIScenario> scenario = FindCurrentScenario();
     if (!scenario)
         return;
     if (scenario->IsActive()) {

@@ -1,6 +1,7 @@
 #include "selection/services/QoESUISelectionServices.h"
 
-#include "core/QoCurrentScenario.h"
+#include "core/QoSUIManager.h"
+#include "core/QoSUIScenario.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/KryVuzViewer.h"
@@ -41,8 +42,11 @@ void QoESUISelectionServices::RestorePicking() {
 void QoESUISelectionServices::SetVIDPicking(KryVuzViewer* iViewer, int iMode) {
     if (iViewer)
         iViewer->GetStylusDevice()->SetStylusVIDPicking(iMode);
-    if (iMode == kVIDPickingOn)
-        SetConstantPreselection(true);
+    // The viewer that the call names says whose selection it is.
+    if (iMode != kVIDPickingOn)
+        return;
+    if (const auto selection = GetSelectionBehaviour(iViewer ? iViewer : m_viewer.Get()))
+        selection->SetConstantPreselection(true);
 }
 
 int QoESUISelectionServices::GetVIDPicking(KryVuzViewer* iViewer) {
@@ -50,18 +54,20 @@ int QoESUISelectionServices::GetVIDPicking(KryVuzViewer* iViewer) {
 }
 
 void QoESUISelectionServices::ToggleSelectionLaser(bool iShow) {
-    if (const auto selection = GetSelectionBehaviour())
+    if (const auto selection = GetSelectionBehaviour(m_viewer.Get()))
         selection->ToggleSelectionLaser(iShow);
 }
 
 void QoESUISelectionServices::SetConstantPreselection(bool iOn) {
-    if (const auto selection = GetSelectionBehaviour())
+    if (const auto selection = GetSelectionBehaviour(m_viewer.Get()))
         selection->SetConstantPreselection(iOn);
 }
 
-QoUnknownPtr<QoSUISelectionBehaviour> QoESUISelectionServices::GetSelectionBehaviour() {
+QoUnknownPtr<QoSUISelectionBehaviour> QoESUISelectionServices::GetSelectionBehaviour(const KryVuzViewer* iViewer) {
+    const QoSUIManager* const manager = QoSUIManager::GetInstance();
     QoISUIBehaviour_var behaviour;
-    if (const QoISUIScenario_var scenario = qoGetCurrentScenario())
+    if (const QoSUIScenario* const scenario =
+            manager ? manager->FindScenarioHolding({.viewer = iViewer}, QoSUIUnheldOrder::LastRegistered) : nullptr)
         scenario->GetApplicativeCommandsBehaviour(behaviour, QoSUISelectionBehaviour::ClassName());
     return qoCast<QoSUISelectionBehaviour>(behaviour);
 }

@@ -23,8 +23,9 @@ public:
     void SetConstantPreselection(bool iOn) override;
 
 private:
-    /// That of the scenario registered last, or null.
-    static QoUnknownPtr<QoSUISelectionBehaviour> GetSelectionBehaviour();
+    /// That of the registered scenario that runs in the viewer, or, for a viewer in which none runs, of the one
+    /// registered last; null when that one has none.
+    static QoUnknownPtr<QoSUISelectionBehaviour> GetSelectionBehaviour(const KryVuzViewer* iViewer);
 
     /// @param iPaths take the place of the stylus device's own picking from now on; may be null
     void SendStylusEvent(const KryMathTransformation& iPose, VisStylusButtonStatus iCode,

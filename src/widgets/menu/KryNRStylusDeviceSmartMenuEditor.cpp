@@ -89,12 +89,14 @@ QoEditorAction KryNRStylusDeviceSmartMenuEditor::GetActionForButtonEndedInteract
 int KryNRStylusDeviceSmartMenuEditor::OnMoveOver(KryNotification* /*iEvent*/, KryManipulator* /*iFirst*/,
                                                  KryManipulator* /*iSecond*/) {
     const QoUnknownPtr<QoManipulator> served = m_served.Lock();
+    // The controllers are those of the set-up that shows the menu.
+    const KryVuzViewer* const viewer = m_viewer.Get();
     KryMathTransformation sceneFromTracker;
-    if (!served || FAILED(qoGetTrackedPoseInModel(kPointerTracker, sceneFromTracker)))
+    if (!served || FAILED(qoGetTrackedPoseInModel(viewer, kPointerTracker, sceneFromTracker)))
         return kContinueActions;
     // A carrier that is not tracked counts as lying at the origin.
     KryMathTransformation sceneFromCarrier;
-    qoGetTrackedPoseInModel(kCarrierTracker, sceneFromCarrier);
+    qoGetTrackedPoseInModel(viewer, kCarrierTracker, sceneFromCarrier);
 
     const KryMathTransformation sceneFromPointer = sceneFromTracker * m_trackerFromPointer;
     // The approach does without the menu's offset: the served area is scaled far beyond it.

@@ -20,10 +20,10 @@ QoRepAttachMode AttachModeOf(QoRepAttachId iId) {
     }
 }
 
-QoRepAttachModeData AttachDataOf(QoRepAttachId iId) {
+QoRepAttachModeData AttachDataOf(QoRepAttachId iId, const KryVuzViewer* iViewer) {
     if (iId == QoRepAttachId::None)
         return {};
-    return {true, AttachModeOf(iId), qoGetMultipipeInteractionContext()};
+    return {true, AttachModeOf(iId), qoGetMultipipeInteractionContext(iViewer)};
 }
 
 HRESULT ShowOrHide(KryRep* ioRep, bool iVisible) {
@@ -142,7 +142,7 @@ void QoRepDisplayer::InitVisu() {
     if (!services)
         return;
 
-    const QoRepProperties properties{.attachData = AttachDataOf(m_attachId),
+    const QoRepProperties properties{.attachData = AttachDataOf(m_attachId, viewer),
                                      .viewModeData = {true, KryVisRepViewModeFilter::kMaterialViewMode, viewer},
                                      .uncut = true,
                                      .boundingBox = true};

@@ -1,5 +1,7 @@
 #include "core/QoSUIScenario.h"
 #include "platform/devcore/ar/QoSimulatedMarkerTracker.h"
+#include "platform/ifacekit/QoIHMDServices.h"
+#include "platform/ifacekit/QoMemoryCameraServices.h"
 #include "platform/ifacekit/factories/QoISUIBasicHmdScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
@@ -9,13 +11,21 @@
 #include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
 #include "platform/msgkit/QoSessionServer.h"
 #include "platform/runcore/QoScheduler.h"
+#include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
 #include "scenarios/hosted/Reasons.h"
+#include "support/HandMenus.h"
 #include "support/SetUpFiles.h"
+#include "support/StylusCodes.h"
+#include "widgets/reps/QoRepDisplayer.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+using QoHeadsetIDs::kLeft;
+using QoHeadsetIDs::kRight;
 
 using Build = std::function<QoISUIScenario_var(KryVuzViewer*)>;
 
@@ -457,6 +467,166 @@ TEST_F(SideBySide, OfTwoSetUpsThatWouldTakeTheDisplaysOfOneViewerTheSecondIsRefu
         EXPECT_EQ(second->Activate(viewer.Get()), S_OK);
         EXPECT_EQ(ErrorManager().GetErrorCount(), 1U);
         End(second);
+    }
+}
+
+/// The host's headset, with the options that the host gives it, beside the host's CAVE in a viewer of its own; the
+/// headset's user works its menus.
+class HeadsetBesideACave : public SideBySide {
+protected:
+    enum class Story { HeadsetAlone, CaveFirst, CaveSecond };
+
+    HeadsetBesideACave() {
+        caves.Viewpoint().Set({0.0, -4000.0, 1700.0}, kAxisY, kAxisZ);
+        AddBox(caves.Scene(), {500.0, -500.0, 0.0}, {1500.0, 500.0, 1000.0});
+    }
+
+    static QoISUIScenario_var HostsHeadset(KryVuzViewer* iViewer) {
+        const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(iViewer));
+        factory->DefaultNavigation(QoISUIHmdScenarioFactory::HmdNavMode::Teleport);
+        factory->CommandsMenu(true);
+        factory->CameraNavigation(true, {});
+        factory->ProductExplore(true);
+        factory->AnimatedComponents(true);
+        return factory->BuildScenario();
+    }
+
+    /// The wand's selection may report that a CAVE has no avatar, and nothing else.
+    void StartCave(const QoISUIScenario_var& iCave) {
+        const CapturedChecks checks;
+        EXPECT_EQ(StartIn(iCave, caves.Get()), S_OK);
+        EXPECT_THAT(checks.Texts(), testing::Each(testing::Eq("iAvatar.Get()")));
+    }
+
+    /// Long enough for a menu to act on a choice; the left controller reports in every frame, as a real one does.
+    void Wait() {
+        for (int frame = 0; frame < 10; ++frame) {
+            headset->SetTracker(kLeft.tracker, roomFromLeft);
+            Run();
+        }
+    }
+
+    /// The middle of a text that the headset shows, in the controller's frame.
+    QoOpt<KryMathTransformation> FindOnLeftController(const char* iText) const {
+        const auto sceneFromText = FindShownText(*viewer.DisplayViewpoint(0).GetBag(), iText);
+        if (!sceneFromText)
+            return {};
+        return (Room() * roomFromLeft).Inverse() * *sceneFromText;
+    }
+
+    void Press(const char* iText) {
+        const auto controllerFromText = FindOnLeftController(iText);
+        ASSERT_TRUE(controllerFromText) << iText << " is not shown";
+        PressWithRightController(*headset, roomFromLeft * *controllerFromText, [this] { Run(); });
+        Wait();
+    }
+
+    /// Where the headset's services say that the left menu button is, in the controller's frame.
+    KryMathTransformation LeftMenuButton() const {
+        KryMathTransformation controllerFromButton;
+        QoISUIPositionedElement_var element;
+        float width = 0.0F;
+        float height = 0.0F;
+        const KryMathTransformation sceneFromButton = QoIHMDServices::GetInstance()->GetComponentPosition(
+            scenario->GetDevice(0).Get(), QoAtomicType::BUTTON, kLeft.menuButton, controllerFromButton, element, width,
+            height);
+        return (Room() * roomFromLeft).Inverse() * sceneFromButton;
+    }
+
+    /// Where the CAVE shows a cube that hangs on its user's head, on each of its walls.
+    std::vector<KryMathPoint> CubeOnTheCavesHead(const QoISUIScenario_var& iCave) {
+        constexpr int kWallCount = 4;
+        const auto displayer = qoMake<QoRepDisplayer>(QoRepAttachId::Head, caves.Get());
+        const KryRepWeakRef cube = AddCube(*displayer->GetLocalBagRep(true), {}, 2);
+        cave.tracking->SetTracker(0, PoseAt(300, 1600, 200));
+        Run();
+        std::vector<KryMathPoint> places;
+        for (int wall = 0; wall < kWallCount; ++wall) {
+            const std::vector<Shown> shown = ShownUnder(*caves.DisplayViewpoint(wall).GetBag());
+            const auto shownCube = std::ranges::find(shown, cube.Get(), &Shown::rep);
+            if (shownCube != shown.end())
+                places.push_back(iCave->GetInteractionContext()->GetMatrix().Inverse() *
+                                 shownCube->worldBox.GetCenter());
+        }
+        return places;
+    }
+
+    /// What the CAVE's wand picks with its trigger pulled, aiming from the room's right along -Z.
+    QoOpt<KryMathPoint> WandPick() {
+        constexpr QoAtomicID kWandTracker = 1;
+        constexpr QoAtomicID kTriggerAnalog = 2;
+        constexpr QoAtomicID kTriggerButton = 0;
+        StylusCodes codes(caves.Window());
+        cave.wand->SetAnalog(kTriggerAnalog, 0.5);
+        cave.tracking->SetTracker(kWandTracker, PoseAt(1000, 500, 0));
+        Run();
+        cave.wand->SetButton(kTriggerButton, true);
+        Run();
+        cave.wand->SetButton(kTriggerButton, false);
+        Run();
+        if (std::ranges::count(codes.Take(), static_cast<int>(QO_PRESS)) == 0)
+            return {};
+        return caves->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
+    }
+
+    const QoUnknownPtr<QoMemoryCameraServices> cameras = QoMemoryCameraServices::Install();
+    TestViewer caves;
+    KryMathTransformation roomFromLeft = PoseAt(-300, 1100, -400) * KryMathTransformation::Rotation(0.7, kAxisY);
+};
+
+TEST_F(HeadsetBesideACave, TheHeadsetsMenusFollowItsOwnLeftControllerAndTheCaveKeepsItsWidgetsAndPicks) {
+    QoOpt<KryMathTransformation> menuAlone;
+    QoOpt<KryMathTransformation> buttonAlone;
+    for (const Story story : {Story::HeadsetAlone, Story::CaveFirst, Story::CaveSecond}) {
+        SCOPED_TRACE(story == Story::HeadsetAlone
+                         ? "a headset alone"
+                         : (story == Story::CaveFirst ? "the CAVE registered first" : "the CAVE registered second"));
+        roomFromLeft = PoseAt(-300, 1100, -400) * KryMathTransformation::Rotation(0.7, kAxisY);
+        const QoISUIScenario_var caveScenario =
+            story == Story::HeadsetAlone ? NULL_var : Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Hmd);
+        if (story == Story::CaveFirst)
+            StartCave(caveScenario);
+        const QoISUIScenario_var headsetScenario = HostsHeadset(viewer.Get());
+        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        scenario = headsetScenario;
+        if (story == Story::CaveSecond)
+            StartCave(caveScenario);
+        Wait();
+
+        ClickOn(*headset, kRight.menuButton);
+        Wait();
+        const QoOpt<KryMathTransformation> menu = FindOnLeftController("Commands");
+        ASSERT_TRUE(menu) << "the commands menu is not shown";
+        EXPECT_LT(menu->GetVector().Norm(), 250.0) << "the menu is beside the left controller";
+        if (!menuAlone)
+            menuAlone = menu;
+        EXPECT_TRUE(IsNear(*menu, *menuAlone, kMillimetre)) << "the menu is where it is in a headset alone";
+        if (!buttonAlone)
+            buttonAlone = LeftMenuButton();
+        EXPECT_TRUE(IsNear(LeftMenuButton(), *buttonAlone, kMillimetre));
+
+        roomFromLeft = KryMathTransformation::Translation({600, 0, 0}) * roomFromLeft;
+        Wait();
+        const QoOpt<KryMathTransformation> followed = FindOnLeftController("Commands");
+        ASSERT_TRUE(followed);
+        EXPECT_TRUE(IsNear(*followed, *menuAlone, kMillimetre)) << "the menu follows the controller";
+
+        Press("Viewpoints");
+        EXPECT_FALSE(FindOnLeftController("Commands"));
+        EXPECT_TRUE(FindOnLeftController("VR viewpoints")) << "the viewpoints menu is shown";
+        EXPECT_TRUE(FindOnLeftController("Create a viewpoint"));
+
+        if (caveScenario) {
+            const std::vector<KryMathPoint> cubes = CubeOnTheCavesHead(caveScenario);
+            EXPECT_EQ(cubes.size(), 4U);
+            for (const KryMathPoint& cube : cubes)
+                EXPECT_TRUE(IsNear(cube, {300, 1600, 200}, kMillimetre)) << "the CAVE's widget is on the CAVE's head";
+            const QoOpt<KryMathPoint> picked = WandPick();
+            ASSERT_TRUE(picked) << "the wand picks nothing";
+            EXPECT_TRUE(IsNear(*picked, {1000, -500, 500}, kMillimetre)) << "as in a CAVE alone";
+            End(caveScenario);
+        }
+        End(headsetScenario);
     }
 }
 

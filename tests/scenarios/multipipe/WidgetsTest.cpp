@@ -2,6 +2,7 @@
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
 #include "scenarios/hosted/MultipipeHost.h"
+#include "support/HandMenus.h"
 #include "support/SetUpFiles.h"
 #include "widgets/menu/QoViewpointMenu.h"
 #include "widgets/reps/QoRepDisplayer.h"
@@ -56,30 +57,19 @@ protected:
 
     /// The middle of a text in the room, with the text's axes.
     QoOpt<KryMathTransformation> FindText(const char* iText) const {
-        for (const Shown& shown : ShownUnder(*viewer.DisplayViewpoint(0).GetBag())) {
-            const auto* const text = dynamic_cast<const Kry2DGeometricTextGP*>(shown.primitive.Get());
-            if (text && text->GetText() == iText) {
-                const KryMathVector center = text->GetExtent().GetCenter().AsVector();
-                return Room().Inverse() * shown.worldFromLocal * KryMathTransformation::Translation(center);
-            }
-        }
-        return {};
+        const QoOpt<KryMathTransformation> sceneFromText = FindShownText(*viewer.DisplayViewpoint(0).GetBag(), iText);
+        if (!sceneFromText)
+            return {};
+        return Room().Inverse() * *sceneFromText;
     }
 
-    void Click(QoAtomicID iButton) const {
-        headset->SetButton(iButton, true);
-        headset->SetButton(iButton, false);
-    }
+    void Click(QoAtomicID iButton) const { ClickOn(*headset, iButton); }
 
     /// Brings the right controller squarely up to a text, and pulls the trigger.
     void Press(const char* iText) {
         const QoOpt<KryMathTransformation> roomFromText = FindText(iText);
         ASSERT_TRUE(roomFromText) << iText << " is not shown";
-        for (const double distance : {100.0, 50.0}) {
-            headset->SetTracker(kRight.tracker, *roomFromText * PoseAt(0, 0, distance));
-            Run();
-        }
-        Click(kRight.triggerButton);
+        PressWithRightController(*headset, *roomFromText, [this] { Run(); });
         Wait();
     }
 

@@ -160,6 +160,34 @@ TEST_F(HMDServices, PreferTheAnswerOfAnActiveScenario) {
     EXPECT_TRUE(Locate(kButton, kLeft.gripButton).element);
 }
 
+TEST_F(HMDServices, AskTheSetUpThatReadsTheDeviceAndTheFirstOneForADeviceThatNoneReads) {
+    const auto answering = [](double iX) {
+        return [iX](unsigned int, unsigned int, KryMathTransformation& oLocal, KryMathTransformation& oWorld, float&,
+                    float&) {
+            oLocal = PoseAt(iX, 0, 0);
+            oWorld = PoseAt(iX, 0, 0);
+            return true;
+        };
+    };
+    const TestDevice wand = ReadyVRPNTracker();
+    const auto first = qoMake<TestMultipipeScenario>();
+    first->m_devices = {wand.handle};
+    first->componentPosition = answering(1);
+    first->Register();
+    first->Activate(nullptr);
+    scenario->componentPosition = answering(2);
+    scenario->Register();
+    scenario->Activate(nullptr);
+
+    EXPECT_TRUE(IsNear(Locate(kButton, kLeft.menuButton).world, PoseAt(2, 0, 0)));
+    EXPECT_TRUE(IsNear(LocateOnController(kButton, kLeft.menuButton).local, PoseAt(2, 0, 0)));
+    const TestDevice stray = ReadyGamepad();
+    Answer answer;
+    answer.world = services->GetComponentPosition(stray.handle.Get(), kButton, kLeft.menuButton, answer.local,
+                                                  answer.element, answer.extent1, answer.extent2);
+    EXPECT_TRUE(IsNear(answer.world, PoseAt(1, 0, 0)));
+}
+
 TEST_F(HMDServices, ReportAControllerThatCannotBeFoundAndStillGiveTheLocalPose) {
     const auto expectNoController = [&](const char* iCheck) {
         const ExpectedChecks checks{iCheck};

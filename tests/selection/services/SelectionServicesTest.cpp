@@ -127,15 +127,26 @@ TEST_F(SelectionServicesInAScenario, SwitchConstantPreselectionOnButNeverOffWith
     EXPECT_TRUE(LeavesWithTheTrigger());
 }
 
-TEST_F(SelectionServicesInAScenario, ShowAndHideTheLaserOfTheLastRegisteredScenarioOnly) {
+TEST_F(SelectionServicesInAScenario, ShowAndHideTheLaserOfTheSetUpInTheirViewerOrWithoutOneOfTheLastRegistered) {
     services->ToggleSelectionLaser(true);
     EXPECT_GT(ShownCount(), 0U);
     services->ToggleSelectionLaser(false);
     EXPECT_EQ(ShownCount(), 0U);
 
-    qoMake<TestScenario>()->Register();
+    const TestViewer others;
+    const auto later = qoMake<TestScenario>();
+    later->Register();
+    later->Activate(others.Get());
     services->ToggleSelectionLaser(true);
     EXPECT_EQ(ShownCount(), 0U);
+
+    services->SetVuzViewer(viewer.Get());
+    services->ToggleSelectionLaser(true);
+    EXPECT_GT(ShownCount(), 0U);
+    services->SetVuzViewer(others.Get());
+    services->ToggleSelectionLaser(false);
+    EXPECT_GT(ShownCount(), 0U) << "the laser of another viewer's set-up";
+    later->Deactivate();
 }
 
 } // namespace
