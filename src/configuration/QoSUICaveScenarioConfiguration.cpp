@@ -90,10 +90,13 @@ void QoSUICaveScenarioConfiguration::NavigationSpeed(double iSpeed, const char* 
 }
 
 void QoSUICaveScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
-    if (QO_CHECK(iDist>0.))
-        m_pupillaryDistance = static_cast<int>(std::min<double>(iDist, std::numeric_limits<int>::max()));
-    else
+    if (!QO_CHECK(iDist>0.)) {
         qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
+        return;
+    }
+    m_pupillaryDistance = static_cast<int>(std::min<double>(iDist, std::numeric_limits<int>::max()));
+    qoTellUnlikelyEyeDistance(iName, iDist,
+                              "it is taken, in whole millimetres, and the eyes are placed that far apart");
 }
 
 QoSUIScenarioMultipipeParams QoSUICaveScenarioConfiguration::MultipipeScenarioParams() const {

@@ -179,6 +179,9 @@ void QoSUIHmdScenarioConfiguration::DefaultNavigation(Factory::HmdNavMode iMode)
                                                 NavigationMode::Teleport};
     if (const auto index = static_cast<std::size_t>(iMode); index < std::size(kModes))
         m_defaultNavigation = kModes[index];
+    else
+        qoRecordRefusedSetting("DefaultNavigation", KryUnicodeString::BuildFromNum(static_cast<unsigned int>(iMode)),
+                               "HmdNavMode::Examine, HmdNavMode::Fly, HmdNavMode::Walk or HmdNavMode::Teleport");
 }
 
 void QoSUIHmdScenarioConfiguration::GroundMode(Factory::HmdGroundMode iMode) {
@@ -194,10 +197,22 @@ void QoSUIHmdScenarioConfiguration::GroundMode(Factory::HmdGroundMode iMode) {
 }
 
 void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
-    if (QO_CHECK(iDist>0.))
-        m_pupillaryDistance = iDist;
-    else
+    if (!QO_CHECK(iDist>0.)) {
         qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
+        return;
+    }
+    m_pupillaryDistance = iDist;
+    qoTellUnlikelyEyeDistance(iName, iDist,
+                              "it is taken: a zSight places its eyes that far apart, and the other headsets their own "
+                              "measure");
+}
+
+void QoSUIHmdScenarioConfiguration::HumanAvatarHeight(double iHeight, const char* iName) {
+    m_humanAvatarHeight = iHeight;
+    if (!(iHeight > 0.0))
+        qoRecordRefusedSetting(iName, iHeight, "a height above 0 mm, such as 1750",
+                               "it is taken, and the host's human avatar, when HumanAvatar is on, is asked for at that "
+                               "height");
 }
 
 void QoSUIHmdScenarioConfiguration::NavigationSpeed(double iSpeed, const char* iName) {

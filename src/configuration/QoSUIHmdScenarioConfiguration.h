@@ -33,7 +33,7 @@ public:
     void ScenarioFlavor(Flavor iFlavor) { m_flavor = iFlavor; }
 
     /// @{
-    /// An unknown enumerator changes nothing. Of a device or a ground mode, it is recorded for the user as well.
+    /// An unknown enumerator changes nothing, and is recorded for the user.
     void Device(QoISUIHmdScenarioFactory::HmdDevice iDevice);
     void DefaultNavigation(QoISUIHmdScenarioFactory::HmdNavMode iMode);
     void GroundMode(QoISUIHmdScenarioFactory::HmdGroundMode iMode);
@@ -42,6 +42,7 @@ public:
     /// @{
     /// A value that is not above 0 is refused, and recorded for the user under iName: the operation's own name, or the
     /// key of the dictionary that gave the value. Only the zSight takes a pupillary distance: the others measure it.
+    /// One above 0 that is no person's eye distance is kept, and recorded for the user too.
     void PupillaryDistance(double iDist, const char* iName = "PupillaryDistance");
     void NavigationSpeed(double iSpeed, const char* iName = "NavigationSpeed");
     void Scale(double iScale, const char* iName = "Scale");
@@ -64,7 +65,9 @@ public:
 
     void HumanAvatar(bool iOn) { m_humanAvatar = iOn; }
     void HumanAvatarGender(bool iWoman) { m_humanAvatarWoman = iWoman; }
-    void HumanAvatarHeight(double iHeight) { m_humanAvatarHeight = iHeight; }
+    /// A height that is not above 0 is recorded for the user under iName, and kept all the same: the host's human
+    /// avatar is asked for at that height.
+    void HumanAvatarHeight(double iHeight, const char* iName = "HumanAvatarHeight");
 
     void GroundLock(bool iOn) { m_groundLock = iOn; }
     void MasterRendering(bool iOn) { m_masterRenderingOff = !iOn; }

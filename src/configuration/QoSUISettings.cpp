@@ -8,6 +8,12 @@
 
 namespace {
 
+/// @{
+/// Millimetres between a person's eyes, child or adult, with a margin.
+constexpr double kSmallestPersonsEyeDistance = 40.0;
+constexpr double kLargestPersonsEyeDistance = 90.0;
+/// @}
+
 /// A type that a dictionary may hold, in words, with a value of it to follow.
 struct TypeWords {
     std::string_view type;
@@ -59,6 +65,15 @@ void qoRecordRefusedSetting(const KryUnicodeString& iName, const KryUnicodeStrin
 
 void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const char* iWanted, const char* iOutcome) {
     qoRecordRefusedSetting(iName, KryUnicodeString::BuildFromNum(iValue), iWanted, iOutcome);
+}
+
+void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, const char* iOutcome) {
+    if (iDist >= kSmallestPersonsEyeDistance && iDist <= kLargestPersonsEyeDistance)
+        return;
+    const KryUnicodeString wanted = "the distance between a person's eyes, from " +
+                                    KryUnicodeString::BuildFromNum(kSmallestPersonsEyeDistance) + " to " +
+                                    KryUnicodeString::BuildFromNum(kLargestPersonsEyeDistance) + " mm";
+    qoRecordRefusedSetting(iName, iDist, wanted.ConvertToChar(), iOutcome);
 }
 
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted) {

@@ -15,6 +15,10 @@ void qoRecordRefusedSetting(const KryUnicodeString& iName, const KryUnicodeStrin
 void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const char* iWanted,
                             const char* iOutcome = kSettingKeepsItsValue);
 
+/// Records for the user an eye distance above 0 that is no person's, which the set-up takes all the same.
+/// @param iOutcome what the set-up does with it
+void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, const char* iOutcome);
+
 /// Reports and records that a dictionary holds a value of another type than iWanted under the key.
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted);
 

@@ -35,6 +35,8 @@ inline constexpr const char* kBuiltInDeviceMissing = "BuiltInDeviceMissingERR_00
 inline constexpr const char* kSettingValue = "SettingValueERR_0001";
 inline constexpr const char* kMisspeltSetting = "MisspeltSettingERR_0001";
 inline constexpr const char* kUnknownSetting = "UnknownSettingERR_0001";
+inline constexpr const char* kActivatedOnce = "ActivatedOnceERR_0001";
+inline constexpr const char* kUserPose = "UserPoseERR_0001";
 
 } // namespace QoSUIErrorKey
 

@@ -71,9 +71,15 @@ void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool
     if (QoMessageLog faults; !QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults))
         return;
     const KryUnicodeString type = configuration->Type();
-    ioErrors.RecordError(iDescribedInAFile ? QoSUIErrorKey::kDeviceMissing : QoSUIErrorKey::kBuiltInDeviceMissing,
-                         KryErrorType::Critical, 0, 3, type,
-                         TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type), FateOf(*configuration));
+    const KryUnicodeString alias = TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type);
+    if (!iDescribedInAFile) {
+        ioErrors.RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 3, type, alias,
+                             FateOf(*configuration));
+        return;
+    }
+    const KryUnicodeString where = iConfiguration.Where().IsEmpty() ? kDeviceElement : iConfiguration.Where();
+    ioErrors.RecordError(QoSUIErrorKey::kDeviceMissing, KryErrorType::Critical, 0, 4, type, alias,
+                         FateOf(*configuration), where);
 }
 
 } // namespace

@@ -37,6 +37,11 @@ void QoSUIDeviceWatch::Watch(const QoUnknownPtr<QoDeviceHandle>& iDevice) {
     m_watched.push_back(iDevice.Get());
     const KryUnicodeString alias = iDevice->GetAlias();
     const QoDeviceHandle* const device = iDevice.Get();
+    // One unplugged after the set-up opened it and before it started is told now, so that its return follows a loss.
+    if (!iDevice->IsPlugged()) {
+        m_unplugged.push_back(device);
+        Record(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, alias);
+    }
     // The handler holds the watch weakly, since a listener to the same news may end the set-up.
     const auto onChange = [weakThis = QoWeakPtr<QoSUIDeviceWatch>(this), alias,
                            device](const QoDeviceHandleEvtArgs& iArgs) {
@@ -44,6 +49,9 @@ void QoSUIDeviceWatch::Watch(const QoUnknownPtr<QoDeviceHandle>& iDevice) {
         if (!watch)
             return;
         if (iArgs.GetChange() == QoDeviceChange::Unplugged) {
+            // Told already when the watch began, if the news was still on its way then.
+            if (std::ranges::find(watch->m_unplugged, device) != watch->m_unplugged.end())
+                return;
             watch->m_unplugged.push_back(device);
             Record(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, alias);
         } else if (iArgs.GetChange() == QoDeviceChange::Replugged) {

@@ -13,7 +13,7 @@ class QoDeviceHandle;
 /// long as it runs, and whatever it holds of its devices goes on working meanwhile.
 class QoSUIDeviceWatch final : public QoRefCounted {
 public:
-    /// A device listed twice is told of once.
+    /// A device listed twice is told of once. One that is unplugged already is told of at once.
     static QoUnknownPtr<QoSUIDeviceWatch> Create(const QoDeviceHandles& iDevices);
 
     /// For a set-up that reads a tracker every frame: tells once that it gives no pose, and once that it gives one

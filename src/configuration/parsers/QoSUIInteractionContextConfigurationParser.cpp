@@ -131,6 +131,12 @@ void QoSUIInteractionContextConfigurationParser::ParseUser(const KryIDOMElement_
                          CreateNamed<QoSUIController>("RightController", QoSUISide::Right).Get());
     user->SetHands(qoMake<QoSUIHand>().Get(), qoMake<QoSUIHand>().Get());
     PlaceAndName(iElement, *user);
+    // The pose is kept, but the views place the eyes in the room as if there were none.
+    if (user->GetPhysicalLocalMatrix() != KryMathTransformation()) {
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            handler->RecordErrorOnce(QoSUIErrorKey::kUserPose, KryErrorType::Warning, 0, 2, Location(iElement),
+                                     user->GetName());
+    }
 
     const auto head = OnlyElement(iElement, "User", "Head", /*iIsRequired=*/false);
     if (!head)

@@ -123,6 +123,10 @@ QoOpt<double> QoDeviceHandle::ValueOf(QoAtomicType::Type iType, QoAtomicID iID) 
     return m_sensors->Read(iType, component->channel).value;
 }
 
+bool QoDeviceHandle::IsPlugged() const {
+    return m_hardware->IsPlugged();
+}
+
 void QoDeviceHandle::Follow(QoUnknownPtr<QoSimulatedDevice> iHardware) {
     m_hardware = std::move(iHardware);
     m_sensors->Follow(m_hardware);

@@ -76,6 +76,10 @@ public:
     /// the frames.
     QoSimulatedDevice& Hardware() const { return *m_hardware; }
 
+    /// Whether the device followed is plugged in: false from its unplugging until another one takes its place. Only for
+    /// the thread that steps the frames.
+    bool IsPlugged() const;
+
     /// Told the time of each update of the device followed, as soon as its state has changed, on the thread that made
     /// it.
     QoEventDispatcher<QoTicks>& StateChanged() { return m_stateChanged; }

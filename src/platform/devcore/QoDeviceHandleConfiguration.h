@@ -4,6 +4,8 @@
 #include "platform/devcore/QoDeviceFamily.h"
 #include "platform/streamkit/QoDictionary.h"
 
+#include <utility>
+
 /// The keys of a device's configuration.
 namespace QoDeviceConfKey {
 
@@ -41,8 +43,15 @@ public:
         return m_dictionary.Find<KryUnicodeString>(QoDeviceConfKey::TYPE).value_or(KryUnicodeString());
     }
 
+    /// @{
+    /// Where a file describes the device, such as "room.xml, line 12"; empty for one described in code.
+    const KryUnicodeString& Where() const { return m_where; }
+    void SetWhere(KryUnicodeString iWhere) { m_where = std::move(iWhere); }
+    /// @}
+
 private:
     QoDeviceHandleConfiguration() = default;
 
     QoDictionary m_dictionary;
+    KryUnicodeString m_where;
 };

@@ -72,10 +72,11 @@ void QoDeviceHandleConfigurationConverter::ImportFromDOM(
     for (const auto& device : GetElements(iDevices, "Device")) {
         const auto configuration = QoDeviceHandleConfiguration::Create();
         ReadSettings(device, configuration->Dictionary());
+        configuration->SetWhere(LocationOf(device, iFile));
         QoMessageLog faults;
         QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults);
         for (QoMessage fault : faults.Messages()) {
-            fault.where = LocationOf(device, iFile);
+            fault.where = configuration->Where();
             oLog.Add(std::move(fault));
         }
         ioConfigurations.push_back(configuration);

@@ -40,6 +40,8 @@ constexpr int kGroundByUserSize = 1;
 constexpr int kManualGroundHeight = 0;
 /// @}
 
+constexpr const char* kUserSizesInWords = "a user size of 0 mm or more";
+
 /// Passes the optional settings of a dictionary to a factory's setters.
 class HmdSettings {
 public:
@@ -70,6 +72,10 @@ public:
             Number(Key::USERSIZE, &QoSUIHmdScenarioFactory::UserSize);
             return;
         }
+        // Read only in that ground mode, but a size that none could have is still a mistake to tell.
+        if (const QoOpt<double> size = qoFindSetting<double>(m_parameters, Key::USERSIZE); size && !(*size >= 0.0))
+            qoRecordRefusedSetting(Key::USERSIZE, *size, kUserSizesInWords,
+                                   "the setting is ignored, as USERSIZE is unless GROUNDMODE is 1");
         m_factory.GroundMode(Factory::HmdGroundMode::GroundHeight);
         if (qoFindSetting<int>(m_parameters, Key::GROUNDHEIGHTMODE) == kManualGroundHeight)
             m_factory.ManualGroundHeight(qoFindSetting<double>(m_parameters, Key::GROUNDHEIGHT).value_or(0.0));
@@ -127,7 +133,7 @@ void qoInitHmdScenarioFactoryFrom(QoSUIHmdScenarioFactory& ioFactory, const QoDi
     ioFactory.VRCollaboration(true);
     apply.Enabling(Key::HUMANAVATAR, &Factory::HumanAvatar);
     apply.Enabling(Key::ISWOMAN, &Factory::HumanAvatarGender);
-    apply.Number(Key::AVATARHEIGHT, &Factory::HumanAvatarHeight);
+    apply.Number(Key::AVATARHEIGHT, &QoSUIHmdScenarioFactory::HumanAvatarHeight);
     apply.Enabling(Key::ENABLEGROUNDLOCK, &Factory::GroundLock);
     apply.Disabling(Key::DISABLEMASTERRENDERING, &Factory::MasterRendering);
     apply.Disabling(Key::DISABLEMIRRORWINDOW, &Factory::MirrorWindow);
@@ -162,7 +168,7 @@ void QoSUIHmdScenarioFactory::UserSize(double iSize, const char* iKey) {
     if (QO_CHECK(iSize>=0.))
         m_conf->UserSize(iSize);
     else
-        qoRecordRefusedSetting(iKey, iSize, "a user size of 0 mm or more");
+        qoRecordRefusedSetting(iKey, iSize, kUserSizesInWords);
 }
 
 QoISUIScenarioMultipipe_var QoSUIHmdScenarioFactory::BuildScenario() const {

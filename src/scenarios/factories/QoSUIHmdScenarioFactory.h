@@ -54,6 +54,7 @@ public:
     void NavigationSpeed(double iSpeed, const char* iKey) { m_conf->NavigationSpeed(iSpeed, iKey); }
     void Scale(double iScale, const char* iKey) { m_conf->Scale(iScale, iKey); }
     void UserSize(double iSize, const char* iKey);
+    void HumanAvatarHeight(double iHeight, const char* iKey) { m_conf->HumanAvatarHeight(iHeight, iKey); }
     /// @}
 
     QoUnknownPtr<QoSUIScenarioMultipipe> Build() const;

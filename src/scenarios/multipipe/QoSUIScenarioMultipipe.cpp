@@ -105,6 +105,11 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
     m_lastTicks = QoScheduler::GetInstance()->GetTicks();
     if (m_configuration && !ComposeFromConfiguration(iViewer))
         return E_FAIL;
+    if (!m_configuration && !m_renderBundle) {
+        // A factory composes its scenario once, and the deactivation released that composition.
+        pErrorHandler->RecordError(QoSUIErrorKey::kActivatedOnce, KryErrorType::Critical, 0, 1, IsA());
+        return E_FAIL;
+    }
     if (!QO_CHECK(m_renderBundle.Get()))
         return E_FAIL;
     // A factory composes the scenario for its own viewer, and it would draw there whatever viewer it watched.

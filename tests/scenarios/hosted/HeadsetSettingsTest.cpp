@@ -162,6 +162,61 @@ TEST_F(HeadsetSettings, EachRefusedValueIsToldOnceByTheNameThatGaveItWithWhatToG
     }
 }
 
+TEST_F(HeadsetSettings, AValueOutOfItsRangeIsToldWithTheRangeWhereverItIsGivenAndTakenAsBefore) {
+    const auto factory = qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()));
+    const auto fromSettings = [this](QoDictionary iSettings) { return [this, iSettings] { FactoryFrom(iSettings); }; };
+    QoDictionary userSizeOnTheGround = Settings(Key::GROUNDMODE, 0);
+    userSizeOnTheGround.Set(Key::USERSIZE, -1750.0);
+    constexpr const char* kEyeDistances =
+        "give the distance between a person's eyes, from 40 to 90 mm. As it is, it is "
+        "taken: a zSight places its eyes that far apart, and the other headsets "
+        "their own measure.";
+    constexpr const char* kAvatarHeights = "give a height above 0 mm, such as 1750. As it is, it is taken, and the "
+                                           "host's human avatar, when HumanAvatar is on, is asked for at that height.";
+    constexpr const char* kUnreadUserSize = "give a user size of 0 mm or more. As it is, the setting is ignored, as "
+                                            "USERSIZE is unless GROUNDMODE is 1.";
+    const struct {
+        const char* setting;
+        std::function<void()> mistake;
+        std::string diagnostic;
+    } cases[] = {
+        {"DefaultNavigation", [&] { factory->DefaultNavigation(static_cast<Factory::HmdNavMode>(7)); },
+         "DefaultNavigation is 7: give HmdNavMode::Examine, HmdNavMode::Fly, HmdNavMode::Walk or HmdNavMode::Teleport. "
+         "As it is, the setting keeps its earlier value."},
+        {"HumanAvatarHeight", [&] { factory->HumanAvatarHeight(-1.0); },
+         "HumanAvatarHeight is -1: " + std::string(kAvatarHeights)},
+        {"AVATARHEIGHT", fromSettings(Settings(Key::AVATARHEIGHT, 0.0)),
+         "AVATARHEIGHT is 0: " + std::string(kAvatarHeights)},
+        {"IPD", fromSettings(Settings(Key::IPD, 1e6)), "IPD is 1e+06: " + std::string(kEyeDistances)},
+        {"PupillaryDistance", [&] { factory->PupillaryDistance(12.0); },
+         "PupillaryDistance is 12: " + std::string(kEyeDistances)},
+        {"USERSIZE", fromSettings(Settings(Key::USERSIZE, -1750.0)),
+         "USERSIZE is -1750: " + std::string(kUnreadUserSize)},
+        {"USERSIZE", fromSettings(userSizeOnTheGround), "USERSIZE is -1750: " + std::string(kUnreadUserSize)},
+    };
+    for (const auto& [setting, mistake, diagnostic] : cases) {
+        SCOPED_TRACE(diagnostic);
+        mistake();
+        EXPECT_THAT(Reasons(), ElementsAre(Refuses(setting, diagnostic)));
+        ErrorManager().Reset();
+    }
+
+    // Neither an eye distance nor a user size of a person, nor the Teleport mode, is told.
+    QoDictionary settings = Settings(Key::IPD, 63.5);
+    settings.Set(Key::USERSIZE, 1600.0);
+    settings.Set(Key::NAVMODE, 4);
+    PlugHeadset();
+    ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
+    EXPECT_EQ(NavigationMode(), "Teleport");
+    Stop();
+    // A navigation mode of no number leaves the one chosen before.
+    factory->DefaultNavigation(Factory::HmdNavMode::Fly);
+    factory->DefaultNavigation(static_cast<Factory::HmdNavMode>(7));
+    ASSERT_TRUE(Start(factory->BuildScenario()));
+    EXPECT_EQ(NavigationMode(), "Fly");
+    EXPECT_THAT(Reasons(), ElementsAre(Field(&Reason::key, "SettingValueERR_0001")));
+}
+
 TEST_F(HeadsetSettings, AValueOfAnotherTypeIsToldWithTheTypeToGive) {
     PlugHeadset();
     QoDictionary settings = Settings(Key::SCALE, 2);

@@ -9,6 +9,7 @@
 #include "platform/streamkit/QoDictionary.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
 #include "scenarios/hosted/MultipipeHost.h"
+#include "scenarios/hosted/Reasons.h"
 #include "support/OwnProcess.h"
 
 using testing::ElementsAre;
@@ -57,9 +58,22 @@ TEST_F(HostedHeadset, BothEyesFollowTheHeadAndTheScenarioServesOnce) {
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
     EXPECT_EQ(ShownUnder(viewer.Scene()).size(), 1U);
 
-    const ExpectedChecks checks{"m_renderBundle.Get()"};
+    // Told in words, with what to do instead, and not as a failed check.
     EXPECT_EQ(scenario->Activate(viewer.Get()), E_FAIL);
     EXPECT_THAT(changes, ElementsAre(QoScenarioEvtArgs::Activated, QoScenarioEvtArgs::Deactivated));
+    const std::vector<Reason> reasons = Reasons();
+    ASSERT_EQ(reasons.size(), 1U);
+    EXPECT_EQ(reasons[0].key, "ActivatedOnceERR_0001");
+    EXPECT_EQ(reasons[0].request, "A set-up was activated again after its deactivation, which it cannot be.");
+    EXPECT_THAT(reasons[0].diagnostic, testing::HasSubstr("(QoSUIScenarioMultipipe) was built by its factory for one "
+                                                          "activation"));
+    EXPECT_THAT(reasons[0].diagnostic, testing::HasSubstr("Build a new one with the factory's BuildScenario"));
+
+    QoISUIScenario_var registered = scenario;
+    Manager().UnregisterScenario(registered);
+    ASSERT_TRUE(Start(factory->BuildScenario()));
+    EXPECT_EQ(ErrorManager().GetErrorCount(), 1U);
+    Stop();
 }
 
 TEST_F(HostedHeadset, AHolographicHeadsetThatLiesStillEndsTheScenario) {

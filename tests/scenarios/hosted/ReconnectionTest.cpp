@@ -243,4 +243,43 @@ TEST(DevicePluggedInAgain, IsToldOfByItsAliasOnceWhenItGoesAndOnceWhenItIsBackIn
     }
 }
 
+TEST(DeviceUnpluggedBeforeActivation, IsToldAsTheSetUpStartsAndThenWhenItIsBack) {
+    // The set-ups that open their devices as they are built, not as they start.
+    const DeviceOfASetUp setUps[] = {
+        kDevicesOfSetUps[0],
+        {"headset", "Vive", [] { return QoSimulatedDevice::PlugHeadset(); },
+         [](TestViewer& ioViewer, auto&) -> QoISUIScenario_var {
+             return Registered(qoAdopt(QoSUIHmdScenarioFactory_Create(ioViewer.Get()))->BuildScenario());
+         }},
+    };
+    for (const DeviceOfASetUp& each : setUps) {
+        SCOPED_TRACE(each.setUp);
+        TestViewer viewer;
+        QoUnknownPtr<QoSimulatedDevice> device = each.plug();
+        std::vector<QoUnknownPtr<QoSimulatedDevice>> others;
+        const QoISUIScenario_var scenario = each.build(viewer, others);
+        ASSERT_TRUE(scenario);
+
+        device->Unplug();
+        {
+            const CapturedChecks checks;
+            ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        }
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
+        for (int frame = 0; frame < 3; ++frame)
+            viewer->RunFrame(16);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
+        device = each.plug();
+        for (int frame = 0; frame < 3; ++frame)
+            viewer->RunFrame(16);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias), Back(each.alias)));
+
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        QoISUIScenario_var registered = scenario;
+        QoISUIManager::GetManager()->UnregisterScenario(registered);
+        QoDeviceManager::GetInstance()->UnplugAll();
+        ErrorManager().Reset();
+    }
+}
+
 } // namespace

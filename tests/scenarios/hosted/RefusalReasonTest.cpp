@@ -1,4 +1,6 @@
 #include "core/QoSUICaveScenarioKey.h"
+#include "platform/ifacekit/entities/QoISUIHead.h"
+#include "platform/ifacekit/entities/QoISUIUser.h"
 #include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
 #include "platform/ifacekit/factories/QoISUIWallScenarioFactory.h"
 #include "platform/scenekit/KryReadWvr.h"
@@ -106,12 +108,63 @@ TEST_F(RefusalReason, AFileThatDoesNotExistIsNamed) {
     EXPECT_THAT(Reasons(), ElementsAre(Says("ConfigurationFileERR_0001", "\"no-such-room.xml\" does not exist")));
 }
 
-TEST_F(RefusalReason, ADeviceThatIsNotPluggedInIsNamedWithItsAddress) {
-    hardware.wand->Unplug();
-    EXPECT_FALSE(Build(ExampleFile("cave4.xml")));
-    EXPECT_THAT(Reasons(), ElementsAre(Says("DeviceERR_0001", "Devices requested: VRPN VRPN\nDevices opened: VRPN\n"),
-                                       Says("DeviceMissingERR_0001", "The VRPN device \"Wand\"",
-                                            "service \"Wand0\" on localhost, port 3883", "Plug it in")));
+TEST_F(RefusalReason, ADeviceThatIsNotPluggedInIsNamedWithItsAddressAndWhereTheFileDescribesIt) {
+    const std::string example = ReadWholeFile(ExampleFile("cave4.xml").Utf8());
+    const std::string elsewhere = Edited({"wrong address", "service=\"Wand0\"", "service=\"Wand9\""});
+    const struct {
+        const char* mistake;
+        KryUnicodeString file;
+        std::string line;
+        const char* address;
+    } cases[] = {
+        // The wand is plugged in where the example has it.
+        {"wrong address", SetUpFile(elsewhere), LineOf(elsewhere, "service=\"Wand9\""), "service \"Wand9\""},
+        {"unplugged", ExampleFile("cave4.xml"), LineOf(example, "alias=\"Wand\""), "service \"Wand0\""},
+    };
+    for (const auto& [mistake, file, line, address] : cases) {
+        SCOPED_TRACE(mistake);
+        if (std::string(mistake) == "unplugged")
+            hardware.wand->Unplug();
+        EXPECT_FALSE(Build(file));
+        EXPECT_THAT(Reasons(),
+                    ElementsAre(Says("DeviceERR_0001", "Devices requested: VRPN VRPN\nDevices opened: VRPN\n"),
+                                Says("DeviceMissingERR_0001",
+                                     file.Utf8() + line + ": the VRPN device \"Wand\" (" + address +
+                                         " on localhost, port 3883) did not answer",
+                                     "Plug it in")));
+        ErrorManager().Reset();
+    }
+}
+
+TEST_F(RefusalReason, AUserWithAPoseIsToldOnceWithWhatThePoseMovesAndWhatItDoesNot) {
+    const std::string userAside = "<User name=\"User\" physicalPosition=\"float3(500, 0, 0)\"";
+    const std::string content = Edited({"", "<User name=\"User\" physicalPosition=\"float3(0, 0, 0)\"", userAside});
+    const KryUnicodeString file = SetUpFile(content);
+    hardware.tracking->SetTracker(0, PoseAt(0, 1700, 0));
+    {
+        const CapturedChecks checks;
+        ASSERT_TRUE(Start(Build(file)));
+    }
+    Run();
+    const std::vector<Reason> reasons = Reasons();
+    ASSERT_EQ(reasons.size(), 1U);
+    EXPECT_EQ(reasons[0].key, "UserPoseERR_0001");
+    EXPECT_THAT(reasons[0].diagnostic,
+                AllOf(HasSubstr(file.Utf8() + LineOf(content, userAside) + ": the User \"User\" has a "),
+                      HasSubstr("moves the user's head, hands and controllers in the model"),
+                      HasSubstr("but not the eyes"), HasSubstr("Leave the User's pose at zero")));
+
+    // As told: the model's head stands aside of the tracker, and the eyes where it reports.
+    const QoISUIHead_var head = scenario->GetInteractionContext()->GetUser(0)->GetHead();
+    EXPECT_TRUE(IsNear(head->GetPhysicalGlobalMatrix() * KryMathPoint(), {500, 1700, 0}, kMillimetre));
+    const KryMathPoint eyes = KryMidpoint(Eye(0, QoVPRole::Left), Eye(0, QoVPRole::Right));
+    EXPECT_TRUE(IsNear(eyes, Room() * KryMathPoint(0, 1700, 0), kMillimetre));
+    Stop();
+    ErrorManager().Reset();
+
+    // The example's pose of zero is no pose.
+    RunSetUp(ExampleFile("cave4.xml"));
+    EXPECT_THAT(Reasons(), testing::IsEmpty());
 }
 
 TEST_F(RefusalReason, AMappingOrInteractionThatNamesNothingIsRecordedOnce) {
@@ -356,6 +409,19 @@ TEST_F(RefusalReason, ASettingOfAFileBuiltSetUpThatIsRefusedOrMissingIsNamedWith
                          "As it is, no factory is made."),
                     Says("SettingValueERR_0001", "IPD is -65: give an eye distance above 0 mm" + kept),
                     Says("SettingValueERR_0001", "SPEED is 0: give a navigation speed above 0" + kept)));
+
+    // An eye distance above 0 that is no person's is taken, and told.
+    ErrorManager().Reset();
+    settings.Set(QoSUICaveScenarioKey::IPD, 1000000);
+    {
+        const ExpectedChecks checks{"iSpeed>0."};
+        EXPECT_TRUE(qoAdopt(QoSUIGenericMultipipeScenarioFactory_CreateFrom(viewer.Get(), settings)));
+    }
+    EXPECT_THAT(Reasons(),
+                ElementsAre(Says("SettingValueERR_0001",
+                                 "IPD is 1e+06: give the distance between a person's eyes, from 40 to 90 mm. As it is, "
+                                 "it is taken, in whole millimetres, and the eyes are placed that far apart."),
+                            Says("SettingValueERR_0001", "SPEED is 0")));
 }
 
 } // namespace
