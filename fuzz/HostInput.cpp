@@ -61,7 +61,7 @@ void FuzzOneInput(FuzzInput iInput) {
     std::ostringstream printed;
     HRESULT frame = S_OK;
     {
-        const CheckReporter checks(std::string(setUp.name), printed);
+        const CheckReporter checks(printed);
         input.PlayUntil(input.Duration());
         // The magic window answers a frame without its marker in view with E_FAIL.
         frame = stage.RunFrame();

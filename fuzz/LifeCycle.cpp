@@ -60,6 +60,7 @@
 #include "rendering/environment/QoInfiniteEnvShaderBgOverload.h"
 #include "scenarios/QoSUIEntryPoints.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -646,6 +647,8 @@ public:
             FUZZ_REQUIRE(CameraPicturesOn(*window.viewer) <= Running(Kind::MagicWindow, window.viewer.get()));
             FUZZ_REQUIRE(window.viewer->GetPushedInfiniteEnvironment().IsEmpty() ||
                          Running(Kind::WindowBox, window.viewer.get()) > 0);
+            // Registered or not, one set-up at a time holds a viewer's displays.
+            FUZZ_REQUIRE(CountTakingTheDisplaysOf(window.viewer.get()) <= 1);
             if (RunsOn(window.viewer.get()))
                 continue;
             FUZZ_REQUIRE(!window.viewer->IsMultipipeMode());
@@ -774,6 +777,14 @@ private:
     }
 
     bool RunsOn(const KryVuzViewer* iViewer) const { return CountRunningOn(iViewer) > 0; }
+
+    /// The set-ups that run on the viewer and take its displays: all but the master and the motion-capture room.
+    std::size_t CountTakingTheDisplaysOf(const KryVuzViewer* iViewer) const {
+        return static_cast<std::size_t>(std::ranges::count_if(m_slots, [&](const Slot& iSlot) {
+            return iSlot.IsActive() && iSlot.scenario->GetVuzViewer() == iViewer && iSlot.kind != Kind::Master &&
+                   iSlot.kind != Kind::MotionCapture;
+        }));
+    }
 
     void NoteSharedViewers() {
         for (Slot& slot : m_slots) {

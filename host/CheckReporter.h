@@ -3,15 +3,12 @@
 #include "platform/objkit/Check.h"
 
 #include <iosfwd>
-#include <set>
-#include <string>
 
-/// While it lives, the library's failed checks are printed as they come, but for those that a set-up raises by its
-/// nature: each of these is explained once, in plain words, since nothing has gone wrong.
+/// While it lives, the library's failed checks are printed as they come, each with its file and line. A set-up that
+/// works as it should fails none.
 class CheckReporter {
 public:
-    /// @param iSubject what the explanations are about, such as the set-up's name
-    CheckReporter(std::string iSubject, std::ostream& oStream);
+    explicit CheckReporter(std::ostream& oStream);
     CheckReporter(const CheckReporter&) = delete;
     CheckReporter& operator=(const CheckReporter&) = delete;
     ~CheckReporter();
@@ -19,8 +16,6 @@ public:
 private:
     void Report(const KryFailedCheck& iCheck);
 
-    std::string m_subject;
     std::ostream& m_stream;
-    std::set<const char*> m_explained;
     KryCheck::Handler m_previous;
 };

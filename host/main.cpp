@@ -91,7 +91,7 @@ void PrintLaterErrors(const SetUp& iSetUp, std::size_t& ioCount) {
 
 /// Empty when the scenario does not start.
 std::optional<Snapshot> Run(const SetUp& iSetUp, const Options& iOptions) {
-    const CheckReporter checks(std::string(iSetUp.name), std::cerr);
+    const CheckReporter checks(std::cerr);
     Stage stage(iSetUp, iOptions.configuration);
     PrintErrors(iSetUp, stage);
     if (!stage.HasStarted())

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 QO_BIND_TIE(QoISUIScenario, QoSUIScenario);
@@ -52,16 +53,34 @@ void AppendWithReferences(const Objects& iObjects, KryListPtr<Interface>& oList)
     }
 }
 
+/// Every scenario that lives, whoever made it: a viewer is taken by what runs in it, registered or not. Never
+/// destroyed, since scenarios may outlive the statics.
+std::vector<const QoSUIScenario*>& LiveScenarios() {
+    static auto* const live = new std::vector<const QoSUIScenario*>();
+    return *live;
+}
+
 } // namespace
 
-QoSUIScenario::QoSUIScenario() = default;
+QoSUIScenario::QoSUIScenario() {
+    LiveScenarios().push_back(this);
+}
 
 QoSUIScenario::~QoSUIScenario() {
+    std::erase(LiveScenarios(), this);
     _pSUIInteractionContext.Reset();
     if (m_pEventSubscriber)
         m_pEventSubscriber->UnsubscribeViewerDestroyed(_pVuzViewer);
     m_pEventSubscriber.Reset();
     _pVuzViewer = nullptr;
+}
+
+std::vector<const QoSUIScenario*> QoSUIScenario::ActiveIn(const KryVuzViewer* iViewer) {
+    std::vector<const QoSUIScenario*> active;
+    std::ranges::copy_if(LiveScenarios(), std::back_inserter(active), [&](const QoSUIScenario* iScenario) {
+        return iScenario->IsActive() && iScenario->GetVuzViewer() == iViewer;
+    });
+    return active;
 }
 
 const KryUnicodeString& QoSUIScenario::GetName() const {
@@ -181,8 +200,13 @@ HRESULT QoSUIScenario::ViewerDestroyed() {
 
 void QoSUIScenario::StartScheduler() {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
-    if (QO_CHECK(pLauncher))
-        QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer)));
+    if (QO_CHECK(pLauncher)) {
+        const QoScheduler& scheduler = *QoScheduler::GetInstance();
+        // A timer paces the frames only while nothing that runs draws, and this scenario is about to.
+        const bool isPacedByTimer = scheduler.IsRunning() && !scheduler.GetViewer();
+        QO_CHECK_AS(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer, /*iRestart=*/isPacedByTimer)),
+                    "SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer))");
+    }
     ReportIfNothingSteps();
 }
 
@@ -198,24 +222,53 @@ void QoSUIScenario::ReportIfNothingSteps() {
 }
 
 void QoSUIScenario::StopScheduler() {
+    HandOverThePacing(/*iGoesOn=*/false);
+}
+
+void QoSUIScenario::DrawingPausedOrResumed() {
+    // Frames that nothing of this scenario's paces are none of its business.
+    if (m_isActive)
+        HandOverThePacing(/*iGoesOn=*/true);
+}
+
+void QoSUIScenario::HandOverThePacing(bool iGoesOn) {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
     if (!QO_CHECK(pLauncher))
         return;
     // The scheduler is the process's, and the set-ups that run beside this one still need their frames.
     const QoSUIManager* const manager = QoSUIManager::GetInstance();
-    const std::vector<QoSUIScenario*> staying =
+    const std::vector<QoSUIScenario*> others =
         manager ? manager->OtherActiveScenarios(this) : std::vector<QoSUIScenario*>();
-    if (staying.empty())
+    const QoScheduler& scheduler = *QoScheduler::GetInstance();
+    if (!iGoesOn && others.empty()) {
         QO_CHECK(SUCCEEDED(pLauncher->StopScheduler()));
-    else if (PacesTheFramesAlone(staying))
-        QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(staying.front()->GetVuzViewer(), /*iRestart=*/true)));
+        return;
+    }
+    if (!iGoesOn && !scheduler.IsRunning())
+        return;
+
+    const std::vector<KryVuzViewer*> drawn = DrawnViewers(others, iGoesOn);
+    KryVuzViewer* const pacing = scheduler.IsRunning() ? scheduler.GetViewer() : nullptr;
+    if (drawn.empty()) {
+        if (pacing || !scheduler.IsRunning())
+            RestartSchedulerOnTimer();
+    } else if (!pacing || std::ranges::find(drawn, pacing) == drawn.end()) {
+        if (drawn.front() == _pVuzViewer)
+            RestartSchedulerOnViewer();
+        else
+            QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(drawn.front(), /*iRestart=*/true)));
+    }
 }
 
-bool QoSUIScenario::PacesTheFramesAlone(const std::vector<QoSUIScenario*>& iStaying) const {
-    const KryVuzViewer* const pacing = QoScheduler::GetInstance()->GetViewer();
-    return pacing && pacing == _pVuzViewer && std::ranges::none_of(iStaying, [&](const QoSUIScenario* iOther) {
-               return iOther->GetVuzViewer() == pacing;
-           });
+std::vector<KryVuzViewer*> QoSUIScenario::DrawnViewers(const std::vector<QoSUIScenario*>& iOthers, bool iGoesOn) const {
+    std::vector<KryVuzViewer*> drawn;
+    if (iGoesOn && !IsDrawPaused() && _pVuzViewer)
+        drawn.push_back(_pVuzViewer);
+    for (const QoSUIScenario* const other : iOthers) {
+        if (!other->IsDrawPaused() && other->GetVuzViewer())
+            drawn.push_back(other->GetVuzViewer());
+    }
+    return drawn;
 }
 
 void QoSUIScenario::RestartSchedulerOnTimer() {

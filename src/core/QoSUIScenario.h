@@ -38,6 +38,10 @@ public:
     const KryUnicodeString& GetName() const;
     KryVuzViewer* GetVuzViewer() const { return _pVuzViewer; }
 
+    /// Every scenario of the process that is active in that viewer, registered with the manager or not, in the order
+    /// in which they were made. Host thread only.
+    static std::vector<const QoSUIScenario*> ActiveIn(const KryVuzViewer* iViewer);
+
     QoISUIInteractionContext_var GetInteractionContext() const;
     HRESULT GetInteractionContext(QoISUIInteractionContext*& oContext) const;
     /// Stores an added reference, or null (a success too) when there is no model.
@@ -64,13 +68,18 @@ protected:
     /// Moves to another viewer, or to none, and watches for its destruction.
     void SetVuzViewer(KryVuzViewer* iViewer);
 
+    /// Starts the frames, paced by this scenario's viewer; frames that run already go on as they are, unless a timer
+    /// paces them because all that run have paused their drawing.
     void StartScheduler();
     /// Stops the scheduler unless other registered scenarios are active, which then keep it, paced by the viewer of one
-    /// of them when this one's paced it.
+    /// of them that draws when this one's paced it, or by a timer when none draws.
     void StopScheduler();
     /// Keeps the frames coming without a viewer.
     void RestartSchedulerOnTimer();
     void RestartSchedulerOnViewer();
+    /// To be called once the active scenario has paused its drawing, or taken it up again: the frames stay paced by a
+    /// viewer that is drawn, by a timer while none is.
+    void DrawingPausedOrResumed();
 
     unsigned int m_isActive = 0;
     KryVuzViewer* _pVuzViewer = nullptr; ///< not owned
@@ -91,13 +100,20 @@ private:
     virtual HRESULT ViewerPropertyChanged() { return S_OK; }
     virtual HRESULT ViewpointModified() { return S_OK; }
     virtual HRESULT ViewerDestroyed();
+    /// Whether the scenario, though active, has stopped drawing its viewer, which then cannot pace the frames.
+    virtual bool IsDrawPaused() const { return false; }
 
     HRESULT GetDeviceMappings(QoISUIDeviceMappings*& oMappings) const;
     HRESULT GetDeviceMappings(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const;
     /// Once: a scenario that the manager does not know, activated outside any site's scope, would never be stepped.
     void ReportIfNothingSteps();
-    /// Whether the scheduler is paced by this scenario's viewer, in which none of those that stay runs.
-    bool PacesTheFramesAlone(const std::vector<QoSUIScenario*>& iStaying) const;
+    /// The one decision of who paces the frames once this scenario ends, pauses its drawing or draws again: a viewer
+    /// that is drawn keeps them, this scenario's first when it draws; a timer serves while none is drawn; they stop
+    /// when no registered scenario runs any more.
+    /// @param iGoesOn whether this scenario still runs, and so still needs its frames
+    void HandOverThePacing(bool iGoesOn);
+    /// The viewers that the scenarios that run draw, this one's first while it goes on and draws.
+    std::vector<KryVuzViewer*> DrawnViewers(const std::vector<QoSUIScenario*>& iOthers, bool iGoesOn) const;
 
     KryBexEventHandlersSupport m_eventHandlers;
     bool m_isUnsteppedReported = false;

@@ -55,6 +55,7 @@ public:
     /// They are activated and stepped in this order, and deactivated in the reverse.
     void SetToggles(const std::vector<QoUnknownPtr<QoSUIBehaviour>>& iToggles);
     void PauseDraw(bool iPaused) { m_drawPaused = iPaused; }
+    bool IsDrawPaused() const { return m_drawPaused; }
 
     void Activate();
     /// Drops the displays and the toggles: a bundle serves one activation.

@@ -63,7 +63,8 @@ KryUnicodeString FateOf(const QoDeviceHandleConfiguration& iConfiguration) {
 }
 
 /// Names a device that did not open, which the list of types alone does not tell apart. One that no device could
-/// match has been reported as it was read. Only a set-up file has an address to correct.
+/// match has been reported as it was read. Only a set-up file has an address to correct, and aliases that the user
+/// gave.
 void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool iDescribedInAFile,
                          QoSUIErrorHandler& ioErrors) {
     const auto configuration = QoDeviceHandleConfiguration::Create();
@@ -71,12 +72,13 @@ void RecordMissingDevice(const QoDeviceHandleConfiguration& iConfiguration, bool
     if (QoMessageLog faults; !QoDeviceHandleFactory::NormalizeConfiguration(configuration, faults))
         return;
     const KryUnicodeString type = configuration->Type();
-    const KryUnicodeString alias = TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type);
     if (!iDescribedInAFile) {
-        ioErrors.RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 3, type, alias,
+        // The alias is the set-up's own name for the device, which the application never gave.
+        ioErrors.RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 2, type,
                              FateOf(*configuration));
         return;
     }
+    const KryUnicodeString alias = TextOf(configuration->Dictionary(), QoDeviceConfKey::ALIAS, type);
     const KryUnicodeString where = iConfiguration.Where().IsEmpty() ? kDeviceElement : iConfiguration.Where();
     ioErrors.RecordError(QoSUIErrorKey::kDeviceMissing, KryErrorType::Critical, 0, 4, type, alias,
                          FateOf(*configuration), where);

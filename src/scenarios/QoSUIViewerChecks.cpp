@@ -1,7 +1,6 @@
 #include "scenarios/QoSUIViewerChecks.h"
 
 #include "core/QoSUIErrorHandler.h"
-#include "core/QoSUIManager.h"
 #include "core/QoSUIScenario.h"
 #include "platform/objkit/Check.h"
 
@@ -76,12 +75,12 @@ bool qoCheckBuiltFor(const KryBaseUnknown& iScenario, const KryVuzViewer* iBuilt
 
 bool qoCheckViewerFree(const QoSUIScenario& iScenario, const KryVuzViewer* iViewer) {
     const DisplayTakingKind* const kind = DisplayTakingKindOf(iScenario);
-    const QoSUIManager* const manager = QoSUIManager::GetInstance();
-    if (!kind || !manager)
+    if (!kind)
         return true;
-    for (const QoSUIScenario* const other : manager->OtherActiveScenarios(&iScenario)) {
+    // Whoever started it, and whether the manager steps it or not, what runs there holds the viewer's displays.
+    for (const QoSUIScenario* const other : QoSUIScenario::ActiveIn(iViewer)) {
         const DisplayTakingKind* const running = DisplayTakingKindOf(*other);
-        if (running && other->GetVuzViewer() == iViewer) {
+        if (running && other != &iScenario) {
             RecordViewerTaken(*kind, *running);
             return false;
         }

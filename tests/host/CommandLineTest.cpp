@@ -142,9 +142,8 @@ TEST(Host, RunsEverySetUpAndLeavesTheUsersPreferencesAlone) {
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "cave: ok\nwall: ok\ndesktop-wall: ok\nhmd: ok\nbasic-hmd: ok\nhololens: ok\nzspace: ok\n"
                            "window-box: ok\nwindow-pedestal: ok\nmagic-window: ok\nmaster: ok\nmocap: ok\n");
-    // A CAVE has no avatar, which its selection laser reports, and the host explains in words.
-    EXPECT_THAT(outcome.errors, testing::MatchesRegex("cave: without a headset there is no avatar, [^\n]*; selecting "
-                                                      "works[^\n]*\n"));
+    // Each set-up is valid, so neither the library nor the host has anything to tell the user.
+    EXPECT_EQ(outcome.errors, "");
     EXPECT_FALSE(std::filesystem::exists(TestDirectory() / ".config"));
 }
 

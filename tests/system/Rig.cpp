@@ -87,7 +87,7 @@ bool IsByDesign(std::string_view iCheck, const Rig& iRig) {
 const std::vector<Rig>& Rigs() {
     using enum Feat;
     static const std::vector<Rig> rigs = {
-        {.name = "cave", .servesOnce = true, .feats = {ViewMoved, RoomMoved}, .complaints = {"iAvatar.Get()"}},
+        {.name = "cave", .servesOnce = true, .feats = {ViewMoved, RoomMoved}},
         {.name = "wall", .feats = {ViewMoved, RoomMoved}},
         {.name = "desktop-wall", .feats = {ViewMoved, RoomMoved}},
         {.name = "hmd", .servesOnce = true, .feats = {ViewMoved, MenuShown, MenuItemPressed, Teleported}},

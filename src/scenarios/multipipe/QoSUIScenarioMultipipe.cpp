@@ -308,10 +308,12 @@ void QoSUIScenarioMultipipe::PauseDrawInVR(bool iPaused) {
     if (!QO_CHECK(m_renderBundle))
         return;
     m_renderBundle->PauseDraw(iPaused);
-    if (iPaused)
-        RestartSchedulerOnTimer();
-    else
-        RestartSchedulerOnViewer();
+    // The frames are the process's: a headset that draws in another viewer keeps pacing them.
+    DrawingPausedOrResumed();
+}
+
+bool QoSUIScenarioMultipipe::IsDrawPaused() const {
+    return m_renderBundle && m_renderBundle->IsDrawPaused();
 }
 
 HRESULT QoSUIScenarioMultipipe::ReportDeprecated() {

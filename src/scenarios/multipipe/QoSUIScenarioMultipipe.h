@@ -67,6 +67,8 @@ private:
     /// Null unless the headset is of the kind that goes to sleep when it lies still.
     static QoUnknownPtr<QoTrackerSentinel> CreateTrackerSentinel(const QoUnknownPtr<QoDeviceHandle>& iHMD);
 
+    bool IsDrawPaused() const override;
+
     void Devices(QoDeviceHandles iDevices) { m_devices = std::move(iDevices); }
     void DeviceMappings(QoUnknownPtr<QoSUIDeviceMappings> iMappings) { m_deviceMappings = std::move(iMappings); }
     void InteractionContext(QoUnknownPtr<QoSUIInteractionContext> iContext);

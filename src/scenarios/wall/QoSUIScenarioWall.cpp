@@ -30,8 +30,8 @@ namespace {
 constexpr const char* kScenarioType = "Immersive Wall";
 constexpr VisRect kFallbackMonitor{0, 0, 1920, 1080};
 
-/// Shared by all walls, and kept between activations.
-QoTicks gLastFrameTicks = 0;
+/// The time of the latest frame of any wall, kept between activations.
+QoTicks gLastWallFrameTicks = 0;
 
 /// While a record is made or played, frames come only when the wall is whole.
 bool IsRecordMode() {
@@ -230,7 +230,7 @@ HRESULT QoSUIScenarioWall::CallDirector() {
 
     if (!m_hasDisplay)
         AddDisplay();
-    qoStepBehaviours(m_behaviours, qoAdvanceFrameTicks(gLastFrameTicks));
+    qoStepBehaviours(m_behaviours, AdvanceFrameTicks());
     // Whoever listens to a behaviour may have ended the scenario.
     if (!m_isActive)
         return S_OK;
@@ -240,6 +240,14 @@ HRESULT QoSUIScenarioWall::CallDirector() {
     _pVuzViewer->GetMain3DViewpoint()->SetSpriteUpToDateFlag(false);
     DrawViewer();
     return S_OK;
+}
+
+double QoSUIScenarioWall::AdvanceFrameTicks() {
+    if (m_lastFrameTicks == 0)
+        m_lastFrameTicks = gLastWallFrameTicks;
+    const double elapsed = qoAdvanceFrameTicks(m_lastFrameTicks);
+    gLastWallFrameTicks = m_lastFrameTicks;
+    return elapsed;
 }
 
 void QoSUIScenarioWall::AddDisplay() {
@@ -301,4 +309,5 @@ void QoSUIScenarioWall::Dismantle() {
     SetVuzViewer(nullptr);
     m_renderBundle.Reset();
     m_hasDisplay = false;
+    m_lastFrameTicks = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/QoSUIScenario.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioWall.h"
+#include "platform/runcore/QoClock.h"
 
 #include <memory>
 
@@ -74,6 +75,9 @@ private:
     QoUnknownPtr<QoSUIBehaviour> CreateViewpointBehaviour() const;
     bool IsDesktopWallAtFixedScale() const;
 
+    /// Begins a frame, and answers the ticks since this wall's previous one, or since the latest of any wall when
+    /// this is the first of its activation.
+    double AdvanceFrameTicks();
     void AddDisplay();
     void DrawViewer() const;
     void Dismantle();
@@ -83,6 +87,9 @@ private:
     ScaleMode m_scaleMode = ScaleMode::Automatic;
     double m_modelScale = 1.0;
     unsigned int m_screenIndex = 1;
+    /// The time of this wall's previous frame in its present activation; 0 before its first. Walls that run side by
+    /// side are all stepped in one frame, and each needs the time since its own previous frame.
+    QoTicks m_lastFrameTicks = 0;
 
     Stage m_stage = Stage::None;
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;

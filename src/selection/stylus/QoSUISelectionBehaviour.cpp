@@ -144,7 +144,9 @@ bool QoSUISelectionBehaviour::Attach() {
     VisStylusDevice& stylus = *vuzViewer->GetStylusDevice();
     m_editor = QoSUIStylusDeviceLaserSelectionEditor::Create(this, stylus, m_IC, m_renderTarget,
                                                              m_configuration.tracker, m_configuration.laserDirection);
-    m_editor->SetAvatar(m_avatar);
+    // A set-up without a headset, as a CAVE or a wall, has no avatar, and its laser starts at the tracked element.
+    if (m_avatar)
+        m_editor->SetAvatar(m_avatar);
     stylus.AddDeviceEditor(m_editor.Get());
     m_editor->AddDragGestureRecognizer(m_configuration.aimElement, m_configuration.button.id);
     m_editor->AddAnalogGestureRecognizer(m_configuration.analog.id);

@@ -54,7 +54,7 @@ public:
     void Step(double iDeltaTime) override;
     KryUnicodeString GetName() const override { return "Selection"; }
 
-    /// The avatar whose right hand shows the laser to the peers.
+    /// The avatar whose right hand shows the laser to the peers; a set-up without a headset gives none.
     void SetAvatar(const QoUnknownPtr<QoAvatarRenderModel>& iAvatar);
 
     /// @{

@@ -34,12 +34,6 @@ protected:
         cave.tracking->SetTracker(kHeadTracker, PoseAt(0, 1700, 0));
     }
 
-    /// The wand's selection reports, harmlessly, that a CAVE has no avatar.
-    testing::AssertionResult StartSelecting(const QoISUIScenario_var& iScenario) {
-        const ExpectedChecks checks{"iAvatar.Get()"};
-        return Start(iScenario);
-    }
-
     QoISUIScenarioMultipipe_var Build(Mode iMode) {
         return qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(viewer.Get(), iMode, ExampleFile("cave4.xml")))
             ->BuildScenario();
@@ -82,7 +76,7 @@ TEST_F(HostedCave, InModeZeroTheFrontScreenStaysOnTheCamerasTargetAndTheStickMov
 
 TEST_F(HostedCave, InModeOneTheRoomStartsUnderTheCameraAndEveryScreenFollowsTheHead) {
     viewer.Viewpoint().Set({700, -4000, 1700}, kAxisY, kAxisZ);
-    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    ASSERT_TRUE(Start(Build(Mode::Hmd)));
     viewer.Viewpoint().Set({3000, 0, 500}, -kAxisX, kAxisZ);
     cave.tracking->SetTracker(kHeadTracker, PoseAt(100, 1600, -200));
     Run();
@@ -97,7 +91,7 @@ TEST_F(HostedCave, InModeOneTheRoomStartsUnderTheCameraAndEveryScreenFollowsTheH
 
 TEST_F(HostedCave, InASceneWithNothingInItEachFarPlaneLiesBeyondItsNearPlane) {
     model->Destroy();
-    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    ASSERT_TRUE(Start(Build(Mode::Hmd)));
 
     ASSERT_EQ(viewer.renderer.Views().size(), 2U * kScreenCount + 1U);
     for (const RecordedView& view : viewer.renderer.Views()) {
@@ -107,7 +101,7 @@ TEST_F(HostedCave, InASceneWithNothingInItEachFarPlaneLiesBeyondItsNearPlane) {
 }
 
 TEST_F(HostedCave, InModeOneTheStickMovesTheUserAndAButtonChangesTheMode) {
-    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    ASSERT_TRUE(Start(Build(Mode::Hmd)));
     ASSERT_TRUE(IsNear(Room(), PoseAt(0, -4000, 0) * UprightRoom()));
     cave.wand->SetAnalog(kStickY, 1.0);
     Run();
@@ -123,7 +117,7 @@ TEST_F(HostedCave, InModeOneTheStickMovesTheUserAndAButtonChangesTheMode) {
 }
 
 TEST_F(HostedCave, AStickHeldThroughAPauseOfTheNavigationOrAChangeOfModeDrivesItOnAtOnce) {
-    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    ASSERT_TRUE(Start(Build(Mode::Hmd)));
     const auto flownInAFrame = [&] {
         const KryMathPoint before = Room().GetOrigin();
         Run();
@@ -148,7 +142,7 @@ TEST_F(HostedCave, AStickHeldThroughAPauseOfTheNavigationOrAChangeOfModeDrivesIt
 }
 
 TEST_F(HostedCave, InModeOneTheWandSelects) {
-    ASSERT_TRUE(StartSelecting(Build(Mode::Hmd)));
+    ASSERT_TRUE(Start(Build(Mode::Hmd)));
     StylusCodes codes(viewer.Window());
     cave.wand->SetAnalog(kTriggerAnalog, 0.5);
     cave.tracking->SetTracker(kWandTracker, PoseAt(1000, 500, 0));
@@ -165,7 +159,7 @@ TEST_F(HostedCave, InModeOneTheWandSelects) {
 TEST_F(HostedCave, AManualScaleShrinksTheModelAboutTheCentreOfItsBottom) {
     settings.Set(Key::SCALEMODE, 1);
     settings.Set(Key::SCALE, 0.5);
-    ASSERT_TRUE(StartSelecting(FactoryFromSettings()->BuildScenario()));
+    ASSERT_TRUE(Start(FactoryFromSettings()->BuildScenario()));
 
     const std::vector<Shown> shown = ShownUnder(*viewer.DisplayViewpoint(0).GetBag());
     ASSERT_EQ(shown.size(), 1U);
@@ -227,7 +221,7 @@ TEST_F(HostedCave, ADictionarySetsEyesAndSpeedAndItsScaleCountsOnlyInTheManualMo
     settings.Set(Key::SCALE, 0.5);
     EXPECT_EQ(FactoryFromSettings()->BuildScenario()->GetInteractionContext()->GetModelScale(), 1.0);
     settings.Set(Key::SCALEMODE, 2);
-    ASSERT_TRUE(StartSelecting(FactoryFromSettings()->BuildScenario()));
+    ASSERT_TRUE(Start(FactoryFromSettings()->BuildScenario()));
     EXPECT_EQ(scenario->GetInteractionContext()->GetModelScale(), 1.0);
 
     cave.wand->SetAnalog(kStickY, 1.0);
@@ -260,7 +254,7 @@ TEST_F(HostedCave, ThereIsNoFactoryWithoutAFileAModeAndTheManualScale) {
 }
 
 TEST_F(HostedCave, AScenarioRegisteredWithItsFileIsComposedAnewAtEveryActivation) {
-    ASSERT_TRUE(StartSelecting(Manager().RegisterScenario(QoISUIScenarioMultipipe::kIID, ExampleFile("cave4.xml"))));
+    ASSERT_TRUE(Start(Manager().RegisterScenario(QoISUIScenarioMultipipe::kIID, ExampleFile("cave4.xml"))));
     EXPECT_TRUE(Command("QoSUINavigationBehaviour"));
     EXPECT_TRUE(Command("QoSUISelectionBehaviour"));
     scenario->Deactivate();

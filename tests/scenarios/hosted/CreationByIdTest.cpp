@@ -214,11 +214,7 @@ TEST_F(Registration, EachKindButTheMotionCaptureRoomIsQuietWhenItsHostEndsItAfte
         const QoISUIScenario_var scenario = build(*closing);
         ASSERT_TRUE(scenario);
         Manager().RegisterScenario(scenario);
-        {
-            // A CAVE that selects has no avatar to show its laser to peers.
-            const CapturedChecks checks;
-            ASSERT_EQ(scenario->Activate(closing->Get()), S_OK);
-        }
+        ASSERT_EQ(scenario->Activate(closing->Get()), S_OK);
         closing.reset();
         EXPECT_FALSE(scenario->IsActive());
 

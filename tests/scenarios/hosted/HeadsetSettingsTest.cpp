@@ -237,7 +237,7 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
     const auto openXR = PlugHeadset(QoHeadsetSpec::Opaque(), QoDeviceFamily::OPENXRDEVICE);
     const auto missingHeadset =
         Says("BuiltInDeviceMissingERR_0001", "An input device that the set-up needs is not plugged in.",
-             "The OpenVR device \"Vive\" was not found: none is plugged in, but an OpenXR one is. Plug it in "
+             "The OpenVR device was not found: none is plugged in, but an OpenXR one is. Plug it in "
              "and switch it on, or start its runtime. Where the set-up lets you choose the kind "
              "of device, as a headset's HMDTYPE setting or Device option does, choose the kind "
              "that is plugged in.");
@@ -275,8 +275,8 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
     openXR->Unplug();
     const auto openVR = PlugHeadset();
     const std::pair<const char*, const char*> found[] = {
-        {"an OpenVR headset", "The OpenXR device \"Vive\" was not found: none is plugged in, but an OpenVR one is."},
-        {"nothing", "The OpenXR device \"Vive\" was not found: none is plugged in."}};
+        {"an OpenVR headset", "The OpenXR device was not found: none is plugged in, but an OpenVR one is."},
+        {"nothing", "The OpenXR device was not found: none is plugged in."}};
     for (const auto& [pluggedIn, diagnostic] : found) {
         SCOPED_TRACE(pluggedIn);
         {

@@ -46,8 +46,10 @@ TEST_F(MissingDevice, IsToBeCorrectedInTheFileOnlyWhereAFileDescribesIt) {
     desktopWall->DefaultNavigation(QoISUIDesktopWallScenarioFactory::DesktopWallNavMode::Fly);
 
     const auto inTheFile = Field(&Reason::diagnostic, HasSubstr("correct its address in the InputDevices element"));
+    // Nor does it name the device by the alias that the set-up gave it, which the user never saw.
     const auto builtIn = AllOf(Field(&Reason::key, "BuiltInDeviceMissingERR_0001"),
-                               Field(&Reason::diagnostic, Not(HasSubstr("InputDevices"))));
+                               Field(&Reason::diagnostic, Not(HasSubstr("InputDevices"))),
+                               Field(&Reason::diagnostic, Not(HasSubstr("device \""))));
     const struct {
         const char* setUp;
         std::function<bool()> refused;

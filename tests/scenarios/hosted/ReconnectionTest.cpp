@@ -218,12 +218,7 @@ TEST(DevicePluggedInAgain, IsToldOfByItsAliasOnceWhenItGoesAndOnceWhenItIsBackIn
         std::vector<QoUnknownPtr<QoSimulatedDevice>> others;
         const QoISUIScenario_var scenario = each.build(viewer, others);
         ASSERT_TRUE(scenario);
-        {
-            // A CAVE that selects has no avatar to show its laser to peers.
-            const CapturedChecks checks;
-            ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
-            EXPECT_THAT(checks.Texts(), testing::IsSubsetOf({"iAvatar.Get()"}));
-        }
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
         viewer->RunFrame(16);
 
         device->Unplug();

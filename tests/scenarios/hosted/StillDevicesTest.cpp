@@ -48,12 +48,9 @@ TEST_F(StillDevices, ACaveFollowsWhereItsHeadAndItsWandStoodBeforeItStarted) {
     const CaveHardware cave;
     cave.tracking->Feed({QoDeviceSample::Tracker(kHeadTracker, PoseAt(300, 1500, 200)),
                          QoDeviceSample::Tracker(kWandTracker, kHandBeforeModel)});
-    {
-        const ExpectedChecks noAvatar{"iAvatar.Get()"};
-        ASSERT_TRUE(Start(qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(
-                                      viewer.Get(), QoISUIScenarioMultipipe::Mode::Hmd, ExampleFile("cave4.xml")))
-                              ->BuildScenario()));
-    }
+    ASSERT_TRUE(Start(qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(
+                                  viewer.Get(), QoISUIScenarioMultipipe::Mode::Hmd, ExampleFile("cave4.xml")))
+                          ->BuildScenario()));
     EXPECT_TRUE(IsNear(User()->GetHead()->GetPhysicalLocalMatrix(), PoseAt(300, 1500, 200)));
     EXPECT_TRUE(IsNear(User()->GetRightHand()->GetPhysicalLocalMatrix(), kHandBeforeModel));
     for (int display = 0; display < kScreenCount; ++display) {

@@ -172,6 +172,11 @@ struct Builders {
     static QoISUIScenario_var Wall(KryVuzViewer* iViewer, const KryUnicodeString& iFile = ExampleFile("wall.xml")) {
         return qoAdopt(QoSUIWallScenarioFactory_Create(iViewer, iFile))->BuildScenario();
     }
+    static QoISUIScenario_var DesktopWall(KryVuzViewer* iViewer) {
+        const auto factory = qoAdopt(QoSUIDesktopWallScenarioFactory_Create(iViewer));
+        factory->DefaultNavigation(QoISUIDesktopWallScenarioFactory::DesktopWallNavMode::Fly);
+        return factory->BuildScenario();
+    }
     static QoISUIScenario_var MagicWindow(KryVuzViewer* /*iViewer*/) {
         const QoISUIScenarioMagicWindow_var window =
             QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioMagicWindow::kIID, "");
@@ -314,10 +319,12 @@ TEST_F(SideBySide, WhatRunsInAnotherViewerGoesOnWhenTheHeadsetEndsOrItsViewerClo
 /// A colleague's headset in a viewer and a site of its own, which the host steps itself and does not register.
 class Colleague {
 public:
-    Colleague() {
+    /// @param iViewer where the colleague's headset runs: one of the host's viewers, or by default its own
+    explicit Colleague(KryVuzViewer* iViewer = nullptr) {
+        KryVuzViewer* const in = iViewer ? iViewer : viewer.Get();
         const QoSessionServer::Scope atSite(m_site);
-        m_scenario = qoCast<QoSUIScenario>(Builders::Headset(viewer.Get()));
-        m_isActive = m_scenario && SUCCEEDED(m_scenario->Activate(viewer.Get()));
+        m_scenario = qoCast<QoSUIScenario>(Builders::Headset(in));
+        m_isActive = m_scenario && SUCCEEDED(m_scenario->Activate(in));
     }
     Colleague(const Colleague&) = delete;
     ~Colleague() { Leave(); }
@@ -391,11 +398,8 @@ TEST_F(SideBySide, ACaveFliesOnWhileAHeadsetRegisteredBeforeItOrAColleaguesStart
     const QoISUIScenario_var headsetScenario = Builders::Headset(viewer.Get());
     Manager().RegisterScenario(headsetScenario);
     const QoISUIScenario_var caveScenario = Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Hmd);
-    {
-        // The wand's selection reports, harmlessly, that a CAVE has no avatar.
-        const ExpectedChecks checks{"iAvatar.Get()"};
-        ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
-    }
+    // A headset is plugged in, which the CAVE does not use: nothing is amiss, and nothing says so.
+    ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
     cave.wand->SetAnalog(kStickY, 1.0);
     const auto flownInAFrame = [&] {
         const KryMathPoint before = caveScenario->GetInteractionContext()->GetMatrix().GetOrigin();
@@ -649,6 +653,192 @@ TEST_F(SideBySide, AMasterSharesTheViewerOfAHeadsetInEitherOrder) {
         EXPECT_TRUE(HeadsetFollowsItsHead());
         End(headsetScenario);
         EXPECT_EQ(ErrorManager().GetErrorCount(), 0U);
+    }
+}
+
+TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTakesNothingOfTheNext) {
+    const QoUnknownPtr<QoSessionServer> leader = QoSessionServer::Create();
+    const auto cave = [](KryVuzViewer* iViewer) {
+        return Builders::Cave(iViewer, QoISUIScenarioMultipipe::Mode::Cave);
+    };
+    const auto wall = [](KryVuzViewer* iViewer) { return Builders::Wall(iViewer); };
+    const struct {
+        const char* story;
+        std::function<QoISUIScenario_var(KryVuzViewer*)> second;
+        const char* refused; ///< as the reason names it
+    } stories[] = {
+        {"a headset", Builders::Headset, "headset or CAVE (QoSUIScenarioMultipipe)"},
+        {"a CAVE", cave, "headset or CAVE (QoSUIScenarioMultipipe)"},
+        {"a wall", wall, "wall (QoSUIScenarioWall)"},
+    };
+    const auto refusedBeside = [](const char* iRefused) {
+        return testing::ElementsAre(testing::AllOf(
+            testing::Field(&Reason::key, "ViewerTakenERR_0001"),
+            testing::Field(&Reason::diagnostic, testing::HasSubstr(std::string("The ") + iRefused)),
+            testing::Field(&Reason::diagnostic, testing::HasSubstr("a headset or CAVE (QoSUIScenarioMultipipe)"))));
+    };
+    for (const auto& [story, buildSecond, refused] : stories) {
+        SCOPED_TRACE(story);
+        {
+            SCOPED_TRACE("beside a CAVE that the host unregistered and that runs on");
+            ErrorManager().Reset();
+            const QoISUIScenario_var first = cave(viewer.Get());
+            ASSERT_EQ(StartIn(first, viewer.Get()), S_OK);
+            Run();
+            Unregister(first);
+            ASSERT_TRUE(first->IsActive());
+            ASSERT_TRUE(viewer->IsMultipipeMode());
+
+            const QoISUIScenario_var second = buildSecond(viewer.Get());
+            EXPECT_EQ(StartIn(second, viewer.Get()), E_INVALIDARG);
+            EXPECT_FALSE(second->IsActive());
+            EXPECT_THAT(Reasons(), refusedBeside(refused));
+
+            // Once the first has ended, the second starts there, and keeps its displays.
+            EXPECT_EQ(first->Deactivate(), S_OK);
+            EXPECT_EQ(second->Activate(viewer.Get()), S_OK);
+            Run(2);
+            EXPECT_TRUE(second->IsActive());
+            EXPECT_EQ(viewer->IsMultipipeMode(), std::string_view(story) != "a wall");
+            End(second);
+        }
+        {
+            SCOPED_TRACE("beside a colleague's headset in the host's viewer");
+            ErrorManager().Reset();
+            auto colleague = std::make_unique<Colleague>(viewer.Get());
+            ASSERT_TRUE(colleague->IsActive());
+            const QoISUIScenario_var second = buildSecond(viewer.Get());
+            EXPECT_EQ(StartIn(second, viewer.Get()), E_INVALIDARG);
+            EXPECT_FALSE(second->IsActive());
+            EXPECT_THAT(Reasons(), refusedBeside(refused));
+
+            colleague.reset();
+            EXPECT_EQ(second->Activate(viewer.Get()), S_OK);
+            Run(2);
+            EXPECT_EQ(viewer->IsMultipipeMode(), std::string_view(story) != "a wall");
+            End(second);
+        }
+    }
+
+    // The colleague who comes second is refused the host's viewer, and the host's headset keeps it.
+    const QoISUIScenario_var headsetScenario = Builders::Headset(viewer.Get());
+    ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+    Run(2);
+    {
+        Colleague colleague(viewer.Get());
+        EXPECT_FALSE(colleague.IsActive());
+    }
+    EXPECT_TRUE(HeadsetFollowsItsHead());
+    End(headsetScenario);
+}
+
+TEST_F(SideBySide, ACaveThatPausesItsDrawingLeavesTheFramesToTheHeadsetThatDrawsInAnotherViewer) {
+    for (const bool caveFirst : {true, false}) {
+        SCOPED_TRACE(caveFirst ? "the CAVE registered first" : "the headset registered first");
+        TestViewer caves;
+        const QoISUIScenario_var caveScenario = Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Cave);
+        const QoISUIScenario_var headsetScenario = Builders::Headset(viewer.Get());
+        const QoISUIScenarioMultipipeExtension_var pausing = caveScenario;
+        ASSERT_TRUE(pausing);
+        if (caveFirst) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+        }
+        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        if (!caveFirst) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+        }
+        Run(2);
+
+        pausing->PauseDrawInVR(true);
+        EXPECT_TRUE(IsPacedBy(viewer));
+        int caveDraws = caves->GetDrawCount();
+        EXPECT_TRUE(HeadsetFollowsItsHead());
+        EXPECT_EQ(caves->GetDrawCount(), caveDraws) << "the CAVE's drawing is paused";
+
+        pausing->PauseDrawInVR(false);
+        EXPECT_TRUE(IsPacedBy(viewer));
+        EXPECT_TRUE(HeadsetFollowsItsHead());
+        EXPECT_GT(caves->GetDrawCount(), caveDraws) << "the CAVE draws again";
+
+        // With the headset gone, a timer gives the paused CAVE its frames until it draws again.
+        pausing->PauseDrawInVR(true);
+        End(headsetScenario);
+        EXPECT_TRUE(QoScheduler::GetInstance()->IsRunning());
+        EXPECT_EQ(QoScheduler::GetInstance()->GetViewer(), nullptr);
+
+        // A headset that starts meanwhile takes the frames from the timer.
+        const QoISUIScenario_var next = Builders::Headset(viewer.Get());
+        ASSERT_EQ(StartIn(next, viewer.Get()), S_OK);
+        EXPECT_TRUE(IsPacedBy(viewer));
+        End(next);
+        EXPECT_EQ(QoScheduler::GetInstance()->GetViewer(), nullptr);
+
+        pausing->PauseDrawInVR(false);
+        EXPECT_TRUE(IsPacedBy(caves));
+        caveDraws = caves->GetDrawCount();
+        caves->RunFrame(kFrame);
+        EXPECT_GT(caves->GetDrawCount(), caveDraws);
+        End(caveScenario);
+        EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+        Unregister(headsetScenario);
+    }
+}
+
+TEST_F(SideBySide, AGamepadThatSetUpsInTwoViewersOpenedDrivesEachAsItWouldAlone) {
+    constexpr QoAtomicID kLeftStickY = 1;
+    const struct {
+        const char* pair;
+        std::function<QoISUIScenario_var(KryVuzViewer*)> first;
+        std::function<QoISUIScenario_var(KryVuzViewer*)> second;
+    } pairs[] = {
+        {"two desktop walls", Builders::DesktopWall, Builders::DesktopWall},
+        {"a desktop wall, then a wall", Builders::DesktopWall,
+         [](KryVuzViewer* iViewer) { return Builders::Wall(iViewer); }},
+        {"a wall, then a desktop wall", [](KryVuzViewer* iViewer) { return Builders::Wall(iViewer); },
+         Builders::DesktopWall},
+    };
+    const auto strideOf = [](const QoISUIScenario_var& iScenario, const KryMathPoint& iBefore) {
+        return iScenario->GetInteractionContext()->GetMatrix().GetOrigin().DistanceTo(iBefore);
+    };
+    const auto originOf = [](const QoISUIScenario_var& iScenario) {
+        return iScenario->GetInteractionContext()->GetMatrix().GetOrigin();
+    };
+    for (const auto& [pair, buildFirst, buildSecond] : pairs) {
+        SCOPED_TRACE(pair);
+        TestViewer second;
+        for (auto* const each : {&viewer, &second})
+            (*each).Viewpoint().Set({0, -4000, 1700}, kAxisY, kAxisZ);
+        const QoISUIScenario_var scenarios[] = {buildFirst(viewer.Get()), buildSecond(second.Get())};
+        KryVuzViewer* const viewers[] = {viewer.Get(), second.Get()};
+
+        // Each alone.
+        double strides[2] = {};
+        for (int index = 0; index < 2; ++index) {
+            ASSERT_EQ(StartIn(scenarios[index], viewers[index]), S_OK);
+            Run(2);
+            gamepad->SetAnalog(kLeftStickY, 1.0);
+            const KryMathPoint before = originOf(scenarios[index]);
+            Run();
+            strides[index] = strideOf(scenarios[index], before);
+            gamepad->SetAnalog(kLeftStickY, 0.0);
+            Run();
+            End(scenarios[index]);
+            ASSERT_GT(strides[index], 1.0);
+        }
+
+        ASSERT_EQ(StartIn(scenarios[0], viewers[0]), S_OK);
+        ASSERT_EQ(StartIn(scenarios[1], viewers[1]), S_OK);
+        Run(2);
+        gamepad->SetAnalog(kLeftStickY, 1.0);
+        for (int frame = 0; frame < 3; ++frame) {
+            const KryMathPoint before[] = {originOf(scenarios[0]), originOf(scenarios[1])};
+            Run();
+            EXPECT_NEAR(strideOf(scenarios[0], before[0]), strides[0], 1e-6) << "frame " << frame;
+            EXPECT_NEAR(strideOf(scenarios[1], before[1]), strides[1], 1e-6) << "frame " << frame;
+        }
+        gamepad->SetAnalog(kLeftStickY, 0.0);
+        End(scenarios[0]);
+        End(scenarios[1]);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "support/StylusCodes.h"
 #include "support/TestAvatar.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -58,10 +58,11 @@ protected:
                                    }).Get());
         selection->SetAvatar(iAvatar);
 
+        // A set-up without an avatar is a valid one.
         const CapturedChecks checks;
         ASSERT_EQ(selection->Activate(), S_OK);
         ASSERT_EQ(selection->Activate(), S_OK);
-        EXPECT_EQ(checks.Texts(), std::vector<std::string>(iAvatar ? 0 : 1, "iAvatar.Get()"));
+        EXPECT_THAT(checks.Texts(), testing::IsEmpty());
     }
 
     /// @{
