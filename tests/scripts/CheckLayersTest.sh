@@ -125,6 +125,19 @@ for mode in absolute relative; do
     mv "$scratch/saved" "$scratch/src/core/Base.cpp"
 done
 
+# A build whose objects nm cannot read leaves their symbols unjudged: the check says so rather than passing.
+build absolute src/core/Base.cpp src/selection/Laser.cpp
+printf '#!/bin/sh\nexit 1\n' >"$scratch/failing-nm"
+chmod +x "$scratch/failing-nm"
+cp "$scratch/build/CMakeCache.txt" "$scratch/cache"
+printf 'CMAKE_NM:FILEPATH=%s\n' "$scratch/failing-nm" >>"$scratch/build/CMakeCache.txt"
+if output=$("${check[@]}" "$scratch/build" 2>&1); then
+    fail "a build whose nm fails passed the build check"
+elif [[ $output != *"cannot read the objects"* ]]; then
+    fail "a build whose nm fails: the check did not say that nm cannot read the objects: $output"
+fi
+mv "$scratch/cache" "$scratch/build/CMakeCache.txt"
+
 # A folder that was configured but not built has nothing to judge: the check says so rather than passing.
 rm "$scratch/build/.ninja_deps"
 if output=$("${check[@]}" "$scratch/build" 2>&1); then
