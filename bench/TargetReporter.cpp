@@ -16,6 +16,23 @@ constexpr Target kTargets[] = {
     {"frame_cave", 500, "floor"},
     {"frame_hmd", 1000, "floor"},
     {"frame_peers/64", 9, "frame_peers/8"},
+    {"picture/photo", 1.2, "picture/photo_libjpeg"},
+    {"picture/png", 1.2, "picture/png_libpng"},
+    // Each hostile file is at most a megabyte, and the photo a little more.
+    {"picture/hostile/png_beyond_a_side", 0.01, "picture/photo"},
+    {"picture/hostile/png_short", 0.01, "picture/photo"},
+    {"picture/hostile/png_repeats_one_bit", 1, "picture/photo"},
+    {"picture/hostile/png_repeats", 0.01, "picture/photo"},
+    {"picture/hostile/png_dense_repeats", 0.01, "picture/photo"},
+    {"picture/hostile/png_pixel_followed", 1, "picture/photo"},
+    {"picture/hostile/png_followed", 2, "picture/photo"},
+    {"picture/hostile/jpeg_beyond_a_side", 0.01, "picture/photo"},
+    {"picture/hostile/jpeg_far_beyond_a_side", 0.01, "picture/photo"},
+    {"picture/hostile/jpeg_short", 0.01, "picture/photo"},
+    {"picture/hostile/jpeg_first_coefficients", 2, "picture/photo"},
+    {"picture/hostile/jpeg_marker_without_length", 2, "picture/photo"},
+    {"picture/hostile/jpeg_restart_marker", 2, "picture/photo"},
+    {"picture/hostile/jpeg_many_scans", 3, "picture/photo"},
 };
 
 } // namespace
@@ -39,7 +56,7 @@ void TargetReporter::Finalize() {
         if (!m_medians.contains(benchmark) || !m_medians.contains(yardstick))
             continue;
         const double ratio = m_medians[benchmark] / m_medians[yardstick];
-        std::printf("%-15s %6.1f x %-14s at most %4.0f: %s\n", benchmark, ratio, yardstick, largestRatio,
+        std::printf("%-42s %7.3f x %-21s at most %5.2f: %s\n", benchmark, ratio, yardstick, largestRatio,
                     ratio <= largestRatio ? "met" : "MISSED");
     }
 }

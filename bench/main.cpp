@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "TargetReporter.h"
 #include "Workloads.h"
 #include "setups/Installation.h"
@@ -84,6 +85,7 @@ int main(int iArgumentCount, char** iArguments) {
     Register<HeadsetWorkload>("frame_hmd");
     for (const std::size_t peers : {8, 64})
         Register<HeadsetWorkload>("frame_peers/" + std::to_string(peers), peers);
+    RegisterPictureBenchmarks();
 
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

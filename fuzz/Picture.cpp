@@ -1,13 +1,14 @@
 // A picture file, whatever its format: no image, reported once however often it is read, or an RGBA image whose pixels
-// fill it, are the same at every read and are no more than its data can hold. Either way the reading costs no more than
-// the reader allows: a second, and a hundred megabytes beyond what the picture takes.
+// fill it, are the same at every read and are no more than its data can hold. Either way the reading does no more work
+// than the reader allows, in what does not depend on the machine: the rows of one picture, a hundred scans and the one
+// refused, and a hundred megabytes beyond what the picture takes.
 
 #include "Harness.h"
 
+#include "platform/pixkit/KryPictureWork.h"
 #include "platform/pixkit/KryTexturePixelImage.h"
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -19,11 +20,13 @@ constexpr std::size_t kMostPixelsPerByte = 8 * 1032;
 constexpr std::size_t kAlwaysAffordablePixels = 16 << 20;
 
 /// @{
-/// What a reading may take: a second, and beyond the picture, which a progressive JPEG holds up to twice over in its
-/// coefficients while it reads them, a hundred megabytes.
-constexpr double kMostSeconds = 1.0;
+/// What a reading may take: beyond the picture, which a progressive JPEG holds up to twice over in its coefficients
+/// while it reads them, a hundred megabytes; the rows of one picture of the largest side, an interlaced PNG's in fewer
+/// than twice as many passes' rows; a hundred scans and the one that is refused.
 constexpr double kMostMebibytesBeyondThePicture = 100.0;
 constexpr double kPictureAndItsCoefficients = 3.0;
+constexpr std::uint64_t kMostRows = 2 * 16384;
+constexpr std::uint64_t kMostScans = 100 + 1;
 /// @}
 
 long StatusField(std::string_view iName) {
@@ -36,25 +39,20 @@ long StatusField(std::string_view iName) {
     return -1;
 }
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-/// What reading the file costs: the time of this thread, and the growth of the resident memory at its peak.
+/// What reading the file costs: the work of the decoders on this thread, and the growth of the resident memory at its
+/// peak.
 struct CostOfReading {
     CostOfReading() {
         // Resets the peak to what is resident now; where that is not allowed, the peak counts from the peak before.
         std::ofstream("/proc/self/clear_refs") << "5";
         kibibytesBefore = std::max(StatusField("VmRSS:"), StatusField("VmHWM:"));
-        secondsBefore = ThreadSeconds();
     }
-    double Seconds() const { return ThreadSeconds() - secondsBefore; }
     double Mebibytes() const { return double(StatusField("VmHWM:") - kibibytesBefore) / 1024; }
+    std::uint64_t Rows() const { return KryPictureWork::OfThisThread().rowsDecoded - workBefore.rowsDecoded; }
+    std::uint64_t Scans() const { return KryPictureWork::OfThisThread().scans - workBefore.scans; }
 
     long kibibytesBefore = 0;
-    double secondsBefore = 0.0;
+    KryPictureWork workBefore = KryPictureWork::OfThisThread();
 };
 
 } // namespace
@@ -65,7 +63,8 @@ void FuzzOneInput(FuzzInput iInput) {
     const CostOfReading cost;
     const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(file);
     const double pictureMebibytes = image ? double(image->GetPixels().size()) / (1 << 20) : 0.0;
-    FUZZ_REQUIRE(cost.Seconds() <= kMostSeconds);
+    FUZZ_REQUIRE(cost.Rows() <= kMostRows);
+    FUZZ_REQUIRE(cost.Scans() <= kMostScans);
     FUZZ_REQUIRE(cost.Mebibytes() <= kMostMebibytesBeyondThePicture + kPictureAndItsCoefficients * pictureMebibytes);
     if (!image) {
         const long reports = FailedCheckCount();

@@ -1,8 +1,10 @@
 #include "platform/pixkit/KryPictureDecoders.h"
+#include "platform/pixkit/KryPictureWork.h"
 
 #include <array>
 #include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -103,6 +105,13 @@ public:
         return true;
     }
     bool IsPresent() const { return m_mask != 0; }
+    /// The byte of a pixel, counted from its lowest, that holds the channel when it is exactly that byte, whose values
+    /// are then the channel's own; none otherwise.
+    std::optional<std::size_t> WholeByte() const {
+        if (m_mask == 0 || m_shift % CHAR_BIT != 0 || m_mask != 0xFFU << m_shift)
+            return std::nullopt;
+        return m_shift / CHAR_BIT;
+    }
     /// Nought for a channel that the pixel lacks.
     std::uint8_t Of(std::uint32_t iPixel) const { return m_levels[(iPixel & m_mask) >> m_shift >> m_dropped]; }
 
@@ -253,13 +262,43 @@ std::string_view PixelOf(const BmpLayout& iLayout, std::string_view iRow, std::s
     return iLayout.palette.substr(entry * kPaletteEntrySize, 3);
 }
 
+/// Where red, green and blue lie in each pixel, and alpha if it has one, when each is a byte of its own, as in most
+/// bitmaps of 32 bits; none otherwise.
+std::optional<std::array<std::size_t, kChannelCount>> WholeBytesOf(const BmpLayout& iLayout) {
+    constexpr std::size_t kNoAlpha = SIZE_MAX;
+    std::array<std::size_t, kChannelCount> bytes{};
+    for (std::size_t channel = 0; channel < kChannelCount; ++channel) {
+        const std::optional<std::size_t> byte = iLayout.channels[channel].WholeByte();
+        if (!byte && (channel != kAlpha || iLayout.channels[kAlpha].IsPresent()))
+            return std::nullopt;
+        bytes[channel] = byte.value_or(kNoAlpha);
+    }
+    return bytes;
+}
+
 /// The RGBA pixels of a stored row of 16 or 32 bits a pixel.
 void ReadMaskedRow(const BmpLayout& iLayout, std::string_view iRow, std::uint8_t* oPixels) {
     const std::size_t bytesPerPixel = iLayout.bitsPerPixel / CHAR_BIT;
-    for (std::size_t column = 0; column < iLayout.width; ++column, oPixels += KryDecodedImage::kChannels) {
+    // The row holds a whole number of pixels; a bitmap of the largest side has a quarter of a billion of them, which
+    // are copied byte by byte where they can be.
+    const auto* storedPixel = reinterpret_cast<const unsigned char*>(iRow.data());
+    if (const std::optional<std::array<std::size_t, kChannelCount>> bytes = WholeBytesOf(iLayout)) {
+        const auto [red, green, blue, alpha] = *bytes;
+        const bool hasAlpha = iLayout.channels[kAlpha].IsPresent();
+        for (std::size_t column = 0; column < iLayout.width;
+             ++column, oPixels += KryDecodedImage::kChannels, storedPixel += bytesPerPixel) {
+            oPixels[0] = storedPixel[red];
+            oPixels[1] = storedPixel[green];
+            oPixels[2] = storedPixel[blue];
+            oPixels[kAlpha] = hasAlpha ? storedPixel[alpha] : 0xFF;
+        }
+        return;
+    }
+    for (std::size_t column = 0; column < iLayout.width;
+         ++column, oPixels += KryDecodedImage::kChannels, storedPixel += bytesPerPixel) {
         std::uint32_t stored = 0;
         for (std::size_t byte = bytesPerPixel; byte-- > 0;)
-            stored = stored << CHAR_BIT | static_cast<unsigned char>(iRow[column * bytesPerPixel + byte]);
+            stored = stored << CHAR_BIT | storedPixel[byte];
         for (std::size_t channel = 0; channel < kAlpha; ++channel)
             oPixels[channel] = iLayout.channels[channel].Of(stored);
         oPixels[kAlpha] = iLayout.channels[kAlpha].IsPresent() ? iLayout.channels[kAlpha].Of(stored) : 0xFF;
@@ -274,7 +313,8 @@ KryDecodedImage KryDecodeBmp(std::string_view iFile) {
     if (!layout || !image.Allocate(layout->width, layout->height))
         return KryDecodedImage::Refused(image.refusal, image.isAdvised);
 
-    for (std::size_t row = 0; row < layout->height; ++row) {
+    std::uint64_t& rowsDecoded = KryPictureWork::OfThisThread().rowsDecoded;
+    for (std::size_t row = 0; row < layout->height; ++row, ++rowsDecoded) {
         const std::size_t storedRow = layout->isTopRowFirst ? row : layout->height - 1 - row;
         const std::string_view stored =
             iFile.substr(layout->pixelsOffset + storedRow * layout->rowSize, layout->rowSize);

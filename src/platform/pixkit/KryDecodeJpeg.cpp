@@ -1,4 +1,5 @@
 #include "platform/pixkit/KryPictureDecoders.h"
+#include "platform/pixkit/KryPictureWork.h"
 
 #include <cstdio> // before the decoder's header, which uses FILE and size_t without including them
 
@@ -229,6 +230,8 @@ KryDecodedImage KryDecodeJpeg(std::string_view iFile) {
     decoding.errors.emit_message = OnJpegMessage;
     decoding.progress.progress_monitor = OnJpegProgress;
     const bool decoded = RunDecoder(decoding);
+    KryPictureWork::OfThisThread() += {.rowsDecoded = decoding.info.output_scanline,
+                                       .scans = static_cast<std::uint64_t>(decoding.info.input_scan_number)};
     jpeg_destroy_decompress(&decoding.info);
     if (!decoded) {
         AdviseOnMemory(decoding);

@@ -1,4 +1,5 @@
 #include "platform/pixkit/KryPictureDecoders.h"
+#include "platform/pixkit/KryPictureWork.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -22,17 +23,25 @@ constexpr double kMostInflation = 1032.0;
 /// It inflates whatever follows to the end of the stream, at up to 1032 bytes a byte; beyond this, the rest is
 /// ignored, as it already ignores what a stream that ends holds after the image.
 constexpr std::size_t kMostBytesAfterTheRows = 16 * 1024;
+/// @{
 /// What a picture may take before its data is seen to hold it: what a file refused once the decoder has filled its
-/// rows may cost.
+/// rows may cost beyond the file itself. The picture's memory is touched only as its rows arrive, so that a stream
+/// that ends early costs the rows that it holds, a few times its size for a photo, but a thousand times for repeats of
+/// one byte. The data of a picture larger than this is inflated once beforehand, which such repeats make quick.
 constexpr std::uint64_t kLargePictureBytes = 64 * 1024 * 1024;
+constexpr std::uint64_t kMostPictureBytesPerCompressedByte = 16;
+/// @}
 
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
 struct PngDecoding {
     std::string_view file;
     std::size_t position = 0;
-    /// How many rows of the file, across its passes, are still to be inflated.
+    /// How many rows of the file, across its passes, are still to be inflated, and how many have been.
     std::uint64_t rowsToInflate = 0;
+    std::uint64_t rowsInflated = 0;
+    /// What the data was inflated to before the picture was allocated.
+    std::uint64_t bytesInflatedBeforehand = 0;
     /// Where the decoder must stop reading while it finishes the image data, once every row has been inflated.
     std::size_t endOfTheRows = std::string_view::npos;
     /// Whether it was stopped there, with every row in the image.
@@ -156,14 +165,15 @@ void AskForRgba(png_structp iPng) {
 /// what the decoder reads is bounded.
 void OnRowInflated(png_structp iPng, png_row_infop, png_bytep) {
     auto& decoding = *static_cast<PngDecoding*>(png_get_io_ptr(iPng));
+    ++decoding.rowsInflated;
     if (decoding.rowsToInflate > 0 && --decoding.rowsToInflate == 0)
         decoding.endOfTheRows = decoding.position + kMostBytesAfterTheRows;
 }
 
 /// Whether the file's compressed data inflates to every row that its header declares. A header that declares more
-/// than deflate could make of the data is refused at once. The data of a large picture is inflated once, without
-/// keeping it, so that a file whose data ends before its last row is refused before the picture is allocated, rather
-/// than once the decoder has filled its rows.
+/// than deflate could make of the data is refused at once. The data of a picture far larger than itself is inflated
+/// once, without keeping it, so that a file whose data ends before its last row is refused before the picture is
+/// allocated, rather than once the decoder has filled its rows.
 bool HoldsItsPixels(std::uint64_t iPictureBytes, const StoredLayout& iLayout, PngDecoding& ioDecoding) {
     std::uint64_t compressedBytes = 0;
     ForEachImageDataChunk(ioDecoding.file, [&](std::string_view iData) {
@@ -174,9 +184,10 @@ bool HoldsItsPixels(std::uint64_t iPictureBytes, const StoredLayout& iLayout, Pn
         ioDecoding.image.Refuse("the picture declares more pixels than its compressed data can hold");
         return false;
     }
-    if (iPictureBytes <= kLargePictureBytes)
+    if (iPictureBytes <= kLargePictureBytes + kMostPictureBytesPerCompressedByte * compressedBytes)
         return true;
     const std::uint64_t inflated = InflatedBytes(ioDecoding.file, iLayout.bytes);
+    ioDecoding.bytesInflatedBeforehand = inflated;
     if (inflated >= iLayout.bytes)
         return true;
     ioDecoding.image.RefuseAs([&] {
@@ -234,6 +245,9 @@ KryDecodedImage KryDecodePng(std::string_view iFile) {
     png_set_read_fn(png, &decoding, ReadPngBytes);
     const bool decoded = RunDecoder(png, info, decoding);
     png_destroy_read_struct(&png, &info, nullptr);
+    KryPictureWork::OfThisThread() += {.bytesRead = decoding.position,
+                                       .bytesInflatedBeforehand = decoding.bytesInflatedBeforehand,
+                                       .rowsDecoded = decoding.rowsInflated};
     if (!decoded)
         return KryDecodedImage::Refused(std::move(decoding.image.refusal), decoding.image.isAdvised);
     return std::move(decoding.image);

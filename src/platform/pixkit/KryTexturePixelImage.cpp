@@ -5,6 +5,7 @@
 #include "platform/syskit/KryFiles.h"
 #include "platform/syskit/KryUnicodeString.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -13,26 +14,61 @@
 
 namespace {
 
-constexpr std::size_t kMaxFileSize = std::size_t{1} << 30;
+constexpr std::uint64_t kMostPixelsASide = KryDecodedImage::kMostPixelsASide;
+constexpr std::uint64_t kMostPixels = kMostPixelsASide * kMostPixelsASide;
+
+/// @{
+/// What each format takes at most for the largest picture that is read, before what a file holds beside its pixels.
+/// A bitmap of 32 bits a pixel, with the largest of its headers and of its palettes.
+constexpr std::uint64_t kMostBmpPictureBytes = 14 + 124 + 256 * 4 + kMostPixels * 4;
+/// A PNG of 16 bits in each of four channels, interlaced, so that each row of each of its passes has a filter byte,
+/// stored without compression: deflate's blocks add 5 bytes to each 65,535 and chunks 12 to each, of 8 KiB at least.
+constexpr std::uint64_t kMostPngRowBytes = kMostPixels * 8 + 2 * kMostPixelsASide;
+constexpr std::uint64_t kMostPngPictureBytes = kMostPngRowBytes + kMostPngRowBytes / 256;
+/// A JPEG of four components at two bytes a sample, far more than the finest quality makes of a photo's grain.
+constexpr std::uint64_t kMostJpegPictureBytes = kMostPixels * 4 * 2;
+/// @}
+/// What a file may hold beside its picture: colour profiles, text, thumbnails, and what a camera appends to a photo.
+constexpr std::uint64_t kMostBytesBesideThePicture = 64 * 1024 * 1024;
 
 /// The decoders, known by the first bytes of their files: a name may lie.
 struct Format {
     std::string_view signature;
+    const char* name;
+    std::uint64_t mostBytes;
     KryDecodedImage (*decode)(std::string_view);
 };
 constexpr Format kFormats[] = {
-    {"\x89PNG\r\n\x1A\n", KryDecodePng},
-    {"\xFF\xD8\xFF", KryDecodeJpeg},
-    {"BM", KryDecodeBmp},
+    {"\x89PNG\r\n\x1A\n", "PNG", kMostPngPictureBytes + kMostBytesBesideThePicture, KryDecodePng},
+    {"\xFF\xD8\xFF", "JPEG", kMostJpegPictureBytes + kMostBytesBesideThePicture, KryDecodeJpeg},
+    {"BM", "bitmap", kMostBmpPictureBytes + kMostBytesBesideThePicture, KryDecodeBmp},
 };
+constexpr std::size_t kLongestSignature = 8;
 
-KryDecodedImage Decode(std::string_view iFile) {
-    for (const auto& [signature, decode] : kFormats) {
-        if (iFile.starts_with(signature))
-            return decode(iFile);
+const Format* FormatOf(std::string_view iStart) {
+    for (const Format& format : kFormats) {
+        if (iStart.starts_with(format.signature))
+            return &format;
     }
-    return KryDecodedImage::Refused("it is no PNG, JPEG or BMP picture");
+    return nullptr;
 }
+
+/// Why a file that the system keeps from being read is not read, and what to do about it.
+const char* RefusalOf(KryFileTrouble iTrouble) {
+    switch (iTrouble) {
+    case KryFileTrouble::Missing:
+        return "there is no such file: check the name and the folder, or put the picture there";
+    case KryFileTrouble::NotAFile:
+        return "it is not a regular file: name a picture file, not a folder or a device";
+    case KryFileTrouble::NotPermitted:
+        return "it may not be read: allow the user who runs the program to read it and to open its folders";
+    case KryFileTrouble::None:
+        break;
+    }
+    return "";
+}
+constexpr const char* kUnreadable =
+    "it cannot be read: check the disk or the network drive that holds it, or copy the picture there again";
 
 /// What the user can do about a file that is refused for a reason that does not say so itself.
 std::string_view AdviceOn(const std::string& iRefusal) {
@@ -42,7 +78,8 @@ std::string_view AdviceOn(const std::string& iRefusal) {
 }
 
 /// Tells once why a file is not read, and what to do about it. The same file is the same path with the same content,
-/// so that a file that is written anew, mended or not, is told of again.
+/// so that a file that is written anew, mended or not, is told of again; where the content is not read, what was
+/// seen of it stands for it.
 void ReportRefusal(const KryUnicodeString& iPath, std::string_view iFile, const std::string& iRefusal,
                    bool iIsAdvised) {
     static std::mutex mutex;
@@ -60,11 +97,45 @@ void ReportRefusal(const KryUnicodeString& iPath, std::string_view iFile, const 
     QO_REPORT(KryEscapeControls(report).c_str());
 }
 
+/// The whole file, if it may be a picture; nothing, after a report, otherwise.
+std::optional<std::string> ReadPictureFile(const KryUnicodeString& iPath, const Format*& oFormat) {
+    std::uintmax_t size = 0;
+    if (const KryFileTrouble trouble = KryCheckReadableFile(iPath, size); trouble != KryFileTrouble::None) {
+        ReportRefusal(iPath, RefusalOf(trouble), RefusalOf(trouble), true);
+        return std::nullopt;
+    }
+    const std::optional<std::string> start = KryReadFileStart(iPath, kLongestSignature);
+    if (!start) {
+        ReportRefusal(iPath, kUnreadable, kUnreadable, true);
+        return std::nullopt;
+    }
+    const std::string seen = *start + ' ' + std::to_string(size);
+    oFormat = FormatOf(*start);
+    if (!oFormat) {
+        ReportRefusal(iPath, seen, "it is no PNG, JPEG or BMP picture", false);
+        return std::nullopt;
+    }
+    if (size > oFormat->mostBytes) {
+        ReportRefusal(iPath, seen,
+                      "its " + std::to_string(size) + " bytes are more than any " + oFormat->name + " of " +
+                          std::to_string(kMostPixelsASide) + " x " + std::to_string(kMostPixelsASide) + " pixels takes",
+                      false);
+        return std::nullopt;
+    }
+    std::optional<std::string> file = KryReadFile(iPath, static_cast<std::size_t>(oFormat->mostBytes));
+    if (!file)
+        ReportRefusal(iPath, seen, kUnreadable, true);
+    return file;
+}
+
 QoUnknownPtr<KryPixelImage> Read(const KryUnicodeString& iPath) {
-    const std::optional<std::string> file = KryReadFile(iPath, kMaxFileSize);
+    if (iPath.IsEmpty()) // a search that found nothing: where it looked is not the user's mistake
+        return {};
+    const Format* format = nullptr;
+    const std::optional<std::string> file = ReadPictureFile(iPath, format);
     if (!file)
         return {};
-    KryDecodedImage decoded = Decode(*file);
+    KryDecodedImage decoded = format->decode(*file);
     if (!decoded.pixels || !decoded.refusal.empty()) {
         if (decoded.refusal.empty())
             ReportRefusal(iPath, *file, KryDecodedImage::kNoMemory, false);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -141,13 +140,18 @@ private:
 
 /// Why a path gives no text to read, or nothing.
 Refusal CheckFile(const KryUnicodeString& iPath) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(iPath.Utf8(), error);
-    if (!std::filesystem::exists(status))
+    std::uintmax_t size = 0;
+    switch (KryCheckReadableFile(iPath, size)) {
+    case KryFileTrouble::Missing:
         return "there is no such file";
-    if (!std::filesystem::is_regular_file(status))
+    case KryFileTrouble::NotAFile:
         return "it is not a regular file";
-    if (std::filesystem::file_size(iPath.Utf8(), error) > kMaxFileSize)
+    case KryFileTrouble::NotPermitted:
+        return "it cannot be read";
+    case KryFileTrouble::None:
+        break;
+    }
+    if (size > kMaxFileSize)
         return "it is larger than 16 MiB";
     return {};
 }

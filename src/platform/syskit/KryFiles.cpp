@@ -55,6 +55,34 @@ std::optional<std::string> KryReadFile(const KryUnicodeString& iPath, std::size_
     return content;
 }
 
+KryFileTrouble KryCheckReadableFile(const KryUnicodeString& iPath, std::uintmax_t& oSize) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(iPath.Utf8(), error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        return KryFileTrouble::NotPermitted; // a folder on the way may not be searched
+    if (!std::filesystem::exists(status))
+        return KryFileTrouble::Missing;
+    if (!std::filesystem::is_regular_file(status))
+        return KryFileTrouble::NotAFile;
+    oSize = std::filesystem::file_size(iPath.Utf8(), error);
+    if (error || access(iPath.ConvertToChar(), R_OK) != 0)
+        return KryFileTrouble::NotPermitted;
+    return KryFileTrouble::None;
+}
+
+std::optional<std::string> KryReadFileStart(const KryUnicodeString& iPath, std::size_t iCount) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(iPath.Utf8(), error))
+        return std::nullopt;
+    std::ifstream file(iPath.Utf8(), std::ios::binary);
+    std::string start(iCount, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(iCount));
+    if (file.bad() || (file.fail() && !file.eof()))
+        return std::nullopt;
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    return start;
+}
+
 KryLibStatus KryReplaceFile(const KryUnicodeString& iPath, std::string_view iContent) {
     std::string draftPath = iPath.Utf8() + ".XXXXXX";
     const int draft = mkstemp(draftPath.data());

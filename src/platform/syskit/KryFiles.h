@@ -3,6 +3,7 @@
 #include "platform/syskit/KryUnicodeString.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ KryLibStatus KryCreateDirectory(const KryUnicodeString& iPath);
 
 /// The bytes of a regular file; nothing when it cannot be read or is larger than `iMaxSize`.
 std::optional<std::string> KryReadFile(const KryUnicodeString& iPath, std::size_t iMaxSize);
+
+/// What keeps a file from being read, for a reader that must say so.
+enum class KryFileTrouble { None, Missing, NotAFile, NotPermitted };
+
+/// What keeps the path from being read as a regular file; when nothing does, its size in bytes.
+KryFileTrouble KryCheckReadableFile(const KryUnicodeString& iPath, std::uintmax_t& oSize);
+
+/// As many of the first bytes of a regular file as it has, up to `iCount`; nothing when it cannot be read.
+std::optional<std::string> KryReadFileStart(const KryUnicodeString& iPath, std::size_t iCount);
 
 /// Creates or replaces a file in one step: a failure leaves the old file whole.
 KryLibStatus KryReplaceFile(const KryUnicodeString& iPath, std::string_view iContent);

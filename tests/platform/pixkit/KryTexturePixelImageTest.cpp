@@ -1,6 +1,9 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 
+#include "platform/pixkit/HostilePictures.h"
+#include "platform/pixkit/KryPictureWork.h"
 #include "platform/pixkit/PictureWriters.h"
+#include "platform/pixkit/ReadingCost.h"
 
 #include "support/Checks.h"
 #include "support/Mutations.h"
@@ -9,12 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -29,120 +27,6 @@ constexpr char kPng[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x4
                         "\x00\x02\x08\x02\x00\x00\x00\x16\xe3\x21\x70\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63"
                         "\xf8\xcf\x00\x02\xff\x01\x08\x00\x01\xff\xd9\x90\xbb\x35\x00\x00\x00\x00\x49\x45\x4e\x44"
                         "\xae\x42\x60\x82";
-
-std::string BigEndian(std::uint32_t iValue) {
-    return {static_cast<char>(iValue >> 24), static_cast<char>(iValue >> 16 & 0xFF),
-            static_cast<char>(iValue >> 8 & 0xFF), static_cast<char>(iValue & 0xFF)};
-}
-
-std::string PngChunk(const std::string& iType, const std::string& iData) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : iType + iData) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
-    }
-    return BigEndian(static_cast<std::uint32_t>(iData.size())) + iType + iData + BigEndian(~crc);
-}
-
-/// A zlib stream that stores the bytes without compression; an unfinished one lacks its last block and its sum.
-std::string StoredZlib(const std::string& iBytes, bool iIsFinished = true) {
-    std::string stream("\x78\x01", 2);
-    constexpr std::size_t kMostStored = 65535;
-    for (std::size_t start = 0; start < iBytes.size() || start == 0; start += kMostStored) {
-        const std::string block = iBytes.substr(start, kMostStored);
-        const bool isLast = start + kMostStored >= iBytes.size();
-        if (isLast && !iIsFinished)
-            return stream;
-        const auto size = static_cast<std::uint32_t>(block.size());
-        stream += static_cast<char>(isLast ? 1 : 0) + LittleEndian(size, 2) + LittleEndian(~size, 2) + block;
-        if (iBytes.empty())
-            break;
-    }
-    std::uint32_t low = 1;
-    std::uint32_t high = 0;
-    for (const char byte : iBytes) {
-        low = (low + static_cast<unsigned char>(byte)) % 65521;
-        high = (high + low) % 65521;
-    }
-    return stream + BigEndian(high << 16 | low);
-}
-
-/// A zlib stream, in deflate's fixed codes, of a zero byte and then as many repeats of it, 258 at a time, as its
-/// body has bytes times 1000 / 8: the densest that the fixed codes pack. It is left unfinished.
-std::string RepeatedZeros(std::size_t iBytes) {
-    std::string stream("\x78\x01", 2);
-    std::uint32_t bits = 0;
-    int count = 0;
-    const auto put = [&](std::uint32_t iValue, int iLength, bool iIsHuffman) {
-        for (int bit = 0; bit < iLength; ++bit) {
-            const int shift = iIsHuffman ? iLength - 1 - bit : bit; // codes go highest bit first, numbers lowest
-            bits |= (iValue >> shift & 1) << count;
-            if (++count == 8) {
-                stream += static_cast<char>(bits);
-                bits = 0;
-                count = 0;
-            }
-        }
-    };
-    put(0b011, 3, false);     // the last block, in fixed codes (bits read lowest first: final 1, type 01)
-    put(0b00110000, 8, true); // the literal 0
-    while (stream.size() < iBytes) {
-        put(0b11000101, 8, true); // length 258
-        put(0, 5, true);          // distance 1
-    }
-    return stream;
-}
-
-/// A zlib stream of a zero byte and then repeats of it, 258 at a time, in one block of codes of its own where a repeat
-/// takes two bits: the densest that deflate packs, 1032 bytes a byte of its body, which has that many bytes. It is
-/// left unfinished.
-std::string DenselyRepeatedZeros(std::size_t iBytes) {
-    std::string stream("\x78\x01", 2);
-    std::uint32_t bits = 0;
-    int count = 0;
-    const auto put = [&](std::uint32_t iValue, int iLength, bool iIsHuffman) {
-        for (int bit = 0; bit < iLength; ++bit) {
-            const int shift = iIsHuffman ? iLength - 1 - bit : bit;
-            bits |= (iValue >> shift & 1) << count;
-            if (++count == 8) {
-                stream += static_cast<char>(bits);
-                bits = 0;
-                count = 0;
-            }
-        }
-    };
-    put(0b101, 3, false); // the last block, in codes of its own
-    put(29, 5, false);    // 286 literals and lengths
-    put(0, 5, false);     // one distance
-    put(14, 4, false);    // 18 lengths of the code of lengths, in their order 16, 17, 18, 0, 8, 7, ..., 2, 14, 1
-    for (const int length : {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2})
-        put(static_cast<std::uint32_t>(length), 3, false);
-    // That code: 18, a run of zeros, is 0; the length 1 is 10 and the length 2 is 11.
-    const auto zeros = [&](std::uint32_t iCount) {
-        put(0b0, 1, true);
-        put(iCount - 11, 7, false);
-    };
-    put(0b11, 2, true); // the literal 0 takes two bits
-    zeros(138);
-    zeros(117);
-    put(0b11, 2, true); // so does the end of the block
-    zeros(28);
-    put(0b10, 2, true); // the length 258 takes one
-    put(0b10, 2, true); // and so does the distance 1
-    // The codes: length 258 is 0, the literal 0 is 10, the end 11; the distance 1 is 0.
-    put(0b10, 2, true);
-    while (stream.size() < iBytes)
-        put(0b00, 2, true); // 258 more zeros
-    return stream;
-}
-
-/// A PNG of one image data chunk that holds that zlib stream.
-std::string Png(std::uint32_t iWidth, std::uint32_t iHeight, int iBitDepth, int iColourType, const std::string& iZlib) {
-    const std::string header = BigEndian(iWidth) + BigEndian(iHeight) + static_cast<char>(iBitDepth) +
-                               static_cast<char>(iColourType) + '\0' + '\0' + '\0';
-    return "\x89PNG\r\n\x1A\n" + PngChunk("IHDR", header) + PngChunk("IDAT", iZlib) + PngChunk("IEND", "");
-}
 
 /// A grey PNG of 8 bits whose pixel at (x, y) is x * 16 + y, stored without compression, in row order or interlaced in
 /// the seven passes; a pass without pixels has no rows.
@@ -171,112 +55,6 @@ std::string CountingGreyPng(std::uint32_t iWidth, std::uint32_t iHeight, bool iI
 /// A PNG of 16 bits a channel whose rows, filtered or not, are stored without compression.
 std::string Png16(std::uint32_t iWidth, std::uint32_t iHeight, int iColourType, const std::string& iRows) {
     return Png(iWidth, iHeight, 16, iColourType, StoredZlib(iRows));
-}
-
-std::string JpegSegment(unsigned char iMarker, const std::string& iContent) {
-    const auto length = static_cast<std::uint32_t>(iContent.size() + 2);
-    return std::string{'\xFF', static_cast<char>(iMarker), static_cast<char>(length >> 8),
-                       static_cast<char>(length & 0xFF)} +
-           iContent;
-}
-
-/// A JPEG in grey, or in three components without subsampling, whose Huffman tables have one code of one bit each:
-/// a zero difference of the first coefficient, and the end of the block. A scan of zero bytes thus has four blocks a
-/// byte; a sequential one stops after its first coefficient, a progressive one has only the scan of first
-/// coefficients, unless later scans follow it.
-std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanBytes, int iComponents = 1,
-                 bool iIsProgressive = false, const std::string& iLaterScans = "") {
-    const auto big16 = [](std::uint32_t iValue) {
-        return std::string{static_cast<char>(iValue >> 8), static_cast<char>(iValue & 0xFF)};
-    };
-    std::string frame = '\x08' + big16(iHeight) + big16(iWidth) + static_cast<char>(iComponents);
-    std::string scan(1, static_cast<char>(iComponents));
-    for (int component = 1; component <= iComponents; ++component) {
-        frame += std::string{static_cast<char>(component), '\x11', '\0'};
-        scan += std::string{static_cast<char>(component), '\0'};
-    }
-    scan += iIsProgressive ? std::string(3, '\0') : std::string("\0\x3F\0", 3);
-    std::string oneCode(16, '\0');
-    oneCode[0] = 1;
-    return std::string("\xFF\xD8", 2) + JpegSegment(0xDB, '\0' + std::string(64, '\1')) +
-           JpegSegment(iIsProgressive ? 0xC2 : 0xC0, frame) + JpegSegment(0xC4, '\x00' + oneCode + '\0') +
-           JpegSegment(0xC4, '\x10' + oneCode + '\0') + JpegSegment(0xDA, scan) + std::string(iScanBytes, '\0') +
-           iLaterScans + "\xFF\xD9";
-}
-
-/// Entropy-coded bits, the highest first, with a zero byte after each 0xFF as the format stuffs them; the last byte is
-/// filled with ones.
-class EntropyBits {
-public:
-    void Put(std::uint32_t iValue, int iLength) {
-        for (int bit = iLength - 1; bit >= 0; --bit) {
-            m_byte = static_cast<std::uint8_t>(m_byte << 1 | (iValue >> bit & 1));
-            if (++m_count == 8)
-                Flush();
-        }
-    }
-    std::string Finished() {
-        while (m_count != 0)
-            Put(1, 1);
-        return m_bytes;
-    }
-
-private:
-    void Flush() {
-        m_bytes += static_cast<char>(m_byte);
-        if (m_byte == 0xFF)
-            m_bytes += '\0';
-        m_byte = 0;
-        m_count = 0;
-    }
-    std::string m_bytes;
-    std::uint8_t m_byte = 0;
-    int m_count = 0;
-};
-
-/// A progressive JPEG of 4,096 x 4,096 in colour, of 379 scans and about 110 KB: its first coefficients, then each of
-/// the others of each component in two scans of successive approximation. Each of these skips all 262,144 blocks of its
-/// component in nine runs of blocks at their end, in 16 bytes.
-std::string JpegOfManyScans() {
-    constexpr int kComponents = 3;
-    constexpr std::size_t kBlocks = 4096 / 8 * (4096 / 8);
-    // The codes of the later scans: 0 for a run of 16,384 blocks and 14 more bits, 10 for 8 and 3 more.
-    std::string runCodes(16, '\0');
-    runCodes[0] = 1;
-    runCodes[1] = 1;
-    std::string scans = JpegSegment(0xC4, '\x11' + runCodes + "\xE0\x30");
-    EntropyBits skipAll;
-    for (std::size_t block = 0; block + 8 < kBlocks; block += 32767) {
-        skipAll.Put(0, 1);
-        skipAll.Put(32767 - 16384, 14);
-    }
-    skipAll.Put(0b10, 2);
-    skipAll.Put(0, 3);
-    const std::string skippingData = skipAll.Finished();
-    for (int component = 1; component <= kComponents; ++component) {
-        for (int coefficient = 1; coefficient < 64; ++coefficient) {
-            for (const char approximation : {'\x01', '\x10'}) {
-                const std::string scan{'\x01',
-                                       static_cast<char>(component),
-                                       '\x01',
-                                       static_cast<char>(coefficient),
-                                       static_cast<char>(coefficient),
-                                       approximation};
-                scans += JpegSegment(0xDA, scan) + skippingData;
-            }
-        }
-    }
-    return Jpeg(4096, 4096, kBlocks * kComponents / 8, kComponents, true, scans);
-}
-
-/// Puts bytes right after the start of the image.
-std::string AfterTheStart(const std::string& iFile, const std::string& iBytes) {
-    return iFile.substr(0, 2) + iBytes + iFile.substr(2);
-}
-
-/// A sequential JPEG of one grey whose scan fills it, and no more.
-std::string FlatJpeg(std::uint16_t iWidth, std::uint16_t iHeight) {
-    return Jpeg(iWidth, iHeight, std::size_t{iWidth} / 8 * (iHeight / 8) / 4);
 }
 
 /// How an image editor or a screenshot tool lays out a bitmap of 16 or 32 bits a pixel.
@@ -324,75 +102,6 @@ std::string MaskedBitmap(std::uint32_t iWidth, const MaskedBitmapLayout& iLayout
     const auto headers = static_cast<std::uint32_t>(14 + header.size());
     return "BM" + LittleEndian(headers + static_cast<std::uint32_t>(pixels.size()), 4) + LittleEndian(0, 4) +
            LittleEndian(headers, 4) + header + pixels;
-}
-
-/// What the address sanitizer adds to the memory of a reading: an eighth of what the reading touches, in its records
-/// of each byte, and as much again for what it frees, which it marks.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSanitizersShare = 1.25;
-#else
-constexpr double kSanitizersShare = 1.0;
-#endif
-
-/// What reading a file costs, in a process of its own: the growth of the resident memory at its peak, in MiB, the
-/// time, in seconds, and whether it gave an image.
-struct Cost {
-    double mebibytes = -1.0;
-    double seconds = -1.0;
-    bool isRead = false;
-    std::array<char, 512> report{}; ///< the beginning of what was reported, if anything
-};
-
-long StatusField(std::string_view iName) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with(iName))
-            return std::stol(line.substr(iName.size()));
-    }
-    return -1;
-}
-
-/// A limit of the address space for the reading, in MiB above what the process has mapped; none when negative.
-Cost CostOfReading(const std::filesystem::path& iPath, long iMostMebibytes = -1) {
-    std::array<int, 2> channel{};
-    if (pipe(channel.data()) != 0)
-        return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (iMostMebibytes >= 0) {
-            const rlim_t limit = static_cast<rlim_t>(StatusField("VmSize:") + iMostMebibytes * 1024) * 1024;
-            const rlimit space{limit, limit};
-            setrlimit(RLIMIT_AS, &space);
-        }
-        // Resets the peak to what is resident now; where that is not allowed, the peak counts from the peak before.
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long before = std::max(StatusField("VmRSS:"), StatusField("VmHWM:"));
-        const auto start = std::chrono::steady_clock::now();
-        Cost cost;
-        try {
-            const CapturedChecks checks;
-            cost.isRead = KryTexturePixelImage::ReadImage(iPath.string()) != nullptr;
-            if (!checks.Texts().empty())
-                checks.Texts()[0].copy(cost.report.data(), cost.report.size() - 1);
-        } catch (...) { // escaped: reported as no cost at all
-            std::_Exit(1);
-        }
-        cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cost.mebibytes = static_cast<double>(StatusField("VmHWM:") - before) / 1024;
-        const bool isWritten = write(channel[1], &cost, sizeof cost) == sizeof cost;
-        std::_Exit(isWritten ? 0 : 1);
-    }
-    close(channel[1]);
-    Cost cost;
-    if (child < 0 || read(channel[0], &cost, sizeof cost) != sizeof cost)
-        cost = {};
-    close(channel[0]);
-    int status = 0;
-    if (child > 0)
-        waitpid(child, &status, 0);
-    return cost;
 }
 
 std::vector<int> PixelsOf(const QoUnknownPtr<KryPixelImage>& iImage) {
@@ -865,9 +574,101 @@ TEST(TextureImage, ThatBreaksALimitIsRefusedWithWhatToDoInstead) {
     }
 }
 
-TEST(TextureImage, IsNullWithoutAReportForAMissingFile) {
+TEST(TextureImage, ThatIsMissingOrNoFileOrTooLargeForItsFormatIsToldOnceWithItsPath) {
+    const std::filesystem::path tooLarge = WriteTestFile("large.bmp", "BM");
+    std::filesystem::resize_file(tooLarge, std::uintmax_t{3} << 30); // without its blocks on the disk
+    const struct {
+        const char* what;
+        std::string path;
+        std::string refusal;
+    } refused[] = {
+        {"a missing file", (TestDirectory() / "missing.png").string(),
+         "there is no such file: check the name and the folder, or put the picture there"},
+        {"a file in a missing folder", (TestDirectory() / "nowhere/missing.png").string(),
+         "there is no such file: check the name and the folder, or put the picture there"},
+        {"a folder", TestDirectory().string(),
+         "it is not a regular file: name a picture file, not a folder or a device"},
+        {"a device", "/dev/zero", "it is not a regular file: name a picture file, not a folder or a device"},
+        {"a bitmap larger than the largest picture that it holds", tooLarge.string(),
+         "its 3221225472 bytes are more than any bitmap of 16384 x 16384 pixels takes; save it again as a PNG, a JPEG "
+         "or an uncompressed bitmap, or replace it"},
+    };
+    for (const auto& [what, path, refusal] : refused) {
+        const CapturedChecks checks;
+        EXPECT_FALSE(KryTexturePixelImage::GetImage(path)) << what;
+        EXPECT_FALSE(KryTexturePixelImage::ReadImage(path)) << what;
+        EXPECT_EQ(checks.Texts(), std::vector<std::string>{"Image not read: " + path + ": " + refusal}) << what;
+    }
+    EXPECT_LT(CostOfReading(tooLarge).mebibytes, 8.0 * kSanitizersShare) << "refused before it is read";
+
+    // A search that found nothing gives no path.
+    const CapturedChecks checks;
     EXPECT_FALSE(KryTexturePixelImage::GetImage(""));
-    EXPECT_FALSE(KryTexturePixelImage::GetImage((TestDirectory() / "missing.png").string()));
+    EXPECT_TRUE(checks.Texts().empty());
+}
+
+TEST(TextureImage, ReadsTheLargestTextureAsABitmapOfThirtyTwoBits) {
+    // As paint and texture tools write one: 1 GiB of pixels after 54 bytes of headers, the bottom row first. Its
+    // bottom left pixel is red and its top right one blue; the rest is black.
+    constexpr std::uint32_t kSide = 16384;
+    constexpr std::uint64_t kPixelBytes = std::uint64_t{kSide} * kSide * 4;
+    const std::string headers = Bitmap(kSide, kSide, 32, "", "");
+    ASSERT_EQ(headers.size(), 54U);
+    const std::filesystem::path path = WriteTestFile("largest.bmp", headers + LittleEndian(0x00FF0000, 4));
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(headers.size() + kPixelBytes - 4));
+        file << LittleEndian(0x000000FF, 4);
+    }
+    ASSERT_EQ(std::filesystem::file_size(path), (std::uint64_t{1} << 30) + 54);
+
+    const ReadingCost cost = CostOfReading(path, -1, [&](const KryPixelImage& iImage) {
+        const std::span<const std::uint8_t> pixels = iImage.GetPixels();
+        const std::vector<int> corners{pixels[0],
+                                       pixels[1],
+                                       pixels[2],
+                                       pixels[3],
+                                       pixels[pixels.size() - 4],
+                                       pixels[pixels.size() - 3],
+                                       pixels[pixels.size() - 2],
+                                       pixels.back()};
+        return iImage.GetWidth() == static_cast<int>(kSide) && iImage.GetHeight() == static_cast<int>(kSide) &&
+               corners == std::vector<int>{255, 0, 0, 255, 0, 0, 255, 255};
+    });
+    EXPECT_TRUE(cost.isRead) << cost.report.data();
+    EXPECT_TRUE(cost.isAsExpected);
+    EXPECT_EQ(cost.work.rowsDecoded, kSide);
+}
+
+TEST(TextureImage, InflatesALargePngOnceAndACutOneOnlyAsFarAsItsRowsGo) {
+    // Above 64 MiB decoded, from a photo of a few times less.
+    constexpr int kSide = 4200;
+    const PhotoLike photo(kSide, kSide, 8);
+    const RowWriter rows = [&](int iRow, std::uint8_t* oRgb) { photo.Row(iRow, oRgb); };
+    const std::string file = WritePng(kSide, kSide, {}, rows);
+
+    const KryPictureWork before = KryPictureWork::OfThisThread();
+    const QoUnknownPtr<KryPixelImage> image = Read(file);
+    const KryPictureWork after = KryPictureWork::OfThisThread();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(MeanDifference(kSide, kSide, rows, image->GetPixels()), 0.0);
+    EXPECT_EQ(after.bytesInflatedBeforehand, before.bytesInflatedBeforehand) << "inflated beforehand";
+    EXPECT_EQ(after.rowsDecoded - before.rowsDecoded, std::uint64_t{kSide});
+
+    // Its picture's memory is touched as its rows arrive: those that never come cost nothing.
+    constexpr double kPictureMebibytes = double{kSide} * kSide * 4 / (1 << 20);
+    const std::string half = file.substr(0, file.size() / 2);
+    const std::filesystem::path path = WriteTestFile("cut.png", half);
+    const ReadingCost cut = CostOfReading(path);
+    EXPECT_FALSE(cut.isRead);
+    EXPECT_EQ(cut.work.bytesInflatedBeforehand, 0U);
+    EXPECT_NEAR(static_cast<double>(cut.work.rowsDecoded), kSide / 2.0, kSide / 10.0);
+    EXPECT_GE(cut.mebibytes, 0.0);
+    EXPECT_LT(cut.mebibytes,
+              (static_cast<double>(half.size()) / (1 << 20) + 0.6 * kPictureMebibytes + 8.0) * kSanitizersShare);
+    EXPECT_EQ(std::string_view(cut.report.data()),
+              "Image not read: " + path.string() +
+                  ": the file ends early; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it");
 }
 
 TEST(TextureImage, RefusesEveryTruncationOfAPicture) {
@@ -901,59 +702,28 @@ TEST(TextureImage, ThatIsDamagedTakesNeitherEndlessTimeNorMemory) {
     }
 }
 
-TEST(TextureImage, ThatIsHostileIsReadOrRefusedWithinASecondAndRefusedWithinAHundredMegabytes) {
-    // A progressive picture's coefficients are held while its scans are read: those of 4,096 x 4,096 in colour, which
-    // a file refused after its first scan has filled, take 96 MiB alone.
-    constexpr double kHundredMegabytes = 100;
-    // Read, it takes its pixels and, while they are made, its coefficients: 64 and 96 MiB.
-    constexpr double kOnlyFirstCoefficientsRead = 64 + 96 + 8;
-    const std::string onlyFirstCoefficients = Jpeg(4096, 4096, 4096 / 8 * 4096 / 8 * 3 / 8, 3, true);
-    const std::string rgbaRows(60 * 1024, '\0');
-    const struct {
-        const char* what;
-        std::string file;
-        bool isRead;
-        double mostMebibytes;
-    } hostile[] = {
-        {"a PNG of 24,000 x 24,000 with 60 KB of pixels", Png(24000, 24000, 8, 6, StoredZlib(rgbaRows, false)), false,
-         kHundredMegabytes},
-        {"a PNG of 16,384 x 16,384 with 1 MB of pixels",
-         Png(16384, 16384, 8, 6, StoredZlib(std::string(1000 * 1000, '\0'), false)), false, kHundredMegabytes},
-        {"a PNG of 16,384 x 16,384 in one bit whose 200 KB of repeats would fill it",
-         Png(16384, 16384, 1, 0, RepeatedZeros(200 * 1024)), false, kHundredMegabytes},
-        {"a PNG of 16,384 x 16,384 whose 1 MB of repeats would fill a sixth of it",
-         Png(16384, 16384, 8, 6, RepeatedZeros(1000 * 1000)), false, kHundredMegabytes},
-        {"a PNG of 16,384 x 16,384 whose 1 MB of repeats in two bits would fill it",
-         Png(16384, 16384, 8, 6, DenselyRepeatedZeros(1000 * 1000)), false, kHundredMegabytes},
-        {"a JPEG of 24,000 x 24,000 with 60 KB of data", Jpeg(24000, 24000, 60 * 1024), false, kHundredMegabytes},
-        {"a JPEG of 65,500 x 65,500 with 430 KB of data", Jpeg(65500, 65500, 430 * 1024), false, kHundredMegabytes},
-        {"a JPEG of 16,384 x 16,384 whose data fills half of it", Jpeg(16384, 16384, 512 * 1024), false,
-         kHundredMegabytes},
-        {"a progressive JPEG of 4,096 x 4,096 in colour with only its first coefficients", onlyFirstCoefficients, true,
-         kOnlyFirstCoefficientsRead},
-        {"the same after a marker without a length", AfterTheStart(onlyFirstCoefficients, "\xFF\x01"), true,
-         kOnlyFirstCoefficientsRead},
-        {"the same after a restart marker", AfterTheStart(onlyFirstCoefficients, "\xFF\xD0"), true,
-         kOnlyFirstCoefficientsRead},
-        {"a progressive JPEG of 4,096 x 4,096 in colour with 379 scans", JpegOfManyScans(), false, kHundredMegabytes},
-    };
-
-    for (const auto& [what, file, isRead, mostMebibytes] : hostile) {
-        ASSERT_LE(file.size(), 1U << 20) << what;
-        const std::filesystem::path path = WriteTestFile("hostile", file);
-        const Cost cost = CostOfReading(path);
-        EXPECT_EQ(cost.isRead, isRead) << what;
-        EXPECT_GE(cost.mebibytes, 0.0) << what << ": the reading failed";
-        EXPECT_LT(cost.mebibytes, mostMebibytes * kSanitizersShare) << what;
-        EXPECT_LT(cost.seconds, 1.0) << what;
-        if (!isRead) {
+TEST(TextureImage, ThatIsHostileIsReadOrRefusedWithinItsRowsAndAHundredMegabytes) {
+    // Each scan of a JPEG goes over every block of its components again.
+    constexpr std::uint64_t kMostScans = 100 + 1;
+    for (const HostilePicture& hostile : HostilePictures()) {
+        SCOPED_TRACE(hostile.what);
+        ASSERT_LE(hostile.file.size(), 1U << 20);
+        const std::filesystem::path path = WriteTestFile("hostile", hostile.file);
+        const ReadingCost cost = CostOfReading(path);
+        EXPECT_EQ(cost.isRead, hostile.isRead);
+        EXPECT_GE(cost.mebibytes, 0.0) << "the reading failed";
+        EXPECT_LT(cost.mebibytes, hostile.mostMebibytes * kSanitizersShare);
+        EXPECT_LE(cost.work.rowsDecoded, hostile.mostRows);
+        EXPECT_LE(cost.work.bytesRead, hostile.mostBytesRead);
+        EXPECT_LE(cost.work.scans, kMostScans);
+        if (!hostile.isRead) {
             EXPECT_TRUE(std::string_view(cost.report.data()).starts_with("Image not read: " + path.string() + ": "))
                 << cost.report.data();
         }
     }
 }
 
-TEST(TextureImage, IgnoresWithinAHundredMegabytesAndASecondWhatAPngHoldsAfterItsRows) {
+TEST(TextureImage, IgnoresWhatAPngHoldsAfterItsRows) {
     // After the last row, the decoder would inflate the rest of the stream, here up to a gigabyte.
     const struct {
         const char* what;
@@ -965,14 +735,7 @@ TEST(TextureImage, IgnoresWithinAHundredMegabytesAndASecondWhatAPngHoldsAfterIts
         {"a few rows followed by a little", Png(3, 2, 8, 0, StoredZlib(std::string(3 * 4 * 2, '\0'))), 3},
     };
     for (const auto& [what, file, side] : followed) {
-        ASSERT_LE(file.size(), 1U << 20) << what;
-        const std::filesystem::path path = WriteTestFile("followed.png", file);
-        const Cost cost = CostOfReading(path);
-        EXPECT_TRUE(cost.isRead) << what;
-        EXPECT_LT(cost.mebibytes, 95.0) << what;
-        EXPECT_LT(cost.seconds, 1.0) << what;
-
-        const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(path.string());
+        const QoUnknownPtr<KryPixelImage> image = Read(file);
         ASSERT_TRUE(image) << what;
         EXPECT_EQ(image->GetWidth(), side) << what;
         EXPECT_EQ(image->GetHeight(), side == 3 ? 2 : side) << what;
@@ -994,17 +757,17 @@ TEST(TextureImage, ThatIsLargeCostsItsSizeOnceAndAtMostANullWithoutMemory) {
     EXPECT_TRUE(std::ranges::all_of(image->GetPixels().subspan(0, 4096 * 4),
                                     [](std::uint8_t iByte) { return iByte == 128 || iByte == 255; }));
 
-    const Cost cost = CostOfReading(path);
+    const ReadingCost cost = CostOfReading(path);
     EXPECT_TRUE(cost.isRead);
     EXPECT_LT(cost.mebibytes, 64.0 * 1.5);
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // they map their own memory
     EXPECT_TRUE(CostOfReading(path, 64 + 32).isRead) << "read within once its size and a half";
-    const Cost withoutMemory = CostOfReading(path, 32);
+    const ReadingCost withoutMemory = CostOfReading(path, 32);
     EXPECT_FALSE(withoutMemory.isRead);
-    EXPECT_GE(withoutMemory.seconds, 0.0) << "something escaped";
+    EXPECT_GE(withoutMemory.mebibytes, 0.0) << "something escaped";
 
     // Progressive, it takes its coefficients as well: 32 MiB more.
-    const Cost progressive =
+    const ReadingCost progressive =
         CostOfReading(WriteTestFile("progressive.jpg", Jpeg(4096, 4096, 4096 / 8 * (4096 / 8) / 8, 1, true)), 32);
     EXPECT_FALSE(progressive.isRead);
     EXPECT_TRUE(std::string_view(progressive.report.data())

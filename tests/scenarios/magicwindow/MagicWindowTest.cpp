@@ -109,9 +109,16 @@ TEST_F(MagicWindow, StoresItsSettingsWhenTheProcessEndsWhileItIsActive) {
 TEST_F(MagicWindow, ValidatesThatItsSourceOpens) {
     EXPECT_EQ(window->Validate(), S_OK);
     EXPECT_EQ(window->GetCameraFocalLength(), -1.0) << "the devices are closed again";
-    for (const char* type : {QoImageSourceType::kFile, QoImageSourceType::kDirectory, "Telescope"}) {
+    for (const char* type : {QoImageSourceType::kDirectory, "Telescope"}) {
         window->SetImageSource(type, "missing");
         EXPECT_EQ(window->Validate(), E_FAIL) << type;
+    }
+    {
+        // Not where it is named, nor among the installation's textures: told by the name that it was given.
+        const ExpectedChecks checks{
+            "Image not read: missing: there is no such file: check the name and the folder, or put the picture there"};
+        window->SetImageSource(QoImageSourceType::kFile, "missing");
+        EXPECT_EQ(window->Validate(), E_FAIL);
     }
 
     StartTracking();

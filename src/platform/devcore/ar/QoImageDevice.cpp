@@ -61,9 +61,14 @@ private:
 class QoImageFileCapture final : public QoImageDevice {
 public:
     static QoIImageDevice_var Open(const QoImageDeviceConfiguration& iConfiguration) {
+        // A file that is not where it is named is looked for among the installation's textures; found in neither
+        // place, it is told by the name that it was given.
         KryUnicodeString path = iConfiguration.GetImageSourceName();
-        if (KryFileAccess(path, KryAccessMode::Exists) != KryLibSuccess)
-            path = KryFindInstalledFile("resources/graphic/textures/" + path);
+        if (KryFileAccess(path, KryAccessMode::Exists) != KryLibSuccess) {
+            if (KryUnicodeString installed = KryFindInstalledFile("resources/graphic/textures/" + path);
+                !installed.IsEmpty())
+                path = std::move(installed);
+        }
         const QoUnknownPtr<KryPixelImage> image = KryTexturePixelImage::ReadImage(path);
         return image ? qoMake<QoImageFileCapture>(iConfiguration, image) : nullptr;
     }
