@@ -6,9 +6,11 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -35,6 +37,24 @@ constexpr double kArithmeticMostBytesPerFileByte = 64.0;
 
 constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
 
+/// @{
+/// The markers that the reading of the scans looks for. A 0xFF of the coded data is followed by a zero; one or more
+/// 0xFF may fill the space before a marker.
+constexpr unsigned char kMarker = 0xFF;
+constexpr unsigned char kStuffedZero = 0x00;
+constexpr unsigned char kTemporary = 0x01;
+constexpr unsigned char kFirstRestart = 0xD0; ///< up to the eighth, 0xD7
+constexpr unsigned char kStartOfImage = 0xD8;
+constexpr unsigned char kEndOfImage = 0xD9;
+/// @}
+
+/// The warnings after which the picture is whole: bytes between segments, which some cameras and editors leave and the
+/// decoder skips, and a JFIF revision that it does not know, whose file it reads as any other.
+constexpr int kHarmlessWarnings[] = {JWRN_EXTRANEOUS_DATA, JWRN_JFIF_MAJOR};
+
+constexpr const char* kEndsEarly = "the JPEG file ends early, as an interrupted download or copy leaves it: fetch it "
+                                   "again, or save it again from the program that made it";
+
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
 struct JpegDecoding {
@@ -49,6 +69,10 @@ struct JpegDecoding {
     /// in a progressive file, and the bytes that reading the file takes.
     bool hasSeveralScans = false;
     double bytesToRead = 0.0;
+    /// Once the header is read: the bytes of the picture, up to and with its end-of-image marker, and of those the
+    /// bytes of its scans, from the data of the first. Nothing after the marker is the picture's.
+    std::size_t pictureBytes = 0;
+    std::size_t scanBytes = 0;
 };
 
 JpegDecoding& DecodingOf(j_common_ptr iInfo) {
@@ -63,6 +87,8 @@ JpegDecoding& DecodingOf(j_common_ptr iInfo) {
     JpegDecoding& decoding = DecodingOf(iInfo);
     if (iInfo->err->msg_code == JERR_OUT_OF_MEMORY || iInfo->err->msg_code == JERR_NO_BACKING_STORE) {
         decoding.image.Refuse(KryDecodedImage::kNoMemory);
+    } else if (iInfo->err->msg_code == JWRN_JPEG_EOF) {
+        decoding.image.Refuse(kEndsEarly, true);
     } else {
         char message[JMSG_LENGTH_MAX] = {};
         (*iInfo->err->format_message)(iInfo, message);
@@ -71,11 +97,10 @@ JpegDecoding& DecodingOf(j_common_ptr iInfo) {
     Stop(decoding);
 }
 
-/// A warning is that the decoder has to guess at what the file lacks, such as the rows after a premature end, which it
-/// would fill with grey: the file is refused. Bytes between segments, which some cameras and editors leave, are only
-/// skipped, and the picture is whole. Traces are not shown.
+/// Any other warning is that the decoder has to guess at what the file lacks, such as the rows after a premature end,
+/// which it would fill with grey: the file is refused. Traces are not shown.
 void OnJpegMessage(j_common_ptr iInfo, int iLevel) {
-    if (iLevel < 0 && iInfo->err->msg_code != JWRN_EXTRANEOUS_DATA)
+    if (iLevel < 0 && std::ranges::find(kHarmlessWarnings, iInfo->err->msg_code) == std::end(kHarmlessWarnings))
         OnJpegError(iInfo);
 }
 
@@ -111,22 +136,69 @@ double DecodedBytes(const JpegDecoding& iDecoding) {
     return pixels * KryDecodedImage::kChannels + coefficients;
 }
 
-/// Whether the data of the scans, all that follows the header of the first, could hold every block that the header
-/// declares; refused otherwise, before anything is allocated.
+/// Where the end-of-image marker ends, found from iFrom, in the coded data of a scan, as the decoder finds it: the
+/// first marker after a 0xFF that is neither stuffed nor a restart. The segments between the scans, such as the tables
+/// and headers of the next, are passed over by their lengths, as the decoder reads them, so that their content is no
+/// marker. None when the file ends before.
+std::optional<std::size_t> EndOfPicture(std::string_view iFile, std::size_t iFrom) {
+    std::size_t at = iFrom;
+    while (true) {
+        at = iFile.find(static_cast<char>(kMarker), at);
+        if (at != std::string_view::npos)
+            at = iFile.find_first_not_of(static_cast<char>(kMarker), at);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        const auto marker = static_cast<unsigned char>(iFile[at++]);
+        if (marker == kEndOfImage)
+            return at;
+        const bool standsAlone =
+            marker == kStuffedZero || marker == kTemporary || (marker >= kFirstRestart && marker <= kStartOfImage);
+        if (standsAlone)
+            continue;
+        // A length counts its own two bytes; the decoder passes over a shorter one, and refuses it where it matters.
+        if (iFile.size() - at < 2)
+            return std::nullopt;
+        const std::size_t length =
+            std::size_t{static_cast<unsigned char>(iFile[at])} << 8 | static_cast<unsigned char>(iFile[at + 1]);
+        at += std::max<std::size_t>(length, 2);
+        if (at > iFile.size())
+            return std::nullopt;
+    }
+}
+
+/// Whether the picture is whole, with its end-of-image marker after the header of its first scan, where the decoder
+/// stands; refused otherwise, as a download that breaks off leaves it, before anything is allocated. The decoder is
+/// then given the picture alone: what follows, such as the video that some phones append, is not read.
+bool EndsWithItsMarker(JpegDecoding& ioDecoding) {
+    jpeg_source_mgr& source = *ioDecoding.info.src;
+    const std::size_t scanStart = ioDecoding.file.size() - source.bytes_in_buffer;
+    const std::optional<std::size_t> end = EndOfPicture(ioDecoding.file, scanStart);
+    if (!end) {
+        ioDecoding.image.Refuse(kEndsEarly, true);
+        return false;
+    }
+    ioDecoding.pictureBytes = *end;
+    ioDecoding.scanBytes = *end - scanStart;
+    source.bytes_in_buffer = ioDecoding.scanBytes;
+    return true;
+}
+
+/// Whether the data of the scans, all that follows the header of the first up to the end of the picture, could hold
+/// every block that the header declares; refused otherwise, before anything is allocated.
 bool HoldsItsBlocks(JpegDecoding& ioDecoding) {
     jpeg_decompress_struct& info = ioDecoding.info;
     const double blocks = BlocksOf(info);
-    const auto dataBytes = static_cast<double>(info.src->bytes_in_buffer);
+    const auto dataBytes = static_cast<double>(ioDecoding.scanBytes);
     if (info.arith_code) {
         const double cost = ioDecoding.bytesToRead;
         if (cost <= kArithmeticAlwaysAffordableBytes ||
-            cost <= kArithmeticMostBytesPerFileByte * static_cast<double>(ioDecoding.file.size()))
+            cost <= kArithmeticMostBytesPerFileByte * static_cast<double>(ioDecoding.pictureBytes))
             return true;
         ioDecoding.image.RefuseAs(
             [&] {
                 return "the arithmetic-coded JPEG takes " +
-                       std::to_string(static_cast<long>(cost / kBytesPerMebibyte)) + " MiB to read, from a file of " +
-                       std::to_string(ioDecoding.file.size()) +
+                       std::to_string(static_cast<long>(cost / kBytesPerMebibyte)) +
+                       " MiB to read, from a picture of " + std::to_string(ioDecoding.pictureBytes) +
                        " bytes, and such a coding does not show whether it holds them: save it again as an ordinary "
                        "(Huffman-coded) JPEG or as a PNG";
             },
@@ -186,7 +258,8 @@ bool RunDecoder(JpegDecoding& ioDecoding) {
     ioDecoding.bytesToRead = DecodedBytes(ioDecoding);
 
     KryDecodedImage& image = ioDecoding.image;
-    if (!image.Admits(info.image_width, info.image_height) || !HoldsItsBlocks(ioDecoding))
+    if (!image.Admits(info.image_width, info.image_height) || !EndsWithItsMarker(ioDecoding) ||
+        !HoldsItsBlocks(ioDecoding))
         return false;
     const bool isCmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;

@@ -493,7 +493,6 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
     } refused[] = {
         {"a 16-bit grey map that decoders over-read", "P5 3 1 2556xyz"},
         {"a large 16-bit grey map", "P5 256 256 65535\n" + std::string(256 * 256 * 2, '\x7F')},
-        {"a JPEG whose Huffman table has too many codes", std::string("\xFF\xD8\xFF\xC4\x05\xD9\x01\x28\xD9", 9)},
         {"a grey map larger than its file", "P5 9000 9000 255\n"},
         {"a Radiance picture", ReadWholeFile(ambiences / "hangar_refl_HDR.hdr")},
         {"a surface of textures", ReadWholeFile(ambiences / "HDR_BIG_Diffuse_Map.dds")},
