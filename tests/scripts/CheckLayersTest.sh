@@ -50,7 +50,11 @@ build() {
         printf 'build src/selection/CMakeFiles/pelorn_selection.dir/selection.o: cxx %s\n' "$selection"
     } >"$scratch/build/build.ninja"
     ninja -C "$scratch/build" >/dev/null
-    if [[ $1 == relative ]] && ! ninja -C "$scratch/build" -t deps | grep -q '^    \.\./src/'; then
+    # The record is read whole before it is searched: "grep -q" would stop at the first match, and ninja, still
+    # writing its lines into the closed pipe, would fail the pipeline.
+    local recorded
+    recorded=$(ninja -C "$scratch/build" -t deps)
+    if [[ $1 == relative ]] && ! grep -q '^    \.\./src/' <<<"$recorded"; then
         fail "the build under ccache's base directory recorded no path relative to its folder"
     fi
 }

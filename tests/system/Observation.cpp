@@ -55,6 +55,11 @@ bool IsFinite(const VisFrustum& iFrustum) {
     return std::isfinite(left + right + bottom + top + nearDistance + farDistance);
 }
 
+bool HasDepthAndWindow(const VisFrustum& iFrustum) {
+    const auto& [left, right, bottom, top, nearDistance, farDistance] = iFrustum;
+    return nearDistance > 0.0 && farDistance > nearDistance && left < right && bottom < top;
+}
+
 MatrixInspector::MatrixInspector(Stage& ioStage) : m_stage(ioStage) {
     m_stage.Viewer().SetRenderer(this);
     m_model = ShownUnder(*m_stage.Viewer().GetMain3DViewpoint()->GetBag()).back().rep;
@@ -79,6 +84,8 @@ void MatrixInspector::Render(const VisView& iView) {
         m_fault = "the camera of display " + std::to_string(iView.display) + " is not finite";
     else if (!IsFinite(iView.frustum))
         m_fault = "the frustum of display " + std::to_string(iView.display) + " is not finite";
+    else if (!HasDepthAndWindow(iView.frustum))
+        m_fault = "the frustum of display " + std::to_string(iView.display) + " has no depth or no window";
 
     // The other views show the same reps.
     if (!std::exchange(m_isFirstView, false))

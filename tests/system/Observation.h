@@ -26,6 +26,8 @@ struct ShownText {
 std::vector<ShownText> TextsShownOn(const Stage& iStage);
 
 bool IsFinite(const VisFrustum& iFrustum);
+/// A renderer can draw through it: near > 0, far > near, left < right and bottom < top.
+bool HasDepthAndWindow(const VisFrustum& iFrustum);
 
 /// For as long as it lives, it is the stage's renderer, and looks at every matrix that it is given. Make it before the
 /// scenario is activated, while the scene holds only the host's model.
@@ -35,7 +37,7 @@ public:
     MatrixInspector(const MatrixInspector&) = delete;
     ~MatrixInspector() override;
 
-    /// Of the model as it stands, and of all cameras and reps drawn so far.
+    /// Of the model as it stands, and of all cameras and reps drawn so far; each frustum has depth and a window too.
     testing::AssertionResult AllAreFinite() const;
     /// How often the first view of a draw has differed from that of the draw before.
     int ViewChanges() const { return m_viewChanges; }

@@ -10,6 +10,18 @@ constexpr double kSceneClearance = 1.05;
 /// The closest that a fitted near plane comes, as a part of the focus distance; depth would be too coarse otherwise.
 constexpr double kClosestNearRatio = 0.01;
 
+/// Planes that a renderer can use: the near one beyond the eye, the far one beyond the near one.
+KryNearFar WithDepth(KryNearFar iPlanes, double iFocus) {
+    if (iPlanes.nearDistance <= 0.0F) {
+        // A camera focused on its own eye still keeps its near plane off it.
+        const double focus = iFocus > 0.0 ? iFocus : 1.0;
+        iPlanes.nearDistance = static_cast<float>(focus * kClosestNearRatio);
+    }
+    if (iPlanes.farDistance <= iPlanes.nearDistance)
+        iPlanes.farDistance = iPlanes.nearDistance * kVisEmptyDepthRatio;
+    return iPlanes;
+}
+
 } // namespace
 
 Kry3DViewpoint::Kry3DViewpoint(const Kry3DViewpoint& iOther)
@@ -81,6 +93,10 @@ KryNearFar Kry3DViewpoint::FitToScene(const Kry3DBoundingSphere& iScene) const {
 }
 
 KryNearFar Kry3DViewpoint::ComputeNearFar(const Kry3DBoundingSphere& iScene) const {
+    return WithDepth(ClippedNearFar(iScene), std::abs(m_camera.focus));
+}
+
+KryNearFar Kry3DViewpoint::ClippedNearFar(const Kry3DBoundingSphere& iScene) const {
     if (m_clipping.isExplicit)
         return m_clipping.explicitDistances;
 
@@ -96,8 +112,7 @@ KryNearFar Kry3DViewpoint::ComputeNearFar(const Kry3DBoundingSphere& iScene) con
         nearDistance = std::min(nearDistance, m_clipping.range->nearDistance);
         farDistance = std::max(farDistance, m_clipping.range->farDistance);
     }
-    nearDistance = std::max(nearDistance, m_clipping.minimumNear);
-    return {nearDistance, std::max(farDistance, nearDistance)};
+    return {std::max(nearDistance, m_clipping.minimumNear), farDistance};
 }
 
 VisFrustum Kry3DViewpoint::WindowAt(double iDistance, const VisViewport& iViewport) const {

@@ -99,7 +99,8 @@ public:
     /// Makes the explicit distances those that fit the scene now.
     void SetNearFar();
 
-    /// The planes between which the viewpoint's scene is drawn.
+    /// The planes between which the viewpoint's scene is drawn. The far one lies beyond the near one, and that beyond
+    /// the eye: where the clipping or the scene would leave no depth, the far plane lies at twice the near distance.
     KryNearFar GetNearFar() const { return ComputeNearFar(m_bag->GetBoundingElement()); }
     /// @param iScene the bounds of what is drawn, which for a stereo viewpoint are its master's
     VisFrustum ComputeFrustum(const VisViewport& iViewport, const Kry3DBoundingSphere& iScene) const;
@@ -150,7 +151,10 @@ private:
     };
 
     KryNearFar FitToScene(const Kry3DBoundingSphere& iScene) const;
+    /// The far plane lies beyond the near one, and that beyond the eye, whatever the scene and the clipping.
     KryNearFar ComputeNearFar(const Kry3DBoundingSphere& iScene) const;
+    /// As the clipping settings put them, which may leave no depth between them.
+    KryNearFar ClippedNearFar(const Kry3DBoundingSphere& iScene) const;
     /// The sides of the picture at a distance from the eye, which becomes the result's near distance.
     VisFrustum WindowAt(double iDistance, const VisViewport& iViewport) const;
 

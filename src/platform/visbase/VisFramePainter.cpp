@@ -6,8 +6,6 @@
 #include "platform/visbase/QoVPAlgoRepository.h"
 #include "platform/visbase/multipipe/VisMultipipeData.h"
 
-#include <cmath>
-
 namespace {
 
 Kry3DBoundingSphere SceneBounds(const VisView& iView) {
@@ -42,21 +40,14 @@ bool AimByAlgorithm(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     const auto algo = QoVPAlgoRepository::Instance()->FindMatrixAlgo(ioView.window->GetLetter(), ioView.eye);
     if (!algo)
         return false;
+    // Planes that coincide are given depth. A window that a renderer could not draw through counts as no result: the
+    // eye's camera shows its last view instead.
     QoVPMatrixResult result = ComputeAround(*algo, iScene);
-    // A scene with nothing in it has no bounds. Where the algorithm's own clipping leaves its planes apart, they stay;
-    // where they would coincide, they are fitted, as a viewpoint fits them, to the sphere about the camera's target
-    // that reaches the eye.
-    if (result.valid && !iScene.IsBounded() && result.frustum.farDistance <= result.frustum.nearDistance) {
-        const Kry3DViewpoint* const camera = CameraOf(ioView);
-        const Kry3DViewpoint& aim = camera ? *camera : *ioView.viewpoint;
-        const QoVPMatrixResult around =
-            ComputeAround(*algo, {aim.GetTargetPosition(), std::abs(aim.GetFocusDistance())});
-        if (around.valid)
-            result = around;
-    }
-    if (result.valid)
-        Aim(ioView, Kry4x4Matrix(result.eyeFrame.data()).ToTransformation(), result.frustum, result.projectionType);
-    return result.valid;
+    result.frustum.GiveDepth();
+    if (!result.valid || !result.frustum.HasDepthAndWindow())
+        return false;
+    Aim(ioView, Kry4x4Matrix(result.eyeFrame.data()).ToTransformation(), result.frustum, result.projectionType);
+    return true;
 }
 
 void AimByCamera(VisView& ioView, const Kry3DViewpoint& iCamera, const Kry3DBoundingSphere& iScene) {

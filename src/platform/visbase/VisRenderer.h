@@ -23,10 +23,9 @@ struct VisView {
     /// The view matrix.
     KryMathTransformation eyeFromScene;
     KryMathPoint eyePosition;
-    /// Its far plane lies beyond its near plane, unless all that is drawn, or a fixed far plane, lies nearer: then the
-    /// two coincide. A scene with nothing in it is taken as the point at its origin, so the planes may lie only a
-    /// fraction of a millimetre apart around it; only where they would coincide is the far plane put some twice the
-    /// focus distance away.
+    /// It has depth and a window (VisFrustum::HasDepthAndWindow). Where all that is drawn, or a fixed far plane, lies
+    /// nearer than the near plane, the far plane lies at twice the near distance. A scene with nothing in it is taken
+    /// as the point at its origin, so the planes may lie only a fraction of a millimetre apart around it.
     VisFrustum frustum;
     KryProjectionType projectionType = KryProjectionType::Perspective;
 

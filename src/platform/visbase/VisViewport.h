@@ -23,6 +23,10 @@ struct VisViewport {
     constexpr bool operator==(const VisViewport&) const = default;
 };
 
+/// Where nothing that is drawn lies beyond the near plane, or a fixed far plane lies before it, the far plane lies this
+/// many times as far as the near one: a renderer needs some depth between the two.
+inline constexpr float kVisEmptyDepthRatio = 2.0F;
+
 /// What an eye that looks down -Z sees. The four sides are given on the near plane.
 struct VisFrustum {
     double left = 0.0;
@@ -31,6 +35,18 @@ struct VisFrustum {
     double top = 0.0;
     double nearDistance = 0.0;
     double farDistance = 0.0;
+
+    /// A renderer can draw through it: its near plane lies beyond the eye, its far plane beyond that, and its window
+    /// has a width and a height.
+    constexpr bool HasDepthAndWindow() const {
+        return nearDistance > 0.0 && farDistance > nearDistance && left < right && bottom < top;
+    }
+
+    /// Puts a far plane that does not lie beyond the near plane there.
+    constexpr void GiveDepth() {
+        if (farDistance <= nearDistance)
+            farDistance = nearDistance * kVisEmptyDepthRatio;
+    }
 
     constexpr bool operator==(const VisFrustum&) const = default;
 };

@@ -30,6 +30,7 @@ constexpr const char* kGlassesTracker = "its tracker 0, the glasses";
 constexpr const char* kGlassesMove = "the view of the desk";
 constexpr const char* kStylusTracker = "its tracker 1, the stylus";
 constexpr const char* kStylusMoves = "the stylus's pointer";
+constexpr const char* kDeskScreen = "the screen of the desk";
 /// From the screen's centre to the origin of the tracking system, along that system's axes.
 constexpr KryMathVector kTrackingOrigin{0.0, 345.0, 222.0};
 
@@ -117,6 +118,7 @@ void QoSUIScenarioZSpace::InitializeDevices() {
     if (!QO_CHECK(_zSpaceDevice.Get()))
         return;
     m_deviceWatch = QoSUIDeviceWatch::Create({_zSpaceDevice});
+    m_eyeSide.emplace(kDeskScreen);
     _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);
     m_deviceChanged = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceChanged(),
                                          qoMethodHandler(this, &QoSUIScenarioZSpace::NavigationInteractions));
@@ -167,6 +169,7 @@ void QoSUIScenarioZSpace::Dismantle() {
     _lastInteractionMode = Interaction_None;
     m_deviceChanged.Reset();
     m_deviceWatch.Reset();
+    m_eyeSide.reset();
     _zSpaceDevice.Reset();
     _zHead.Reset();
     _zScreen.Reset();
@@ -209,7 +212,12 @@ HRESULT QoSUIScenarioZSpace::CallDirector() {
     const KryMathTransformation head = _zHead->GetVirtualGlobalMatrix();
     const KryMathTransformation screen = _zScreen->GetVirtualGlobalMatrix();
     const auto [width, height] = _zScreen->PhysicalSize();
-    return QO_CHECK(SUCCEEDED(_StereoVp->UpdateStereoViewpoint(head, screen, width, height))) ? S_OK : E_FAIL;
+    const HRESULT update = _StereoVp->UpdateStereoViewpoint(head, screen, width, height);
+    if (!QO_CHECK_AS(SUCCEEDED(update), "SUCCEEDED(_StereoVp->UpdateStereoViewpoint(head, screen, width, height))"))
+        return E_FAIL;
+    if (m_eyeSide)
+        m_eyeSide->Note(update == S_FALSE ? QoEyeSide::NotInFront : QoEyeSide::InFront);
+    return S_OK;
 }
 
 HRESULT QoSUIScenarioZSpace::SwapEyes() {

@@ -3,10 +3,12 @@
 #include "core/QoSUIScenario.h"
 #include "platform/devcore/render/QoScreenServices.h"
 #include "platform/uitools/KryBexSubscription.h"
+#include "rendering/stereo/QoEyeSideWatch.h"
 #include "scenarios/zspace/QoZSpaceSceneGrip.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QoSUI3DPointer;
 class QoSUIDeviceWatch;
@@ -63,6 +65,7 @@ private:
     KryBexSubscription m_deviceChanged;
     QoUnknownPtr<QoDeviceHandle> _zSpaceDevice;
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< with the device
+    std::optional<QoEyeSideWatch> m_eyeSide;      ///< with the device
     std::unique_ptr<QoSUI3DPointer> _SUI3DPointer;
     QoUnknownPtr<QoSUIScreen> _zScreen;
     QoUnknownPtr<QoSUIHead> _zHead;

@@ -126,7 +126,8 @@ TEST_F(Viewer, TakesAnEyeFromItsAlgorithmOrElseFromItsStereoViewpoint) {
 
     ASSERT_EQ(viewer.renderer.Views().size(), 2U);
     const RecordedView& left = viewer.renderer.View(0, QoVPRole::Left);
-    EXPECT_EQ(left.frustum, algo->result.frustum);
+    // Planes that coincide are given depth.
+    EXPECT_EQ(left.frustum, (VisFrustum{-1, 2, -3, 4, 5, 10}));
     EXPECT_TRUE(IsNear(left.eyeFromScene * KryMathPoint(7, 9, 9), {1, 0, 0}));
     EXPECT_EQ(algo->request.centerZ, 3.0F);
     EXPECT_EQ(algo->request.radius, 40.0F);

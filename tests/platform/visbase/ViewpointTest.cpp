@@ -67,7 +67,7 @@ TEST(Viewpoint, FitsThePlanesThatAreNotFixedToTheScene) {
     camera->SetClippingValue(50.0F, 300.0F);
     const std::pair<KryClippingMode, KryNearFar> cases[] = {{KryClippingMode::Automatic, {395, 605}},
                                                             {KryClippingMode::FixedNear, {50, 605}},
-                                                            {KryClippingMode::FixedFar, {300, 300}},
+                                                            {KryClippingMode::FixedFar, {300, 600}},
                                                             {KryClippingMode::FixedNearAndFar, {50, 300}}};
     for (const auto& [mode, expected] : cases) {
         camera->SetClippingMode(mode);
@@ -81,6 +81,10 @@ TEST(Viewpoint, FitsThePlanesThatAreNotFixedToTheScene) {
     camera->SetNearFar();
     camera->UseExplicitNearFar(true);
     EXPECT_EQ(camera->GetNearFar(), (KryNearFar{395, 605}));
+
+    // As a device may report them: the near plane keeps a hundredth of the focus distance off the eye.
+    camera->SetExplicitNearFar(0.0F, 0.0F);
+    EXPECT_EQ(camera->GetNearFar(), (KryNearFar{10, 20}));
 }
 
 TEST(Viewpoint, GivesTheRayOfAPixelUpToTheFocusPlane) {

@@ -86,10 +86,11 @@ TEST(Projection, ChoosesTheClippingPlanes) {
         {"both hug the scene", {}, 1, 500, 395, 605},
         {"a scene around the eye, focus 1000", {}, 1, 0, 10, 105},
         {"focus 40", {}, 0.04, 0, 0.1, 105},
-        {"focus 60000", {}, 60, 0, 1000, 1000},
+        {"focus 60000, where the scene is all before the near plane", {}, 60, 0, 1000, 2000},
         {"a fixed near grows with the room", {FixedNear, false, 20, 0, 0, 0, 20}, 10, 500, 200, 605},
         {"but does not shrink with it", {FixedNear, false, 20, 0, 0, 0, 20}, 0.1, 500, 20, 605},
-        {"a fixed far comes before the scene", {FixedFar, false, 0, 150, 0, 0, 0}, 2, 500, 300, 300},
+        {"a fixed far comes before the scene", {FixedFar, false, 0, 150, 0, 0, 0}, 2, 500, 300, 600},
+        {"a fixed near at the eye keeps off it", {FixedNear, false, 0, 0, 0, 0, 0}, 1, 500, 10, 605},
         {"a range outreaches the scene", QoVPClipping::Range(10, 5000), 1, 500, 10, 5000},
         {"the scene outreaches the range", QoVPClipping::Range(10, 5000), 1, 8000, 10, 8105},
     };
@@ -163,6 +164,14 @@ TEST(Projection, GivesNothingWhereThereIsNoPicture) {
         EXPECT_FALSE(QoVPMatrixAlgoImpl::Create(algo)->Compute({}).valid);
     }
     EXPECT_FALSE(StillAlgo({0, 0, 1000}, kWall)->ComputeMatrices({.centerZ = -INFINITY}));
+
+    // Behind its screen, or in its plane, an eye would see the picture inside out.
+    for (const double inFront : {0.0, -1.0}) {
+        QoVPViewFault fault = QoVPViewFault::None;
+        const auto algo = StillAlgo(tilted * KryMathPoint(300, 200, inFront), kWall, tilted);
+        EXPECT_FALSE(algo->Update(qoMake<Kry3DViewpoint>().Get(), &fault));
+        EXPECT_EQ(fault, QoVPViewFault::EyeNotInFront) << inFront;
+    }
 
     const ExpectedChecks expected{"iSensorID!=QoAtomicID_INVALID"};
     EXPECT_FALSE(QoVPTrackedScreenSensor::Create(tracker.handle->DeviceSensorsRT(), QoAtomicID_INVALID, {}, kWall));

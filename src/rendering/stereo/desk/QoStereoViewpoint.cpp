@@ -16,6 +16,14 @@ constexpr float kEyeDistance = 65.0F;
 constexpr double kNearRatio = 0.01;
 /// Of the distance to the back of the box, which must not be clipped itself.
 constexpr double kFarRatio = 1.01;
+/// An eye nearer to the screen's plane than this, in the screen's own units, lies in it.
+constexpr double kSmallestEyeDistance = 1e-6;
+
+/// On the side of the screen that faces the user.
+bool IsInFront(const KryMathTransformation& iSceneFromEye, const KryMathTransformation& iSceneFromScreen) {
+    const KryMathPoint inScreen = iSceneFromScreen.Inverse() * iSceneFromEye.GetOrigin();
+    return inScreen.z >= kSmallestEyeDistance;
+}
 
 /// Looks squarely at the screen's plane, through a window that is shifted onto the screen.
 HRESULT Update3DViewpoint(Kry3DViewpoint& ioViewpoint, const KryMathTransformation& iSceneFromEye,
@@ -118,9 +126,16 @@ HRESULT QoStereoViewpoint::UpdateStereoViewpoint(const KryMathTransformation& iV
     if (_pBoxRepr)
         QO_CHECK(SUCCEEDED(_pBoxRepr->UpdateBoxTransfo(iVirtualScreenTransfo)));
 
+    const double rightEyeOffset = m_eyeSign * double{kEyeDistance} / 2.0;
+    const auto eyeAt = [&](double iAlongHeadX) {
+        return iVirtualHeadTransfo * KryMathTransformation::Translation(kAxisX * iAlongHeadX);
+    };
+    const auto isInFront = [&](double iAlongHeadX) { return IsInFront(eyeAt(iAlongHeadX), iVirtualScreenTransfo); };
+    if (!isInFront(0.0) || !isInFront(-rightEyeOffset) || !isInFront(rightEyeOffset))
+        return S_FALSE;
+
     const auto lookFrom = [&](Kry3DViewpoint& ioViewpoint, double iAlongHeadX) {
-        const KryMathTransformation sceneFromEye =
-            iVirtualHeadTransfo * KryMathTransformation::Translation(kAxisX * iAlongHeadX);
+        const KryMathTransformation sceneFromEye = eyeAt(iAlongHeadX);
         Update3DViewpointNearFar(ioViewpoint, sceneFromEye);
         return SUCCEEDED(Update3DViewpoint(ioViewpoint, sceneFromEye, iVirtualScreenTransfo, iScreenW, iScreenH));
     };
@@ -131,7 +146,6 @@ HRESULT QoStereoViewpoint::UpdateStereoViewpoint(const KryMathTransformation& iV
     if (!ProvideEyeViewpoints())
         return E_FAIL;
 
-    const double rightEyeOffset = m_eyeSign * double{kEyeDistance} / 2.0;
     const Kry3DViewpoint::StereoPair eyes = _vp->GetStereoViewpoint();
     return lookFrom(*eyes.left, -rightEyeOffset) && lookFrom(*eyes.right, rightEyeOffset) ? S_OK : E_FAIL;
 }

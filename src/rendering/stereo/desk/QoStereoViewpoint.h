@@ -40,7 +40,8 @@ public:
     /// For glasses that are out of step with the display.
     void SwapEyes() { m_eyeSign = -m_eyeSign; }
 
-    /// Once a frame.
+    /// Once a frame. S_FALSE, with the viewpoints as they were, while an eye is not in front of the screen: behind
+    /// it, or in its plane, it would see the picture inside out.
     /// @param iScreenW, iScreenH in the screen's own frame
     HRESULT UpdateStereoViewpoint(const KryMathTransformation& iVirtualHeadTransfo,
                                   const KryMathTransformation& iVirtualScreenTransfo, double iScreenW, double iScreenH);

@@ -6,7 +6,7 @@
 
 namespace {
 
-/// An eye nearer to a screen's plane than this, in millimetres of the room, lies in it.
+/// An eye nearer to a screen's plane than this, in the screen's own units, lies in it.
 constexpr double kSmallestEyeDistance = 1e-6;
 
 /// The eye's z in the screen's own frame; not finite for a singular pose.
@@ -78,6 +78,12 @@ QoVPUpdateAlgo::QoVPUpdateAlgo(QoUnknownPtr<QoVPSensor> iEyeSensor, QoUnknownPtr
     : m_eyeSensor(std::move(iEyeSensor)), m_screenSensor(std::move(iScreenSensor)), m_context(std::move(iContext)) {}
 
 QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute() const {
+    QoVPViewFault fault = QoVPViewFault::None;
+    return Compute(fault);
+}
+
+QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute(QoVPViewFault& oFault) const {
+    oFault = QoVPViewFault::NoPose;
     const KryMathTransformation sceneFromRoom = m_context->SceneFromRoom();
     const QoOpt<KryMathTransformation> sceneFromEye = m_eyeSensor->GetPose(sceneFromRoom);
     if (!sceneFromEye)
@@ -92,10 +98,14 @@ QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute() const {
     view.clipping = Scaled(m_screenSensor->GetClipping(), static_cast<float>(sceneFromRoom.GetColumn(2).Norm()));
     view.eye = sceneFromEye->GetOrigin();
 
+    oFault = QoVPViewFault::UnusableScreen;
     const double eyeDistance = DistanceInFront(*sceneFromScreen, view.eye);
-    if (!std::isfinite(eyeDistance) || std::abs(eyeDistance) < kSmallestEyeDistance ||
-        !QoVPPixelSize::Of(view.extent, view.resolution).IsUsable())
+    if (!std::isfinite(eyeDistance) || !QoVPPixelSize::Of(view.extent, view.resolution).IsUsable())
         return {};
+    oFault = QoVPViewFault::EyeNotInFront;
+    if (eyeDistance < kSmallestEyeDistance)
+        return {};
+    oFault = QoVPViewFault::None;
 
     view.sight = -sceneFromScreen->GetColumn(2).Normalized();
     view.up = sceneFromScreen->GetColumn(1).Normalized();
@@ -105,10 +115,11 @@ QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute() const {
     return view;
 }
 
-bool QoVPUpdateAlgo::Update(Kry3DViewpoint* iViewpoint) const {
-    if (!QO_CHECK(iViewpoint))
-        return false;
-    const QoOpt<QoVPViewingData> view = Compute();
+bool QoVPUpdateAlgo::Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault) const {
+    QoVPViewFault fault = QoVPViewFault::None;
+    const QoOpt<QoVPViewingData> view = QO_CHECK(iViewpoint) ? Compute(fault) : QoOpt<QoVPViewingData>();
+    if (oFault)
+        *oFault = fault;
     if (!view)
         return false;
 

@@ -21,6 +21,14 @@ struct QoVPViewingData {
     QoVPResolution resolution;
 };
 
+/// Why an eye has no view through its screen.
+enum class QoVPViewFault {
+    None,
+    NoPose,         ///< a sensor has no pose
+    UnusableScreen, ///< the screen has no size or no resolution
+    EyeNotInFront,  ///< the eye is behind the screen, or in its plane
+};
+
 /// The off-axis view of one eye through one screen. Compute and ComputeMatrices allocate nothing, and may be called on
 /// any thread.
 class QoVPUpdateAlgo {
@@ -29,11 +37,15 @@ public:
                                                   const QoUnknownPtr<QoVPScreenSensor>& iScreenSensor,
                                                   const std::shared_ptr<QoVPAlgoContext>& iContext);
 
-    /// Empty while a sensor has no pose, the screen has no size or resolution, or the eye lies in the screen's plane.
+    /// Empty while a sensor has no pose, the screen has no size or resolution, or the eye is not in front of the
+    /// screen: behind it, or in its plane, it would see the picture inside out.
     QoOpt<QoVPViewingData> Compute() const;
+    /// @param oFault why the result is empty; None when it is not
+    QoOpt<QoVPViewingData> Compute(QoVPViewFault& oFault) const;
 
     /// Writes the view into a viewpoint. False, with the viewpoint untouched, when there is none to write.
-    bool Update(Kry3DViewpoint* iViewpoint) const;
+    /// @param oFault if not null, why there was none
+    bool Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault = nullptr) const;
 
     /// The view as the renderer needs it, with the free clipping planes fitted to what it is about to draw.
     QoOpt<QoVPMatrixResult> ComputeMatrices(const QoVPMatrixRequest& iRequest) const;

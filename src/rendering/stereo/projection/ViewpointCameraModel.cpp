@@ -92,6 +92,12 @@ bool ViewpointCameraModel::HasFixedNear() const {
 }
 
 float ViewpointCameraModel::EffectiveNear() const {
+    const float distance = ClippedNear();
+    // A fixed or ranged near distance of 0 or less, as a device may report, would put the window at the eye.
+    return distance <= 0.0F ? MinimumNearFor(m_focusDistance) : distance;
+}
+
+float ViewpointCameraModel::ClippedNear() const {
     float distance = HasFixedNear() ? m_clipping.fixedNear : m_computedNear;
     if (m_clipping.mode == QoVPClipping::FixedFar)
         distance = std::min(m_clipping.fixedFar, distance);
@@ -102,8 +108,12 @@ float ViewpointCameraModel::EffectiveNear() const {
 
 float ViewpointCameraModel::EffectiveFar() const {
     const bool isFixed = m_clipping.mode == QoVPClipping::FixedFar || m_clipping.mode == QoVPClipping::FixedNearAndFar;
-    const float distance = std::max(EffectiveNear(), isFixed ? m_clipping.fixedFar : m_computedFar);
-    return m_clipping.hasRange ? std::max(m_clipping.rangeFar, distance) : distance;
+    const float nearDistance = EffectiveNear();
+    float distance = isFixed ? m_clipping.fixedFar : m_computedFar;
+    if (m_clipping.hasRange)
+        distance = std::max(m_clipping.rangeFar, distance);
+    // As a viewpoint does.
+    return distance <= nearDistance ? nearDistance * kVisEmptyDepthRatio : distance;
 }
 
 KryMathVector ViewpointCameraModel::WindowOffset(float iNear) const {

@@ -35,7 +35,9 @@ public:
     /// @param iDensity pixels per millimetre of the screen
     void FitToSphere(const KryMathPointf& iCenter, float iRadius, float iMargin, float iHeightInPixels, float iDensity);
 
+    /// Its far plane always lies beyond its near plane, and its near plane beyond the eye.
     VisFrustum Frustum(float iWidthInPixels, float iHeightInPixels, float iPixelAspect) const;
+    /// Above 0.
     float EffectiveNear() const;
 
     /// From the eye to the scene, column-major.
@@ -46,6 +48,9 @@ public:
 private:
     void UpdateFrame(const KryMathVector& iSight, const KryMathVector& iUp);
     bool HasFixedNear() const;
+    /// As the clipping settings put it, which may be at the eye or behind it.
+    float ClippedNear() const;
+    /// Beyond EffectiveNear.
     float EffectiveFar() const;
 
     /// From the middle of the near plane to the middle of the picture, in the eye's frame.

@@ -11,15 +11,50 @@
 #include "rendering/stereo/projection/QoVPUpdateContext.h"
 #include "rendering/stereo/updaters/QoStereoscopyHelpers.h"
 
+#include <algorithm>
+
 QoStereoUpdater::QoStereoUpdater() = default;
 
 QoStereoUpdater::~QoStereoUpdater() = default;
 
+namespace {
+
+QoEyeSide SideOf(QoVPViewFault iFault) {
+    switch (iFault) {
+    case QoVPViewFault::None:
+        return QoEyeSide::InFront;
+    case QoVPViewFault::EyeNotInFront:
+        return QoEyeSide::NotInFront;
+    default:
+        return QoEyeSide::Unknown;
+    }
+}
+
+/// As the user knows it.
+KryUnicodeString Described(const QoSUIScreen& iScreen) {
+    return "the screen \"" + KryUnicodeString(KryEscapeControls(iScreen.GetName().Utf8())) + "\"";
+}
+
+} // namespace
+
 void QoStereoUpdater::Update() {
     for (const QoUnknownPtr<QoVPUpdateContext>& context : m_updateContexts)
         context->Update();
-    for (const auto& [viewpoint, algo] : m_viewpoints)
-        algo->Update(viewpoint.Get());
+    for (WatchedScreen& watched : m_screens)
+        watched.side = QoEyeSide::Unknown;
+    for (const auto& [viewpoint, algo, screen] : m_viewpoints) {
+        QoVPViewFault fault = QoVPViewFault::None;
+        algo->Update(viewpoint.Get(), &fault);
+        if (WatchedScreen* const watched = Watched(screen))
+            watched->side = std::max(watched->side, SideOf(fault));
+    }
+    for (WatchedScreen& watched : m_screens)
+        watched.watch.Note(watched.side);
+}
+
+QoStereoUpdater::WatchedScreen* QoStereoUpdater::Watched(const QoSUIScreen* iScreen) {
+    const auto found = std::ranges::find(m_screens, iScreen, &WatchedScreen::screen);
+    return iScreen && found != m_screens.end() ? &*found : nullptr;
 }
 
 QoUnknownPtr<QoVPSensor> QoStereoUpdater::EyeOnHead(const QoUnknownPtr<QoSUIHead>& iHead, QoStereoSide iSide,
@@ -46,16 +81,18 @@ std::shared_ptr<QoVPAlgoContext> QoStereoUpdater::AddContext(QoUnknownPtr<QoSUII
 void QoStereoUpdater::AddRole(const QoVRDisplay& iDisplay, QoStereoSide iRole,
                               const QoUnknownPtr<QoVPSensor>& eyeSensor,
                               const QoUnknownPtr<QoVPScreenSensor>& screenSensor,
-                              const std::shared_ptr<QoVPAlgoContext>& iContext) {
+                              const std::shared_ptr<QoVPAlgoContext>& iContext, const QoSUIScreen* iScreen) {
     if (!QO_CHECK(eyeSensor.Get()) || !QO_CHECK(screenSensor.Get()))
         return;
     const std::shared_ptr<QoVPUpdateAlgo> algo = QoVPUpdateAlgo::Create(eyeSensor, screenSensor, iContext);
     if (!QO_CHECK(algo.get()) || !iDisplay)
         return;
 
-    m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(iDisplay.Viewpoint().Get(), iRole), algo});
+    m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(iDisplay.Viewpoint().Get(), iRole), algo, iScreen});
     if (Kry3DViewpoint* const second = iDisplay.SecondViewpoint().Get())
-        m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(second, iRole), algo});
+        m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(second, iRole), algo, iScreen});
+    if (iScreen && !Watched(iScreen))
+        m_screens.push_back({iScreen, QoEyeSideWatch(Described(*iScreen))});
 
     m_matrixAlgos.push_back(QoVPMatrixAlgoImpl::Create(algo));
     QoVPAlgoRepository::Instance()->RegisterMatrixAlgo(iDisplay.GraphicWindow()->GetLetter(),
@@ -70,5 +107,6 @@ void QoStereoUpdater::Unregister(const QoVRDisplay& iDisplay) {
 void QoStereoUpdater::ClearRoles() {
     m_matrixAlgos.clear();
     m_viewpoints.clear();
+    m_screens.clear();
     m_updateContexts.clear();
 }

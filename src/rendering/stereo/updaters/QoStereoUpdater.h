@@ -2,6 +2,7 @@
 
 #include "platform/devcore/QoDeviceComponent.h"
 #include "rendering/QoVRDisplay.h"
+#include "rendering/stereo/QoEyeSideWatch.h"
 #include "rendering/stereo/projection/QoVPScreenSensor.h"
 
 #include <memory>
@@ -17,7 +18,8 @@ class QoVPUpdateContext;
 
 /// Base of the stereo updaters. An updater drives the viewpoints of a display, or of two, from the model, and offers
 /// the renderer a matrix algorithm for each eye. What it sets on the platform's side lasts as long as it lives. An eye
-/// whose parts cannot be made is reported and left out.
+/// whose parts cannot be made is reported and left out. An eye that is not in front of its screen keeps its last view,
+/// and the user is told.
 class QoStereoUpdater : public QoRefCounted {
 public:
     ~QoStereoUpdater() override;
@@ -40,8 +42,10 @@ protected:
     bool HasContext() const { return !m_updateContexts.empty(); }
 
     /// Has the display's viewpoints of that role show what the eye sees through the screen.
+    /// @param iScreen the screen that the user sees, to tell of; null for one that the eye cannot leave
     void AddRole(const QoVRDisplay& iDisplay, QoStereoSide iRole, const QoUnknownPtr<QoVPSensor>& eyeSensor,
-                 const QoUnknownPtr<QoVPScreenSensor>& screenSensor, const std::shared_ptr<QoVPAlgoContext>& iContext);
+                 const QoUnknownPtr<QoVPScreenSensor>& screenSensor, const std::shared_ptr<QoVPAlgoContext>& iContext,
+                 const QoSUIScreen* iScreen);
 
     /// Ends the renderer's use of the display's matrix algorithms.
     static void Unregister(const QoVRDisplay& iDisplay);
@@ -52,9 +56,20 @@ private:
     struct DrivenViewpoint {
         QoUnknownPtr<Kry3DViewpoint> viewpoint;
         std::shared_ptr<QoVPUpdateAlgo> algo;
+        const QoSUIScreen* screen; ///< only compared; null for a screen that is not told of
     };
 
+    /// Of a screen that the user sees.
+    struct WatchedScreen {
+        const QoSUIScreen* screen; ///< only compared
+        QoEyeSideWatch watch;
+        QoEyeSide side = QoEyeSide::Unknown; ///< in this frame
+    };
+
+    WatchedScreen* Watched(const QoSUIScreen* iScreen);
+
     std::vector<DrivenViewpoint> m_viewpoints;
+    std::vector<WatchedScreen> m_screens;
     std::vector<std::shared_ptr<QoVPMatrixAlgoImpl>> m_matrixAlgos;
     std::vector<QoUnknownPtr<QoVPUpdateContext>> m_updateContexts;
 };

@@ -23,7 +23,7 @@ QoUpdateStereoActive::QoUpdateStereoActive(const QoVRDisplay& iDisplay, const Qo
         return;
     const QoUnknownPtr<QoVPScreenSensor> screenSensor = ScreenInRoom(*iScreen);
     for (const QoStereoSide side : kStereoSides)
-        AddRole(m_display, side, EyeOnHead(iHead, side, iEyeTracker), screenSensor, context);
+        AddRole(m_display, side, EyeOnHead(iHead, side, iEyeTracker), screenSensor, context, iScreen.Get());
 }
 
 void QoUpdateStereoActive::Update() {

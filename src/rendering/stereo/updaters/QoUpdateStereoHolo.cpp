@@ -23,8 +23,11 @@ QoUpdateStereoHolo::QoUpdateStereoHolo(const QoVRDisplay& iDisplay, const QoUnkn
     CreateStereoViewpoints();
     EnterStereoMode(qoGetHoloStereoMode(), qoGetHoloEyeDistance().value_or(kFallbackEyeDistance));
     SetPixelSize(qoGetHoloPixelSize(QoStereoSide::left), qoGetHoloPixelSize(QoStereoSide::right));
-    for (const QoStereoSide side : kStereoSides)
-        AddRole(m_display, side, QoVPHoloSensor::Create(side), QoVPHoloScreenSensor::Create(side), AddContext(iIC));
+    // The device puts each eye's screen before the eye.
+    for (const QoStereoSide side : kStereoSides) {
+        AddRole(m_display, side, QoVPHoloSensor::Create(side), QoVPHoloScreenSensor::Create(side), AddContext(iIC),
+                nullptr);
+    }
 }
 
 void QoUpdateStereoHolo::Update() {

@@ -44,7 +44,7 @@ void QoUpdateStereoLeftRight::AddSide(QoStereoSide iSide, const QoUnknownPtr<QoS
     if (!QO_CHECK_AS(context, "algoContextMgr.Get()"))
         return;
     AddRole(iSide == QoStereoSide::left ? m_displayLeft : m_displayRight, QoStereoSide::main,
-            EyeOnHead(m_head, iSide, m_eyeTracker), SensorOf(*iScreen), context);
+            EyeOnHead(m_head, iSide, m_eyeTracker), SensorOf(*iScreen), context, iScreen.Get());
 }
 
 QoUnknownPtr<QoVPScreenSensor> QoUpdateStereoLeftRight::SensorOf(const QoSUIScreen& iScreen) const {

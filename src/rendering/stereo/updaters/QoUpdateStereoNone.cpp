@@ -12,7 +12,7 @@ QoUnknownPtr<QoUpdateStereoNone> QoUpdateStereoNone::Create(const QoVRDisplay& i
     const auto context = updater->AddContext(QoSUIModelHelpers::qoGetInteractionContext(iScreen));
     if (QO_CHECK_AS(context, "m_algoContextMgr.Get()")) {
         updater->AddRole(iDisplay, QoStereoSide::main, EyeOnHead(iHead, QoStereoSide::main, iEyeTracker),
-                         ScreenInRoom(*iScreen), context);
+                         ScreenInRoom(*iScreen), context, iScreen.Get());
     }
     return updater;
 }

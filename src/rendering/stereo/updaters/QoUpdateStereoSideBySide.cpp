@@ -59,7 +59,7 @@ void QoUpdateStereoSideBySide::AddSide(QoStereoSide iSide) {
     if (!QO_CHECK_AS(context, "algoContextMgr.Get()"))
         return;
     const QoUnknownPtr<QoVPScreenSensor> screenSensor = SensorOf(iSide);
-    AddRole(m_display, iSide, EyeOnHead(m_head, iSide, m_eyeTracker), screenSensor, context);
+    AddRole(m_display, iSide, EyeOnHead(m_head, iSide, m_eyeTracker), screenSensor, context, m_screen.Get());
 }
 
 QoUnknownPtr<QoVPScreenSensor> QoUpdateStereoSideBySide::SensorOf(QoStereoSide iSide) const {
