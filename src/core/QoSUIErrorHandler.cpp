@@ -6,6 +6,8 @@
 #include "platform/syskit/KryTime.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -57,7 +59,18 @@ QoSUIErrorHandler::~QoSUIErrorHandler() {
 
 void QoSUIErrorHandler::Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
                                int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts) {
-    m_errors.push_back(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, iTexts));
+    Append(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, iTexts));
+}
+
+void QoSUIErrorHandler::Append(QoUnknownPtr<KryError> iError) {
+    const std::scoped_lock lock(m_mutex);
+    m_errors.push_back({std::move(iError), std::this_thread::get_id()});
+}
+
+std::vector<QoUnknownPtr<KryError>> QoSUIErrorHandler::Errors() const {
+    std::vector<QoUnknownPtr<KryError>> errors;
+    GetErrorsList(errors);
+    return errors;
 }
 
 QoUnknownPtr<KryError> QoSUIErrorHandler::MakeError(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
@@ -73,7 +86,7 @@ QoUnknownPtr<KryError> QoSUIErrorHandler::MakeError(const KryUnicodeString& iKey
 
 HRESULT QoSUIErrorHandler::SetLastError(KryError*& pError) {
     QO_ASSERT_AS(pError, "pError != NULL");
-    m_errors.push_back(qoRetain(pError));
+    Append(qoRetain(pError));
     return S_OK;
 }
 
@@ -84,13 +97,22 @@ HRESULT QoSUIErrorHandler::SetLastErrorOnce(KryError*& pError) {
 }
 
 void QoSUIErrorHandler::AddOnce(QoUnknownPtr<KryError> iError) {
-    const auto isTheSame = [&](const QoUnknownPtr<KryError>& iRecorded) {
-        return iRecorded->GetMsgId() == iError->GetMsgId() && iRecorded->GetNLSRequest() == iError->GetNLSRequest() &&
-               iRecorded->GetNLSDiagnostic() == iError->GetNLSDiagnostic();
+    const KryUnicodeString request = iError->GetNLSRequest();
+    const KryUnicodeString diagnostic = iError->GetNLSDiagnostic();
+    const auto isTheSame = [&](const Recorded& iRecorded) {
+        return iRecorded.error->GetMsgId() == iError->GetMsgId() && iRecorded.error->GetNLSRequest() == request &&
+               iRecorded.error->GetNLSDiagnostic() == diagnostic;
     };
+    // Under the lock throughout, so that two threads that record the same words add one error.
+    const std::scoped_lock lock(m_mutex);
     const auto buildStart = m_errors.begin() + static_cast<std::ptrdiff_t>(m_buildStart);
     if (std::none_of(buildStart, m_errors.end(), isTheSame))
-        m_errors.push_back(std::move(iError));
+        m_errors.push_back({std::move(iError), std::this_thread::get_id()});
+}
+
+void QoSUIErrorHandler::BeginBuild() {
+    const std::scoped_lock lock(m_mutex);
+    m_buildStart = m_errors.size();
 }
 
 void QoSUIErrorHandler::PrintScenarioStepInLog(const KryUnicodeString& iText) {
@@ -107,29 +129,52 @@ HRESULT QoSUIErrorHandler::SaveInLogFile() {
     return S_OK;
 }
 
+unsigned int QoSUIErrorHandler::GetErrorCount() const {
+    const std::scoped_lock lock(m_mutex);
+    return static_cast<unsigned int>(m_errors.size());
+}
+
 KryErrorType QoSUIErrorHandler::GetErrorType() const {
-    const bool anyFatal = std::ranges::any_of(
-        m_errors, [](const auto& iError) { return iError->GetInformationOnErrorType() == KryErrorType::Fatal; });
+    const std::scoped_lock lock(m_mutex);
+    const bool anyFatal = std::ranges::any_of(m_errors, [](const Recorded& iRecorded) {
+        return iRecorded.error->GetInformationOnErrorType() == KryErrorType::Fatal;
+    });
     return anyFatal ? KryErrorType::Fatal : KryErrorType::Critical;
 }
 
 KryUnicodeString QoSUIErrorHandler::GetErrorMessage() const {
     KryUnicodeString message;
     int number = 0;
-    for (const auto& error : m_errors)
+    for (const auto& error : Errors())
         message += "Error " + KryUnicodeString::BuildFromNum(++number) + " : " + error->GetNLSRequest() + "\n";
     return message;
 }
 
 void QoSUIErrorHandler::GetErrorsList(std::vector<KryError*>& oErrors) const {
     oErrors.clear();
-    for (const auto& error : m_errors)
-        oErrors.push_back(error.Get());
+    const std::scoped_lock lock(m_mutex);
+    for (const Recorded& recorded : m_errors)
+        oErrors.push_back(recorded.error.Get());
+}
+
+void QoSUIErrorHandler::GetErrorsList(std::vector<QoUnknownPtr<KryError>>& oErrors) const {
+    oErrors.clear();
+    const std::scoped_lock lock(m_mutex);
+    for (const Recorded& recorded : m_errors)
+        oErrors.push_back(recorded.error);
 }
 
 void QoSUIErrorHandler::ForgetErrorsAfter(unsigned int iCount) {
-    if (iCount < m_errors.size())
-        m_errors.resize(iCount);
+    std::vector<Recorded> forgotten;
+    const std::scoped_lock lock(m_mutex);
+    if (iCount < m_errors.size()) {
+        const auto isTheCallers = [caller = std::this_thread::get_id()](const Recorded& iRecorded) {
+            return iRecorded.thread == caller;
+        };
+        const auto kept = std::stable_partition(m_errors.begin() + iCount, m_errors.end(), std::not_fn(isTheCallers));
+        std::move(kept, m_errors.end(), std::back_inserter(forgotten));
+        m_errors.erase(kept, m_errors.end());
+    }
     m_buildStart = std::min(m_buildStart, m_errors.size());
 }
 
@@ -139,7 +184,7 @@ KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
 
 void QoSUIErrorHandler::PrintErrorsInLog() const {
     KryUnicodeString blocks;
-    for (const auto& error : m_errors) {
+    for (const auto& error : Errors()) {
         blocks += CurrentDateTime() + "\n" + WordFor(error->GetInformationOnErrorType()) + "\n\n";
         blocks += error->GetNLSRequest() + "\n" + error->GetNLSDiagnostic() + "\n\n";
     }
@@ -147,12 +192,15 @@ void QoSUIErrorHandler::PrintErrorsInLog() const {
 }
 
 void QoSUIErrorHandler::FlushErrors() {
-    m_errors.clear();
+    std::vector<Recorded> forgotten;
+    const std::scoped_lock lock(m_mutex);
+    std::swap(forgotten, m_errors);
     m_buildStart = 0;
 }
 
 void QoSUIErrorHandler::AppendToLog(const KryUnicodeString& iText) const {
     // A log that cannot be written must not stop a scenario, and there is nowhere left to say so.
+    const std::scoped_lock lock(m_logMutex);
     KryAppendToFile(m_logPath, iText.Utf8());
 }
 

@@ -2,12 +2,15 @@
 
 #include "core/QoSUIBehaviourHelpers.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
+#include "platform/syskit/KryPaths.h"
 #include "support/RecordedErrors.h"
 #include "support/TestMain.h"
 
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <sstream>
+#include <thread>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -117,6 +120,26 @@ TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuild) {
     EXPECT_EQ(RecordedErrors().size(), 1U);
 }
 
+TEST(ErrorHandler, ForgetsTheRepeatsOfTheThreadThatReadAgainAndLendsErrorsThatOutliveAReset) {
+    Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+    const unsigned int firstReading = Handler().GetErrorCount();
+    // Another thread refuses a mesh while this one reads the same section again.
+    std::thread([] {
+        Handler().RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1, "Crate.wvr");
+    }).join();
+    Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+    Handler().ForgetErrorsAfter(firstReading);
+    EXPECT_THAT(RecordedErrorKeys(), testing::ElementsAre(QoSUIErrorKey::kXml, QoSUIErrorKey::kModelFileMissing));
+
+    std::vector<QoUnknownPtr<KryError>> lent;
+    Handler().GetErrorsList(lent);
+    const KryUnicodeString request = lent.at(1)->GetNLSRequest();
+    Handler().Reset();
+    EXPECT_EQ(Handler().GetErrorCount(), 0U);
+    ASSERT_EQ(lent.size(), 2U);
+    EXPECT_EQ(lent[1]->GetNLSRequest(), request);
+}
+
 TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
     const struct {
         const char* key;
@@ -125,6 +148,7 @@ TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
     } messages[] = {{"InvalidElementInConfERR_0001", 2, 4},
                     {"MinMaxERR_0001", 0, 2},
                     {"ScenarioTypeERR_0001", 0, 3},
+                    {"ScenarioTypeERR_0001", 0, 2},
                     {"ScreenERR_0001", 0, 4},
                     {"InputDevicesERR_0001", 1, 3},
                     {"DeviceERR_0001", 0, 2},
@@ -138,12 +162,37 @@ TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
         Handler().RecordError(key, KryErrorType::Critical, requestCount, diagnosticCount, "<0>", "<1>", "<2>", "<3>",
                               "<4>", "<5>");
         const RecordedError error = RecordedErrors().back();
-        EXPECT_THAT(error.request + error.diagnostic, AllOf(Not(HasSubstr(key)), Not(HasSubstr("{"))));
+        EXPECT_THAT(error.request + error.diagnostic,
+                    AllOf(Not(HasSubstr(key)), Not(HasSubstr("{")), Not(HasSubstr("[<")), Not(HasSubstr(">]"))));
         for (int index = 0; index < requestCount + diagnosticCount; ++index) {
             EXPECT_THAT(index < requestCount ? error.request : error.diagnostic,
                         HasSubstr("<" + std::to_string(index) + ">"));
         }
     }
+}
+
+TEST(ErrorCatalog, LeavesOutOfEachTextWhatAnErrorIsNotGiven) {
+    const KryUnicodeString path = KryFindInstalledFile("resources/msgcatalog/QoSUIErrorCatalog.txt");
+    std::istringstream catalog(ReadWholeFile(path.Utf8()));
+    int texts = 0;
+    for (std::string line; std::getline(catalog, line);) {
+        const std::size_t suffix = line.find(".Request =");
+        if (line.starts_with("#") || suffix == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, suffix);
+        SCOPED_TRACE(key);
+        Handler().RecordError(key, KryErrorType::Critical, 0, 0);
+        const RecordedError error = RecordedErrors().back();
+        EXPECT_THAT(error.request + error.diagnostic,
+                    AllOf(Not(HasSubstr(key)), Not(HasSubstr("{")), Not(HasSubstr("[")), Not(HasSubstr("]"))));
+        ++texts;
+    }
+    EXPECT_GT(texts, 20);
+
+    Handler().RecordError(QoSUIErrorKey::kScenarioType, KryErrorType::Warning, 0, 2, "Immersive Wall", "CAVE");
+    EXPECT_EQ(RecordedErrors().back().diagnostic, "The type \"Immersive Wall\" was expected, but the SUIScenario "
+                                                  "element has the type \"CAVE\". Choose another file, or correct "
+                                                  "its type.");
 }
 
 } // namespace

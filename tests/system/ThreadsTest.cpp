@@ -1,8 +1,11 @@
 #include "core/entities/QoSUIInteractionContext.h"
+#include "platform/scenekit/KryReadWvr.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
+#include "setups/Errors.h"
 #include "setups/Stage.h"
 #include "support/Checks.h"
+#include "support/TestMain.h"
 #include "system/Observation.h"
 #include "system/RandomDevices.h"
 #include "system/Rig.h"
@@ -126,5 +129,77 @@ std::vector<Rig> RigsWithLateMatrices() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SetUpThreads, testing::ValuesIn(RigsWithLateMatrices()), NameOfRig);
+
+/// What a status panel on a thread of its own shows of the error manager: the words of each new error, and the count.
+struct StatusPanel {
+    void Show(const QoISUIErrorManager& iErrors) {
+        std::vector<QoUnknownPtr<KryError>> errors;
+        iErrors.GetErrorsList(errors);
+        // Nothing is forgotten meanwhile, so the list only grows.
+        if (errors.size() < shownCount || iErrors.GetErrorCount() < errors.size())
+            ++countsAmiss;
+        for (std::size_t index = shownCount; index < errors.size(); ++index) {
+            if (errors[index]->GetNLSRequest().IsEmpty() || errors[index]->GetNLSDiagnostic().IsEmpty())
+                ++textsAmiss;
+        }
+        shownCount = std::max(shownCount, errors.size());
+    }
+
+    std::size_t shownCount = 0;
+    int countsAmiss = 0;
+    int textsAmiss = 0;
+};
+
+TEST(ErrorManagerThreads, IsReadOnAnotherThreadWhileFramesRunAHeadsetComesAndGoesAndMeshesAreRefused) {
+    constexpr int kFramesOfTheTest = 80;
+    constexpr int kFramesPerVisit = 5; ///< with the headset plugged in, and then without it
+    const KryUnicodeString mesh = WriteTestFile("Crate.wvr", "wvr 1\nv 1 2\n").c_str();
+    const CapturedChecks reports;
+    Stage stage(*FindSetUp("hmd"));
+    ASSERT_TRUE(stage.HasStarted());
+    QoISUIErrorManager& errors = ErrorManager();
+    QoUnknownPtr<QoSimulatedDevice> headset = stage.Devices().AllComponents().begin()->second.device;
+    int unplugged = 0;
+    int pluggedIn = 0;
+    std::atomic<int> meshesRead = 0;
+    StatusPanel panel;
+    {
+        Companion panelThread(2, [&] {
+            panel.Show(errors);
+            // The whole list in words, as a panel that is opened shows it.
+            if (panel.shownCount > 0 && errors.GetErrorMessage().IsEmpty())
+                ++panel.textsAmiss;
+        });
+        Companion meshThread(1, [&] {
+            EXPECT_EQ(KryReadWvr(mesh), nullptr);
+            meshesRead.fetch_add(1, kUnordered);
+        });
+        for (int frame = 1; frame <= kFramesOfTheTest; ++frame) {
+            panelThread.BeginFrame();
+            meshThread.BeginFrame();
+            if (frame % kFramesPerVisit == 0 && headset->IsPlugged()) {
+                headset->Unplug();
+                ++unplugged;
+            } else if (frame % kFramesPerVisit == 0) {
+                headset = QoSimulatedDevice::PlugHeadset();
+                ++pluggedIn;
+            }
+            stage.RunFrame();
+        }
+    }
+    EXPECT_EQ(panel.countsAmiss, 0);
+    EXPECT_EQ(panel.textsAmiss, 0);
+    EXPECT_GT(panel.shownCount, 0U);
+    std::vector<KryError*> recorded;
+    errors.GetErrorsList(recorded);
+    const auto countOf = [&](std::string_view iKey) {
+        return std::ranges::count_if(recorded,
+                                     [&](const KryError* iError) { return iError->GetMsgId().Utf8() == iKey; });
+    };
+    EXPECT_EQ(countOf("ModelFileERR_0001"), meshesRead.load());
+    EXPECT_EQ(countOf("DeviceLostERR_0001"), unplugged);
+    EXPECT_EQ(countOf("DeviceBackERR_0001"), pluggedIn);
+    EXPECT_GE(unplugged, kFramesOfTheTest / kFramesPerVisit / 2);
+}
 
 } // namespace

@@ -24,6 +24,10 @@ public:
     virtual KryUnicodeString GetErrorMessage() const = 0;
     virtual KryUnicodeString GetLogFilePath() const = 0;
 
-    /// Replaces the list by the recorded errors, without added references.
+    /// Replaces the list by the recorded errors, without added references: they are valid until the errors are
+    /// forgotten.
     virtual void GetErrorsList(std::vector<KryError*>& oErrors) const = 0;
+    /// Replaces the list by the recorded errors, each with a reference of its own, so that they stay valid for as long
+    /// as the list holds them, whoever forgets them meanwhile.
+    virtual void GetErrorsList(std::vector<QoUnknownPtr<KryError>>& oErrors) const = 0;
 };

@@ -3,14 +3,22 @@
 #include "platform/cmdkit/KryCommand.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 using Holders = std::vector<std::unique_ptr<QoSingleton>>;
 
-bool gIsDying = false;
+std::atomic<bool> gIsDying = false;
+
+/// Guards the holders, which a singleton made on another thread joins. Never destroyed, as the holders are not.
+std::mutex& HoldersMutex() {
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
 
 Holders& RegisteredHolders() {
     // Never destroyed, and emptied by the exit handler instead, so that a dying singleton may still unregister.
@@ -28,14 +36,26 @@ std::unique_ptr<QoSingleton> Extract(Holders::iterator iPosition) {
     return holder;
 }
 
+/// Null once there is none left.
+std::unique_ptr<QoSingleton> ExtractTheLowestRank() {
+    const std::scoped_lock lock(HoldersMutex());
+    Holders& holders = RegisteredHolders();
+    if (holders.empty())
+        return nullptr;
+    return Extract(std::ranges::min_element(holders, {}, &QoSingleton::GetRank));
+}
+
 } // namespace
 
 void QoSingletonGarbageCollector::Register(std::unique_ptr<QoSingleton> iHolder) {
-    if (iHolder)
-        RegisteredHolders().push_back(std::move(iHolder));
+    if (!iHolder)
+        return;
+    const std::scoped_lock lock(HoldersMutex());
+    RegisteredHolders().push_back(std::move(iHolder));
 }
 
 void QoSingletonGarbageCollector::Unregister(const void* iObject) {
+    const std::scoped_lock lock(HoldersMutex());
     Holders& holders = RegisteredHolders();
     const auto position = std::ranges::find(holders, iObject, &QoSingleton::GetObject);
     if (position != holders.end())
@@ -48,9 +68,9 @@ bool QoSingletonGarbageCollector::IsDying() {
 
 void QoSingletonGarbageCollector::Collect() {
     gIsDying = true;
-    Holders& holders = RegisteredHolders();
-    while (!holders.empty())
-        Extract(std::ranges::min_element(holders, {}, &QoSingleton::GetRank));
+    // Each holder dies outside the lock, since its object unregisters itself as it dies.
+    while (const std::unique_ptr<QoSingleton> holder = ExtractTheLowestRank()) {
+    }
     KryCommand::RunDelayedDestructions();
 }
 

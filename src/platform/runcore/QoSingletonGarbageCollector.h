@@ -4,7 +4,8 @@
 
 #include <memory>
 
-/// Destroys the process-wide singletons when the process ends. Host thread only.
+/// Destroys the process-wide singletons when the process ends. Any thread may register and unregister one; the host's
+/// thread collects them, once the other threads have stopped using them.
 class QoSingletonGarbageCollector {
 public:
     QoSingletonGarbageCollector() = delete;

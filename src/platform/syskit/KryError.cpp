@@ -30,7 +30,9 @@ KryUnicodeString KryError::BuildText(const char* iSuffix, const KryListValKryUni
         standIn += " [" + shown + "]";
         printable.Append(shown);
     }
-    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, printable, standIn + iNote);
+    // A caller may give fewer parameters than the text names, and the user must not see a placeholder.
+    return KryMsgCatalog::BuildMessage(m_catalog, m_key + iSuffix, printable, standIn + iNote,
+                                       KryMsgCatalog::Missing::LeftOut);
 }
 
 void KryError::KrySetLastError(const QoUnknownPtr<KryError>& iError) {

@@ -7,7 +7,8 @@
 enum class KryErrorType { Critical = 1, Fatal = 2, Warning = 3, Information = 4 };
 
 /// An error for the user. Its two texts are the entries "<key>.Request" (what failed) and "<key>.Diagnostic" (why) of a
-/// KryMsgCatalog. Where the catalog has none, the key and the parameters stand in, so that nothing is lost.
+/// KryMsgCatalog, which leave out what has no parameter. Where the catalog has none, the key and the parameters stand
+/// in, so that nothing is lost.
 class KryError : public KryBaseUnknown {
     KRY_DECLARE_CLASS(KryError, KryBaseUnknown)
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kMaxCatalogSize = 1 << 20;
 constexpr std::string_view kPlaceholderForm = "{1}";
+constexpr char kPassageStart = '[';
+constexpr char kPassageEnd = ']';
 
 KryUnicodeString Trimmed(const KryUnicodeString& iText) {
     return iText.Strip(KryUnicodeString::StripMode::Both);
@@ -33,27 +35,76 @@ int LeadingPlaceholder(std::string_view iText) {
     return isPlaceholder ? iText[1] - '0' : 0;
 }
 
+/// Whether every placeholder of the text has a parameter.
+bool HasEveryParameter(std::string_view iText, const KryListValKryUnicodeString& iParameters) {
+    for (; !iText.empty(); iText.remove_prefix(1)) {
+        if (const int position = LeadingPlaceholder(iText); position > iParameters.Size())
+            return false;
+    }
+    return true;
+}
+
 /// One pass, so that a parameter which itself looks like a placeholder is left alone.
-KryUnicodeString FillIn(std::string_view iText, const KryListValKryUnicodeString& iParameters) {
-    std::string message;
-    while (!iText.empty()) {
-        const int position = LeadingPlaceholder(iText);
-        if (position != 0 && position <= iParameters.Size()) {
-            message += iParameters[position].Utf8();
-            iText.remove_prefix(kPlaceholderForm.size());
-        } else {
-            message += iText.front();
-            iText.remove_prefix(1);
+class Filler {
+public:
+    Filler(const KryListValKryUnicodeString& iParameters, KryMsgCatalog::Missing iMissing)
+        : m_parameters(iParameters), m_missing(iMissing) {}
+
+    KryUnicodeString Fill(std::string_view iText) {
+        while (!iText.empty()) {
+            if (const std::string_view passage = LeadingPassage(iText); !passage.empty()) {
+                FillPassage(passage);
+                iText.remove_prefix(passage.size());
+            } else {
+                FillPlaceholderOrCharacter(iText);
+            }
+        }
+        return m_message;
+    }
+
+private:
+    /// A passage in brackets that the text begins with, brackets included; empty when there is none.
+    static std::string_view LeadingPassage(std::string_view iText) {
+        const std::size_t end = iText.find(kPassageEnd);
+        return iText.front() == kPassageStart && end != std::string_view::npos ? iText.substr(0, end + 1)
+                                                                               : std::string_view();
+    }
+
+    void FillPassage(std::string_view iPassage) {
+        const std::string_view inside = iPassage.substr(1, iPassage.size() - 2);
+        if (HasEveryParameter(inside, m_parameters)) {
+            for (std::string_view rest = inside; !rest.empty();)
+                FillPlaceholderOrCharacter(rest);
+        } else if (m_missing == KryMsgCatalog::Missing::Kept) {
+            m_message += iPassage;
         }
     }
-    return message;
-}
+
+    /// Takes one placeholder or one character off the front of ioText.
+    void FillPlaceholderOrCharacter(std::string_view& ioText) {
+        const int position = LeadingPlaceholder(ioText);
+        if (position == 0 || (position > m_parameters.Size() && m_missing == KryMsgCatalog::Missing::Kept)) {
+            m_message += ioText.front();
+            ioText.remove_prefix(1);
+            return;
+        }
+        ioText.remove_prefix(kPlaceholderForm.size());
+        if (position <= m_parameters.Size())
+            m_message += m_parameters[position].Utf8();
+        else if (m_message.ends_with(' ') && ioText.starts_with(' '))
+            ioText.remove_prefix(1); // one space where a word is left out
+    }
+
+    const KryListValKryUnicodeString& m_parameters;
+    const KryMsgCatalog::Missing m_missing;
+    std::string m_message;
+};
 
 } // namespace
 
 KryUnicodeString KryMsgCatalog::BuildMessage(const KryString& iCatalog, const KryString& iKey,
                                              const KryListValKryUnicodeString& iParameters,
-                                             const KryUnicodeString& iDefault) {
+                                             const KryUnicodeString& iDefault, Missing iMissing) {
     const std::optional<KryUnicodeString> text = FindText(iCatalog, iKey);
-    return text ? FillIn(text->Utf8(), iParameters) : iDefault;
+    return text ? Filler(iParameters, iMissing).Fill(text->Utf8()) : iDefault;
 }

@@ -41,10 +41,10 @@ QoSUIScenarioMultipipeParams qoMultipipeScenarioParams(const Configuration& iCon
 }
 
 bool RecordedAFaultSince(const QoSUIErrorHandler& iErrors, unsigned int iCount) {
-    std::vector<KryError*> errors;
+    std::vector<QoUnknownPtr<KryError>> errors;
     iErrors.GetErrorsList(errors);
     return std::any_of(errors.begin() + std::min<std::size_t>(iCount, errors.size()), errors.end(),
-                       [](const KryError* iError) {
+                       [](const QoUnknownPtr<KryError>& iError) {
                            return iError->GetInformationOnErrorType() != KryErrorType::Warning &&
                                   iError->GetInformationOnErrorType() != KryErrorType::Information;
                        });

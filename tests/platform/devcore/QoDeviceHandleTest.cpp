@@ -26,6 +26,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+/// However fast a device posts, what waits for a frame is a sample of each tracker and each change, and what is let go
+/// of now and then.
+constexpr std::size_t kLargestBacklog = 100;
+
 /// Writes down the events of a handle, one line each.
 class EventLog {
 public:
@@ -229,6 +233,80 @@ TEST(DeviceHandleThreads, AFrameEndsWhileAnotherThreadPostsEveryTwentyMicrosecon
     device->RaiseEvents();
     ASSERT_EQ(heard.size(), std::size_t{kPosts});
     EXPECT_TRUE(std::ranges::is_sorted(heard));
+}
+
+TEST(DeviceHandle, AFrameRaisesTheNewestPoseOfEachTrackerAndEveryButtonAndAnalogChangeInOrder) {
+    const TestDevice device = ReadyVRPNTracker();
+    const EventLog log(*device.handle);
+    device->Post({QoDeviceSample::Tracker(0, PoseAt(1, 0, 0)), QoDeviceSample::Button(0, true)});
+    device->Post({QoDeviceSample::Tracker(1, PoseAt(2, 0, 0))});
+    device->Post({QoDeviceSample::Tracker(0, PoseAt(3, 0, 0)), QoDeviceSample::Analog(0, 0.5)});
+    device->Post({QoDeviceSample::Tracker(0, PoseAt(4, 0, 0))});
+    device->Post({QoDeviceSample::Button(0, false), QoDeviceSample::Button(0, false)});
+    device->Post({QoDeviceSample::Tracker(1, PoseAt(5, 0, 0)), QoDeviceSample::Analog(0, -0.5)});
+    device->RaiseEvents();
+    // Each pose comes with the time and the news of its own update; an update left with nothing is not told.
+    EXPECT_EQ(log.Take(),
+              (Lines{"button 0 down", "changed", "analog 0 0.5", "changed", "tracker 0 (4, 0, 0)", "changed",
+                     "button 0 up", "changed", "tracker 1 (5, 0, 0)", "analog 0 -0.5", "changed"}));
+
+    // A meta headset repeats a held pinch in every update: the frame hears it once.
+    const TestDevice headset = ReadyHeadset(QoHeadsetSpec::Opaque("meta"));
+    const EventLog headsetLog(*headset.handle);
+    headset->Feed({QoDeviceSample::Button(4, true)});
+    headsetLog.Take();
+    for (int update = 0; update < 1000; ++update)
+        headset->Post({});
+    headset->Post({QoDeviceSample::Button(4, false)});
+    headset->Post({});
+    EXPECT_LE(headset->BacklogSize(), kLargestBacklog);
+    headset->RaiseEvents();
+    EXPECT_EQ(headsetLog.Take(), (Lines{"button 4 down", "changed", "button 4 up", "changed", "changed"}));
+}
+
+TEST(DeviceHandleThreads, ADeviceThatPostsFasterThanTheFramesRaiseKeepsABacklogOfItsNewestPoses) {
+    constexpr int kFrames = 30;
+    constexpr int kPostsPerFrame = 10;
+    constexpr int kMostPosts = 20000;
+    const TestDevice device = ReadyVRPNTracker();
+    std::atomic<int> posted = 0;
+    std::atomic<std::size_t> largestBacklog = 0;
+    std::atomic<bool> framesAreOver = false;
+    int posesHeard = 0;
+    double newestHeard = 0;
+    // Slower to hear a pose than the device is to post one, as a frame that moves a whole model with each.
+    const auto handler = qoFunctionHandler<QoTrackerEvtArgs>([&](const QoTrackerEvtArgs& iArgs) {
+        ++posesHeard;
+        newestHeard = std::max(newestHeard, iArgs.GetPose().GetVector().x);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceTrackerUpdated(), handler.Get(), kDefaultHandlerOption);
+    std::jthread tracker([&] {
+        for (int count = 1; count <= kMostPosts && !framesAreOver; ++count) {
+            device->Post(
+                {QoDeviceSample::Tracker(0, PoseAt(count, 0, 0)), QoDeviceSample::Tracker(1, PoseAt(count, 0, 0))});
+            posted = count;
+            largestBacklog = std::max<std::size_t>(largestBacklog, device->BacklogSize());
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+
+    int mostPosesInAFrame = 0;
+    for (int frame = 0; frame < kFrames && largestBacklog <= kLargestBacklog; ++frame) {
+        // A frame waits for posts, not for time, so that it is the device that runs ahead.
+        for (const int postedBefore = posted; posted < std::min(postedBefore + kPostsPerFrame, kMostPosts);)
+            std::this_thread::yield();
+        const int postedBefore = posted;
+        posesHeard = 0;
+        device->RaiseEvents();
+        mostPosesInAFrame = std::max(mostPosesInAFrame, posesHeard);
+        EXPECT_GE(newestHeard, postedBefore) << "in frame " << frame;
+    }
+    framesAreOver = true;
+    tracker.join();
+    EXPECT_LE(largestBacklog, kLargestBacklog);
+    EXPECT_LE(mostPosesInAFrame, 2);
+    EXPECT_GT(newestHeard, 0);
 }
 
 TEST(DeviceHandle, AHandlerMayFeedTheDeviceAndReleaseTheHandle) {

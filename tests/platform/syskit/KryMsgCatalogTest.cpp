@@ -32,12 +32,36 @@ TEST_F(MessageCatalog, FillsEachPlaceholderOnceAndKeepsThoseWithoutAParameter) {
     EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Lost.Request", {"room"}), "No {2} in room.");
 }
 
+TEST_F(MessageCatalog, ShowsAPassageInBracketsWhenEachOfItsPlaceholdersHasAParameter) {
+    WriteTestFile("resources/msgcatalog/Sightings.txt", "Seen = The {1} was seen[ at {2}], {3} times[.]");
+    const struct {
+        KryListValKryUnicodeString parameters;
+        KryMsgCatalog::Missing missing;
+        const char* text;
+    } cases[] = {
+        {{"cat", "home", "3"}, KryMsgCatalog::Missing::Kept, "The cat was seen at home, 3 times."},
+        {{"cat", "home", "3"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen at home, 3 times."},
+        {{"cat", "[{3}]"}, KryMsgCatalog::Missing::Kept, "The cat was seen at [{3}], {3} times."},
+        {{"cat"}, KryMsgCatalog::Missing::Kept, "The cat was seen[ at {2}], {3} times."},
+        {{"cat"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen, times."},
+        {{}, KryMsgCatalog::Missing::LeftOut, "The was seen, times."},
+    };
+    for (const auto& [parameters, missing, text] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(KryMsgCatalog::BuildMessage("Sightings", "Seen", parameters, {}, missing), text);
+    }
+}
+
 TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
     const auto error = qoMake<KryError>("Lost", "Demo");
     error->SetNLSRequestParams({"room", "screen"});
     error->SetNLSDiagnosticParams({"again"});
     EXPECT_EQ(error->GetNLSRequest(), "No screen in room.");
     EXPECT_EQ(error->Clone()->GetNLSDiagnostic(), "Try again");
+    // An error leaves out what it is not given.
+    const auto shortOfParameters = qoMake<KryError>("Lost", "Demo");
+    shortOfParameters->SetNLSRequestParams({"room"});
+    EXPECT_EQ(shortOfParameters->GetNLSRequest(), "No in room.");
 
     SetTestEnvironment("KryInstallPath", nullptr);
     EXPECT_EQ(error->GetNLSRequest(), "Lost [room] [screen]");

@@ -90,22 +90,27 @@ void QoSimulatedDevice::Post(std::span<const QoDeviceSample> iSamples) {
 }
 
 void QoSimulatedDevice::RaiseEvents() {
-    {
+    // An update that a handler feeds waits its turn, so that every handler hears the updates in the same order.
+    if (m_raising) {
         const std::scoped_lock lock(m_mutex);
         m_raiseUpTo = m_recordedCount;
-    }
-    // An update that a handler feeds waits its turn, so that every handler hears the updates in the same order.
-    if (std::exchange(m_raising, true))
         return;
+    }
+    m_raising = true;
     const auto keepAlive = qoRetain(this);
-    while (TakeBacklog()) {
-        std::span<const QoDeviceSample> samples = m_raised.samples;
-        for (const Backlog::Entry& update : m_raised.updates) {
+    for (bool isFirst = true; TakeBacklog(isFirst); isFirst = false) {
+        std::span<const QoDeviceSample> samples = m_raised.Samples();
+        for (const QoDeviceBacklog::Update& update : m_raised.Updates()) {
             m_updates.Dispatch({update.time, samples.first(update.sampleCount), update.unplugged});
             samples = samples.subspan(update.sampleCount);
         }
     }
     m_raising = false;
+}
+
+std::size_t QoSimulatedDevice::BacklogSize() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_backlog.StoredCount();
 }
 
 void QoSimulatedDevice::Buzz(const QoHapticPulse& iPulse) {
@@ -137,15 +142,16 @@ void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iU
         const std::scoped_lock lock(m_mutex);
         if (m_unplugged)
             return;
-        const std::size_t firstSample = m_backlog.samples.size();
+        m_changes.clear();
         for (const QoDeviceSample& sample : iSamples) {
             if (sample.IsReportable() && Store(sample))
-                m_backlog.samples.push_back(sample);
+                m_changes.push_back(sample);
         }
+        const std::size_t changeCount = m_changes.size();
         if (m_headset.system && m_headset.system->trackingSystemName == kPinchRepeatingSystem)
-            RepeatHeldPinches(firstSample);
-        m_backlog.updates.push_back({now, m_backlog.samples.size() - firstSample, iUnplugged});
-        ++m_recordedCount;
+            RepeatHeldPinches();
+        m_backlog.Append({.time = now, .number = ++m_recordedCount, .unplugged = iUnplugged}, m_changes,
+                         m_changes.size() - changeCount);
         m_lastUpdateTime = now;
         m_unplugged = iUnplugged;
     }
@@ -160,17 +166,18 @@ bool QoSimulatedDevice::Store(const QoDeviceSample& iSample) {
     return iSample.type == QoAtomicType::ANALOG || iSample.pose.has_value();
 }
 
-void QoSimulatedDevice::RepeatHeldPinches(std::size_t iFirstSample) {
+void QoSimulatedDevice::RepeatHeldPinches() {
+    const std::size_t changeCount = m_changes.size();
     for (const QoAtomicID pinch : {QoHeadsetIDs::kRight.triggerButton, QoHeadsetIDs::kLeft.triggerButton}) {
         const auto state = m_state.find({QoAtomicType::BUTTON, pinch});
         if (state == m_state.end() || state->second.value == 0.0)
             continue;
         const bool justPressed =
-            std::ranges::any_of(std::span(m_backlog.samples).subspan(iFirstSample), [pinch](const auto& iSample) {
+            std::ranges::any_of(std::span(m_changes).first(changeCount), [pinch](const auto& iSample) {
                 return iSample.type == QoAtomicType::BUTTON && iSample.channel == pinch;
             });
         if (!justPressed)
-            m_backlog.samples.push_back(state->second);
+            m_changes.push_back(state->second);
     }
 }
 
@@ -182,26 +189,10 @@ std::vector<QoDeviceSample> QoSimulatedDevice::SamplesAtRest() const {
     return samples;
 }
 
-bool QoSimulatedDevice::TakeBacklog() {
-    m_raised.updates.clear();
-    m_raised.samples.clear();
+bool QoSimulatedDevice::TakeBacklog(bool iUpToNow) {
+    // At once, so that a pose posted meanwhile cannot replace one that is due with one that is not.
     const std::scoped_lock lock(m_mutex);
-    const auto due =
-        static_cast<std::size_t>(std::min<std::uint64_t>(m_raiseUpTo - m_takenCount, m_backlog.updates.size()));
-    m_takenCount += due;
-    if (due == m_backlog.updates.size()) {
-        std::swap(m_raised, m_backlog);
-        return due > 0;
-    }
-    // Another thread has posted since: its updates stay for the next call.
-    const auto firstLeft = m_backlog.updates.begin() + static_cast<std::ptrdiff_t>(due);
-    std::size_t sampleCount = 0;
-    for (auto update = m_backlog.updates.begin(); update != firstLeft; ++update)
-        sampleCount += update->sampleCount;
-    const auto firstSampleLeft = m_backlog.samples.begin() + static_cast<std::ptrdiff_t>(sampleCount);
-    m_raised.updates.assign(m_backlog.updates.begin(), firstLeft);
-    m_raised.samples.assign(m_backlog.samples.begin(), firstSampleLeft);
-    m_backlog.updates.erase(m_backlog.updates.begin(), firstLeft);
-    m_backlog.samples.erase(m_backlog.samples.begin(), firstSampleLeft);
-    return due > 0;
+    if (iUpToNow)
+        m_raiseUpTo = m_recordedCount;
+    return m_backlog.TakeUpTo(m_raiseUpTo, m_raised);
 }

@@ -6,6 +6,7 @@
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 #include "platform/devcore/avatar/QoAvatarTypes.h"
 #include "platform/devcore/headsets/QoHMDOverlay.h"
+#include "platform/devcore/simulation/QoDeviceBacklog.h"
 #include "platform/devcore/simulation/QoHeadsetSpec.h"
 #include "platform/runcore/QoClock.h"
 
@@ -73,12 +74,17 @@ public:
     /// An update of a motion sensor; gravity is in the device's own frame.
     void SetMotion(const KryMathTransformation& iOrientation, const KryMathVector& iGravity);
 
-    /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed.
+    /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed. Of the poses of
+    /// a tracker that wait, only the newest is raised, and so of the repeats of a held button; every button and analog
+    /// change is raised, in order. An update left with nothing to raise has its news told by the next one.
     void Post(std::span<const QoDeviceSample> iSamples);
     void Post(std::initializer_list<QoDeviceSample> iSamples) { Post({iSamples.begin(), iSamples.size()}); }
     /// Raises the events of the updates made before it was called, and of those that its handlers feed meanwhile.
     /// What another thread posts meanwhile waits for the next call, so that a device that streams cannot hold a frame.
     void RaiseEvents();
+    /// How many updates and samples wait for RaiseEvents, counted as they are stored: a bound of the memory that they
+    /// take.
+    std::size_t BacklogSize() const;
 
     /// @{
     /// For the handles.
@@ -128,18 +134,6 @@ public:
     QoEventDispatcher<QoDeviceUpdate>& Updates() { return m_updates; }
 
 private:
-    /// Updates whose events have not been raised yet.
-    struct Backlog {
-        struct Entry {
-            QoTicks time;
-            std::size_t sampleCount;
-            bool unplugged;
-        };
-
-        std::vector<Entry> updates;
-        std::vector<QoDeviceSample> samples;
-    };
-
     QoSimulatedDevice(KryUnicodeString iFamily, QoVRPNRemoteServiceRequest iAddress, QoHeadsetSpec iHeadset);
 
     static QoUnknownPtr<QoSimulatedDevice> Plug(const KryUnicodeString& iFamily,
@@ -147,31 +141,31 @@ private:
 
     void Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged);
     bool Store(const QoDeviceSample& iSample);
-    void RepeatHeldPinches(std::size_t iFirstSample);
+    /// Adds to m_changes the pinches that are held and did not change.
+    void RepeatHeldPinches();
     std::vector<QoDeviceSample> SamplesAtRest() const;
-    /// Moves into m_raised the updates of the backlog that were recorded before m_raiseUpTo; false when there is none.
-    bool TakeBacklog();
+    /// Moves into m_raised the updates of the backlog that were recorded up to m_raiseUpTo; false when there is none.
+    /// @param iUpToNow sets m_raiseUpTo to what has been recorded so far first
+    bool TakeBacklog(bool iUpToNow);
 
     const KryUnicodeString m_family;
     const QoVRPNRemoteServiceRequest m_address;
     const QoHeadsetSpec m_headset;
     std::map<QoAvatar::SystemType, KryMathTransformation> m_controllerAims;
 
-    mutable std::mutex m_mutex; ///< guards the six members below
+    mutable std::mutex m_mutex; ///< guards the seven members below
     std::map<std::pair<QoAtomicType::Type, QoAtomicID>, QoDeviceSample> m_state;
     QoTicks m_lastUpdateTime = 0;
     bool m_unplugged = false;
-    Backlog m_backlog;
-    /// @{
-    /// Updates counted since the device was plugged in: those recorded, and those taken out of the backlog.
-    std::uint64_t m_recordedCount = 0;
-    std::uint64_t m_takenCount = 0;
-    /// @}
+    QoDeviceBacklog m_backlog;
+    /// The samples of the update being recorded that make an event, kept for its storage.
+    std::vector<QoDeviceSample> m_changes;
+    std::uint64_t m_recordedCount = 0; ///< updates recorded since the device was plugged in
+    std::uint64_t m_raiseUpTo = 0;     ///< the count of updates recorded when the events were last asked for
 
-    /// The backlog being raised. The two swap their storage, so that a steady stream allocates nothing.
-    Backlog m_raised;
+    /// The backlog being raised.
+    QoDeviceBacklog m_raised;
     bool m_raising = false;
-    std::uint64_t m_raiseUpTo = 0; ///< the count of updates recorded when RaiseEvents was last called
 
     QoEventDispatcher<QoTicks> m_stateChanged;
     QoEventDispatcher<QoDeviceUpdate> m_updates;
