@@ -28,6 +28,8 @@ constexpr int kRepetitions = 5;
 constexpr int kPhotoSide = 4096;
 /// Photo-like, so that its data is a few times smaller than its picture, which takes 144 MiB.
 constexpr int kPngSide = 6144;
+/// A screenshot, whose flat panels make its data a thousand times smaller than its picture, which takes 256 MiB.
+constexpr int kScreenshotSide = 8192;
 
 /// The benchmark's own directory, removed at exit.
 class Scratch {
@@ -72,6 +74,14 @@ const std::filesystem::path& PngFile() {
     static const std::filesystem::path path = TheScratch().Write(
         "photo.png",
         PhotoOfSide(kPngSide, 8, [](const RowWriter& iRows) { return WritePng(kPngSide, kPngSide, {}, iRows); }));
+    return path;
+}
+
+const std::filesystem::path& ScreenshotFile() {
+    static const std::filesystem::path path = TheScratch().Write("screenshot.png", [] {
+        return WritePng(kScreenshotSide, kScreenshotSide, {},
+                        [](int iRow, std::uint8_t* oRgb) { ScreenshotRow(kScreenshotSide, iRow, oRgb); });
+    }());
     return path;
 }
 
@@ -151,6 +161,8 @@ void RegisterPictureBenchmarks() {
     Register("photo_libjpeg", [](benchmark::State& ioState) { ReadWithLibjpeg(ioState, PhotoFile()); });
     Register("png", [](benchmark::State& ioState) { ReadThroughTheLibrary(ioState, PngFile(), true); });
     Register("png_libpng", [](benchmark::State& ioState) { ReadWithLibpng(ioState, PngFile()); });
+    Register("screenshot", [](benchmark::State& ioState) { ReadThroughTheLibrary(ioState, ScreenshotFile(), true); });
+    Register("screenshot_libpng", [](benchmark::State& ioState) { ReadWithLibpng(ioState, ScreenshotFile()); });
 
     for (const HostilePicture& hostile : HostilePictures()) {
         const auto run = [path = TheScratch().Write(hostile.name, hostile.file),

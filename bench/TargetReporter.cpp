@@ -18,6 +18,7 @@ constexpr Target kTargets[] = {
     {"frame_peers/64", 9, "frame_peers/8"},
     {"picture/photo", 1.2, "picture/photo_libjpeg"},
     {"picture/png", 1.2, "picture/png_libpng"},
+    {"picture/screenshot", 1.2, "picture/screenshot_libpng"},
     // Each hostile file is at most a megabyte, and the photo a little more.
     {"picture/hostile/png_beyond_a_side", 0.01, "picture/photo"},
     {"picture/hostile/png_short", 0.01, "picture/photo"},

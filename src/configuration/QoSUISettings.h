@@ -5,7 +5,7 @@
 /// What a setting does when its value is refused and nothing else is said.
 inline constexpr const char* kSettingKeepsItsValue = "the setting keeps its earlier value";
 
-/// Records for the user that a setting was given a value that it cannot take, as the setting's check reports it.
+/// Records for the user that a setting was given a value out of its range, which the setting refuses, ignores or takes.
 /// @param iName the key of the dictionary, or the operation, that gave the value
 /// @param iValue the value as the user gave it
 /// @param iWanted what to give instead, such as "an eye distance above 0 mm"

@@ -27,6 +27,12 @@ const QoSUIInteractionContext* ModelOf(const QoSUIScenario& iScenario) {
     return context.Get();
 }
 
+bool Offers(const QoSUIScenario& iScenario, const char* iBehaviourClass) {
+    QoISUIBehaviour_var behaviour;
+    iScenario.GetApplicativeCommandsBehaviour(behaviour, iBehaviourClass);
+    return behaviour != NULL_var;
+}
+
 bool Reads(const QoSUIScenario& iScenario, const QoIDeviceHandle* iDevice) {
     for (unsigned int index = 0; index < iScenario.GetDeviceCount(); ++index) {
         if (iScenario.GetDevice(index).Get() == iDevice)
@@ -205,7 +211,7 @@ std::vector<QoSUIScenario*> QoSUIManager::OtherActiveScenarios(const QoSUIScenar
 }
 
 QoSUIScenario* QoSUIManager::FindScenarioHolding(const QoSUIHeldThing& iThing, QoSUIUnheldOrder iUnheld,
-                                                 const GUID* iKind) const {
+                                                 const GUID* iKind, const char* iOffering) const {
     const auto registered = [this](const auto& iSelects) {
         std::vector<QoSUIScenario*> selected;
         for (const Registration& registration : m_registrations) {
@@ -234,10 +240,16 @@ QoSUIScenario* QoSUIManager::FindScenarioHolding(const QoSUIHeldThing& iThing, Q
     }
     // A holder of another kind still holds the thing, which then belongs to no scenario of the kind asked for.
     std::erase_if(holders, [&](const QoSUIScenario* iScenario) { return !isOfKind(*iScenario); });
-    const auto active =
-        std::ranges::find_if(holders, [](const QoSUIScenario* iScenario) { return iScenario->IsActive(); });
-    if (active != holders.end())
-        return *active;
+    std::vector<QoSUIScenario*> running = holders;
+    std::erase_if(running, [](const QoSUIScenario* iScenario) { return !iScenario->IsActive(); });
+    if (iOffering && running.size() > 1) {
+        const auto offering = std::ranges::find_if(
+            running, [&](const QoSUIScenario* iScenario) { return Offers(*iScenario, iOffering); });
+        if (offering != running.end())
+            return *offering;
+    }
+    if (!running.empty())
+        return running.front();
     return holders.empty() ? nullptr : holders.front();
 }
 

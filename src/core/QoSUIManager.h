@@ -71,12 +71,15 @@ public:
     /// step beside it, whichever viewer they run in.
     std::vector<QoSUIScenario*> OtherActiveScenarios(const QoSUIScenario* iScenario) const;
     /// The registered scenario that a thing belongs to, active or not: the one whose model holds the entity, else the
-    /// one that runs in the viewer, else one that reads the device; of several, an active one. A viewer or a device
-    /// that no registered scenario uses names none, as a thing known by nothing does: then the first or last registered
-    /// scenario answers. Only scenarios of the kind asked for answer; null when none does.
+    /// one that runs in the viewer, else one that reads the device; of several, an active one, and of several active
+    /// ones the first that offers the behaviour asked for. A viewer or a device that no registered scenario uses names
+    /// none, as a thing known by nothing does: then the first or last registered scenario answers. Only scenarios of
+    /// the kind asked for answer; null when none does.
     /// @param iKind an interface that the scenario must answer; null for any
+    /// @param iOffering the class of an applicative command behaviour that decides between several that run beside
+    /// each other, as a master and a headset share a viewer; null for none
     QoSUIScenario* FindScenarioHolding(const QoSUIHeldThing& iThing, QoSUIUnheldOrder iUnheld,
-                                       const GUID* iKind = nullptr) const;
+                                       const GUID* iKind = nullptr, const char* iOffering = nullptr) const;
     HRESULT UnregisterAllScenario();
 
 private:

@@ -128,3 +128,14 @@ bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
         RecordMissingDevice(*configuration, describedInAFile, ioErrors);
     return false;
 }
+
+void qoRecordMissingBuiltInDevice(const QoVRPNRemoteServiceRequest& iAddress, QoSUIErrorHandler& ioErrors) {
+    const auto configuration = QoDeviceHandleConfiguration::Create();
+    QoDictionary& settings = configuration->Dictionary();
+    settings.Set(QoDeviceConfKey::TYPE, KryUnicodeString(QoDeviceFamily::VRPN));
+    settings.Set(QoDeviceConfKey::SERVICE, iAddress.service);
+    settings.Set(QoDeviceConfKey::HOST, iAddress.host);
+    settings.Set(QoDeviceConfKey::PORT, iAddress.port);
+    ioErrors.RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 2, QoDeviceFamily::VRPN,
+                         FateOf(*configuration));
+}

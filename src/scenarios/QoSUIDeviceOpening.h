@@ -5,6 +5,7 @@
 
 class QoSUIErrorHandler;
 class QoSUIScenarioConfiguration;
+struct QoVRPNRemoteServiceRequest;
 
 /// Asks a configuration which devices it uses, and records each complaint of the device layer as an error. Fails, with
 /// the configuration's code, only when that failed without describing any device.
@@ -17,3 +18,6 @@ HRESULT qoReadDeviceConfigurations(const QoSUIScenarioConfiguration& iConfigurat
 bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
                    const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
                    QoDeviceHandles& oDevices);
+
+/// Records that a VRPN device that a set-up describes itself, and opens at that address, did not answer.
+void qoRecordMissingBuiltInDevice(const QoVRPNRemoteServiceRequest& iAddress, QoSUIErrorHandler& ioErrors);

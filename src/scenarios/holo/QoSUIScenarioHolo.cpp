@@ -3,6 +3,7 @@
 #include "avatars/QoSUITrackingBehaviour.h"
 #include "avatars/QoSUITrackingListener.h"
 #include "core/QoISUIScenarioTie.h"
+#include "core/QoSUIErrorHandler.h"
 #include "platform/ifacekit/scenarios/QoSUIProtectedScenarioEvents.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
@@ -44,8 +45,12 @@ HRESULT QoSUIScenarioHolo::Activate(KryVuzViewer* iViewer) {
         return E_FAIL;
     if (m_isActive)
         return qoActivateAgain(*this, _pVuzViewer, iViewer);
-    if (!QO_CHECK(!m_hasBeenDeactivated))
+    if (m_hasBeenDeactivated) {
+        // Its deactivation gave up the parts that its factory made.
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            handler->RecordError(QoSUIErrorKey::kActivatedOnce, KryErrorType::Critical, 0, 1, IsA());
         return E_FAIL;
+    }
     // Its factory has made the parts for its own viewer, where they would go on drawing.
     if (!qoCheckBuiltFor(*this, m_renderBundle->Viewer(), iViewer) || !qoCheckViewerFree(*this, iViewer))
         return E_INVALIDARG;

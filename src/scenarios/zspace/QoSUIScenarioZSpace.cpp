@@ -1,6 +1,7 @@
 #include "scenarios/zspace/QoSUIScenarioZSpace.h"
 
 #include "core/QoISUIScenarioTie.h"
+#include "core/QoSUIErrorHandler.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "core/services/QoSUIServices.h"
 #include "platform/devcore/QoDeviceHandle.h"
@@ -12,6 +13,7 @@
 #include "rendering/QoSUIScreenServices.h"
 #include "rendering/stereo/desk/QoBoxRepresentation.h"
 #include "rendering/stereo/desk/QoStereoViewpoint.h"
+#include "scenarios/QoSUIDeviceOpening.h"
 #include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "selection/stylus/QoSUI3DPointer.h"
@@ -114,9 +116,14 @@ void QoSUIScenarioZSpace::CreateSUIModel() {
 }
 
 void QoSUIScenarioZSpace::InitializeDevices() {
-    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), {.service = kTrackerService});
-    if (!QO_CHECK(_zSpaceDevice.Get()))
+    const QoVRPNRemoteServiceRequest address{.service = kTrackerService};
+    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), address);
+    if (!QO_CHECK(_zSpaceDevice.Get())) {
+        // The desk starts all the same, with neither its glasses nor its stylus, and the user is to hear why.
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            qoRecordMissingBuiltInDevice(address, *handler);
         return;
+    }
     m_deviceWatch = QoSUIDeviceWatch::Create({_zSpaceDevice});
     m_eyeSide.emplace(kDeskScreen);
     _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);

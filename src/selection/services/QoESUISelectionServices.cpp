@@ -67,7 +67,9 @@ QoUnknownPtr<QoSUISelectionBehaviour> QoESUISelectionServices::GetSelectionBehav
     const QoSUIManager* const manager = QoSUIManager::GetInstance();
     QoISUIBehaviour_var behaviour;
     if (const QoSUIScenario* const scenario =
-            manager ? manager->FindScenarioHolding({.viewer = iViewer}, QoSUIUnheldOrder::LastRegistered) : nullptr)
+            manager ? manager->FindScenarioHolding({.viewer = iViewer}, QoSUIUnheldOrder::LastRegistered, nullptr,
+                                                   QoSUISelectionBehaviour::ClassName())
+                    : nullptr)
         scenario->GetApplicativeCommandsBehaviour(behaviour, QoSUISelectionBehaviour::ClassName());
     return qoCast<QoSUISelectionBehaviour>(behaviour);
 }

@@ -23,8 +23,8 @@ public:
     void SetConstantPreselection(bool iOn) override;
 
 private:
-    /// That of the registered scenario that runs in the viewer, or, for a viewer in which none runs, of the one
-    /// registered last; null when that one has none.
+    /// That of the registered scenario that runs in the viewer (of several, as a master beside a headset, the one that
+    /// has a selection), or, for a viewer in which none runs, of the one registered last; null when that one has none.
     static QoUnknownPtr<QoSUISelectionBehaviour> GetSelectionBehaviour(const KryVuzViewer* iViewer);
 
     /// @param iPaths take the place of the stylus device's own picking from now on; may be null

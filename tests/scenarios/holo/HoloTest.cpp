@@ -165,6 +165,19 @@ TEST_F(Holo, TellsOnceThatTheHeadsetIsUnpluggedAndOnceThatItIsBack) {
         EXPECT_THAT(error.diagnostic, testing::HasSubstr(R"("HoloLens")"));
 }
 
+TEST_F(Holo, TellsAsItStartsOfAHeadsetUnpluggedSinceItWasBuiltAndThenThatItIsBack) {
+    scenario = qoCast<QoSUIScenario>(factory->BuildScenario());
+    ASSERT_TRUE(scenario);
+    QoSUIManager::GetInstance()->StoreScenario(scenario.Get());
+    headset->Unplug();
+    EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_THAT(KeysOf(RecordedErrors()), ElementsAre(QoSUIErrorKey::kDeviceLost));
+    Frames(2);
+    const auto again = QoSimulatedDevice::PlugHololens(kAddress);
+    Frames(2);
+    EXPECT_THAT(KeysOf(RecordedErrors()), ElementsAre(QoSUIErrorKey::kDeviceLost, QoSUIErrorKey::kDeviceBack));
+}
+
 TEST_F(Holo, DrawsTheAvatarOnlyOnRequest) {
     for (const bool shown : {false, true}) {
         factory->Avatar(shown);
@@ -222,9 +235,14 @@ TEST_F(Holo, IsSpentAfterOneActivation) {
     EXPECT_EQ(scenario->GetDeviceCount(), 0U);
     EXPECT_THAT(BehaviourClassesOf(*scenario), IsEmpty());
 
-    const ExpectedChecks checks{"!m_hasBeenDeactivated", "iViewer"};
+    // Told in words, with what to do instead, and not as a failed check.
+    const ExpectedChecks checks{"iViewer"};
     EXPECT_EQ(scenario->Activate(viewer.Get()), E_FAIL);
     EXPECT_EQ(scenario->Activate(nullptr), E_FAIL);
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_THAT(KeysOf(errors), ElementsAre(QoSUIErrorKey::kActivatedOnce));
+    EXPECT_THAT(errors[0].diagnostic, testing::HasSubstr("(QoSUIScenarioHolo) was built by its factory for one "
+                                                         "activation"));
 }
 
 TEST_F(Holo, MayBeEndedInMidFrameButNotRestartedByAListener) {
@@ -233,9 +251,9 @@ TEST_F(Holo, MayBeEndedInMidFrameButNotRestartedByAListener) {
     Start();
     scenario->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(),
                                       qoFunctionHandler([this] { scenario->Activate(viewer.Get()); }).Get());
-    const ExpectedChecks checks{"!m_hasBeenDeactivated"};
     Frames(1);
     EXPECT_FALSE(scenario->IsActive());
+    EXPECT_THAT(KeysOf(RecordedErrors()), ElementsAre(QoSUIErrorKey::kActivatedOnce));
     EXPECT_THAT(log, ElementsAre("next.Activate", "next.Deactivate"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ifacekit/QoISUISelectionServices.h"
 #include "platform/ifacekit/entities/QoSUIEvents.h"
 #include "platform/ifacekit/factories/QoISUIHmdScenarioFactory.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/VisStylusDevice.h"
 #include "scenarios/hosted/MultipipeHost.h"
@@ -81,6 +82,36 @@ TEST_F(HeadsetSelection, TheTriggerSelectsWhatTheLaserEndsOnAndTheHostSteersTheL
     EXPECT_EQ(Lasers().size(), 1U);
     services->ToggleSelectionLaser(false);
     EXPECT_TRUE(Lasers().empty());
+}
+
+TEST_F(HeadsetSelection, TheHostSteersTheLaserOfTheHeadsetInItsViewerBesideAMasterRegisteredBeforeOrAfterIt) {
+    SetTestEnvironment("QO_SELECT_BEHAVIOR", "1");
+    const auto services = KryInstantiateComponent<QoISUISelectionServices>("QoESUISelectionServices");
+    services->SetVuzViewer(viewer.Get());
+    for (const bool masterFirst : {true, false}) {
+        SCOPED_TRACE(masterFirst ? "the master registered first" : "the master registered second");
+        const auto startMaster = [this] {
+            QoISUIScenario_var master = Manager().RegisterScenario(QoISUIScenarioMaster::kIID, "");
+            EXPECT_EQ(master->Activate(viewer.Get()), S_OK);
+            return master;
+        };
+        QoISUIScenario_var master = masterFirst ? startMaster() : NULL_var;
+        ASSERT_TRUE(Start(factory->BuildScenario()));
+        if (!masterFirst)
+            master = startMaster();
+        MoveHand(beforeModel);
+        ASSERT_TRUE(Lasers().empty());
+
+        services->SetConstantPreselection(true);
+        Run();
+        EXPECT_EQ(Lasers().size(), 1U);
+        services->ToggleSelectionLaser(false);
+        EXPECT_TRUE(Lasers().empty());
+
+        EXPECT_EQ(master->Deactivate(), S_OK);
+        Manager().UnregisterScenario(master);
+        Stop();
+    }
 }
 
 TEST_F(HeadsetSelection, TheHostMayEndTheScenarioWhenItHearsOfAPress) {

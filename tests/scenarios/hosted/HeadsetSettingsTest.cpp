@@ -25,7 +25,7 @@ auto Says(const std::string& iKey, const std::string& iRequest, const std::strin
 
 /// What the user reads of a setting that was refused.
 auto Refuses(const std::string& iSetting, const std::string& iDiagnostic) {
-    return Says("SettingValueERR_0001", "The setting " + iSetting + " has a value that it cannot take.", iDiagnostic);
+    return Says("SettingValueERR_0001", "The setting " + iSetting + " has a value out of its range.", iDiagnostic);
 }
 
 template <class T>

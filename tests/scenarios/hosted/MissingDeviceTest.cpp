@@ -15,6 +15,7 @@ using testing::AllOf;
 using testing::Field;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 /// An application whose set-ups lack a device: the CAVE its wand, the wall and the desktop wall their gamepad, the
 /// headsets their headset.
@@ -45,41 +46,42 @@ TEST_F(MissingDevice, IsToBeCorrectedInTheFileOnlyWhereAFileDescribesIt) {
     const auto desktopWall = qoAdopt(QoSUIDesktopWallScenarioFactory_Create(viewer.Get()));
     desktopWall->DefaultNavigation(QoISUIDesktopWallScenarioFactory::DesktopWallNavMode::Fly);
 
+    const KryUnicodeString wall = ExampleFile("wall.xml");
     const auto inTheFile = Field(&Reason::diagnostic, HasSubstr("correct its address in the InputDevices element"));
-    // Nor does it name the device by the alias that the set-up gave it, which the user never saw.
-    const auto builtIn = AllOf(Field(&Reason::key, "BuiltInDeviceMissingERR_0001"),
-                               Field(&Reason::diagnostic, Not(HasSubstr("InputDevices"))),
-                               Field(&Reason::diagnostic, Not(HasSubstr("device \""))));
+    // Named by the device alone, with no place before it, and not by the alias that the set-up gave it, which the
+    // user never saw.
+    const auto builtIn =
+        AllOf(Field(&Reason::key, "BuiltInDeviceMissingERR_0001"), Field(&Reason::diagnostic, StartsWith("The ")),
+              Field(&Reason::diagnostic, Not(HasSubstr("InputDevices"))),
+              Field(&Reason::diagnostic, Not(HasSubstr("device \""))));
     const struct {
         const char* setUp;
         std::function<bool()> refused;
-        bool describedInAFile;
+        KryUnicodeString file; ///< that describes the device, if any
     } cases[] = {
-        {"headset", [&] { return !qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()))->BuildScenario(); }, false},
+        {"headset", [&] { return !qoAdopt(QoSUIHmdScenarioFactory_Create(viewer.Get()))->BuildScenario(); }, {}},
         {"minimal headset",
-         [&] { return !qoAdopt(QoSUIBasicHmdScenarioFactory_Create(viewer.Get()))->BuildScenario(); }, false},
-        {"desktop wall", [&] { return WallRefused(desktopWall->BuildScenario()); }, false},
+         [&] { return !qoAdopt(QoSUIBasicHmdScenarioFactory_Create(viewer.Get()))->BuildScenario(); },
+         {}},
+        {"desktop wall", [&] { return WallRefused(desktopWall->BuildScenario()); }, {}},
         {"CAVE from a file",
          [&] {
              return !qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(viewer.Get(),
                                                                          QoISUIScenarioMultipipe::Mode::Hmd, cave))
                          ->BuildScenario();
          },
-         true},
+         cave},
         {"CAVE from a dictionary",
          [&] {
              return !qoAdopt(QoSUIGenericMultipipeScenarioFactory_CreateFrom(viewer.Get(), caveSettings))
                          ->BuildScenario();
          },
-         true},
+         cave},
         {"wall from a file",
-         [&] {
-             return WallRefused(
-                 qoAdopt(QoSUIWallScenarioFactory_Create(viewer.Get(), ExampleFile("wall.xml")))->BuildScenario());
-         },
-         true},
+         [&] { return WallRefused(qoAdopt(QoSUIWallScenarioFactory_Create(viewer.Get(), wall))->BuildScenario()); },
+         wall},
     };
-    for (const auto& [setUp, refused, describedInAFile] : cases) {
+    for (const auto& [setUp, refused, file] : cases) {
         SCOPED_TRACE(setUp);
         {
             const CapturedChecks checks;
@@ -90,8 +92,9 @@ TEST_F(MissingDevice, IsToBeCorrectedInTheFileOnlyWhereAFileDescribesIt) {
         ASSERT_EQ(reasons.size(), 2U);
         EXPECT_EQ(reasons[0].key, "DeviceERR_0001");
         EXPECT_THAT(reasons[0].diagnostic, AllOf(HasSubstr("Devices requested: "), HasSubstr("Devices opened: ")));
-        if (describedInAFile)
-            EXPECT_THAT(reasons[1], AllOf(Field(&Reason::key, "DeviceMissingERR_0001"), inTheFile));
+        if (!file.IsEmpty())
+            EXPECT_THAT(reasons[1], AllOf(Field(&Reason::key, "DeviceMissingERR_0001"), inTheFile,
+                                          Field(&Reason::diagnostic, StartsWith(file.Utf8() + ", line "))));
         else
             EXPECT_THAT(reasons[1], builtIn);
         ErrorManager().Reset();

@@ -259,6 +259,7 @@ TEST(DeviceUnpluggedBeforeActivation, IsToldAsTheSetUpStartsAndThenWhenItIsBack)
         {
             const CapturedChecks checks;
             ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+            EXPECT_THAT(checks.Texts(), testing::IsSubsetOf({"iAvatar.Get()"}));
         }
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
         for (int frame = 0; frame < 3; ++frame)

@@ -95,10 +95,14 @@ TEST_F(ZSpace, AnnouncesItsChangesAndPutsTheWindowBack) {
     EXPECT_EQ(changes, (std::vector{QoScenarioEvtArgs::Activated, QoScenarioEvtArgs::Deactivated}));
 }
 
-TEST_F(ZSpace, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
+TEST_F(ZSpace, ActivatesWithoutItsDeviceTellingTheUserWhyAndThenFailsEveryFrame) {
     desk->Unplug();
     const ExpectedChecks expected{"_zSpaceDevice.Get()", "_zSpaceDevice.Get()", "_zSpaceDevice.Get()"};
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("BuiltInDeviceMissingERR_0001"));
+    EXPECT_THAT(errors[0].diagnostic, HasSubstr(R"(The VRPN device (service "Tracker0" on localhost, port 3883) )"
+                                                R"(did not answer. Plug it in)"));
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
     EXPECT_EQ(scenario->Deactivate(), S_OK);
 }
