@@ -202,9 +202,12 @@ void QoSUIScenario::StartScheduler() {
     QoLauncher* const pLauncher = QoLauncher::GetInstance();
     if (QO_CHECK(pLauncher)) {
         const QoScheduler& scheduler = *QoScheduler::GetInstance();
-        // A timer paces the frames only while nothing that runs draws, and this scenario is about to.
+        // A timer paces the frames only while nothing that runs draws. This scenario is about to, unless its drawing
+        // was paused before it started: a viewer that is not drawn gives no frames.
+        const bool draws = !IsDrawPaused();
         const bool isPacedByTimer = scheduler.IsRunning() && !scheduler.GetViewer();
-        QO_CHECK_AS(SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer, /*iRestart=*/isPacedByTimer)),
+        QO_CHECK_AS(SUCCEEDED(pLauncher->StartScheduler(draws ? _pVuzViewer : nullptr,
+                                                        /*iRestart=*/draws && isPacedByTimer)),
                     "SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer))");
     }
     ReportIfNothingSteps();
@@ -252,12 +255,16 @@ void QoSUIScenario::HandOverThePacing(bool iGoesOn) {
     if (drawn.empty()) {
         if (pacing || !scheduler.IsRunning())
             RestartSchedulerOnTimer();
-    } else if (!pacing || std::ranges::find(drawn, pacing) == drawn.end()) {
-        if (drawn.front() == _pVuzViewer)
-            RestartSchedulerOnViewer();
-        else
-            QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(drawn.front(), /*iRestart=*/true)));
+        return;
     }
+    // A scenario that draws again is drawn at once, also where its viewer paces the frames already.
+    const bool drawsAgainWhereItPaces = iGoesOn && !IsDrawPaused() && pacing && pacing == _pVuzViewer;
+    if (pacing && std::ranges::find(drawn, pacing) != drawn.end() && !drawsAgainWhereItPaces)
+        return;
+    if (drawn.front() == _pVuzViewer)
+        RestartSchedulerOnViewer();
+    else
+        QO_CHECK(SUCCEEDED(pLauncher->StartScheduler(drawn.front(), /*iRestart=*/true)));
 }
 
 std::vector<KryVuzViewer*> QoSUIScenario::DrawnViewers(const std::vector<QoSUIScenario*>& iOthers, bool iGoesOn) const {

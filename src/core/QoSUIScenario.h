@@ -68,8 +68,9 @@ protected:
     /// Moves to another viewer, or to none, and watches for its destruction.
     void SetVuzViewer(KryVuzViewer* iViewer);
 
-    /// Starts the frames, paced by this scenario's viewer; frames that run already go on as they are, unless a timer
-    /// paces them because all that run have paused their drawing.
+    /// Starts the frames, paced by this scenario's viewer, or by a timer when its drawing was paused before it started;
+    /// frames that run already go on as they are, unless a timer paces them because all that run have paused their
+    /// drawing and this one draws.
     void StartScheduler();
     /// Stops the scheduler unless other registered scenarios are active, which then keep it, paced by the viewer of one
     /// of them that draws when this one's paced it, or by a timer when none draws.

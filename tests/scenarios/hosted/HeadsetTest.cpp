@@ -213,6 +213,32 @@ TEST_F(HostedHeadset, TheHostPausesDrawingAndHidesModelAndControllers) {
     EXPECT_GT(viewer->GetDrawCount(), draws);
 }
 
+TEST_F(HostedHeadset, ADrawingPausedBeforeTheStartIsPacedByATimerAndEveryResumeDrawsAtOnce) {
+    const auto headset = PlugHeadset();
+    const QoISUIScenarioMultipipeExtension_var built = factory->BuildScenario();
+    ASSERT_TRUE(built);
+    built->PauseDrawInVR(true);
+    // The frames are not the business of a scenario that does not run.
+    EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+
+    const int draws = viewer->GetDrawCount();
+    ASSERT_TRUE(Start(built));
+    // Its viewer is not drawn, so it cannot give the frames.
+    EXPECT_TRUE(QoScheduler::GetInstance()->IsRunning());
+    EXPECT_EQ(QoScheduler::GetInstance()->GetViewer(), nullptr);
+    EXPECT_EQ(viewer->GetDrawCount(), draws);
+
+    for (const char* const resume : {"after the pause", "while it draws"}) {
+        SCOPED_TRACE(resume);
+        built->PauseDrawInVR(false);
+        EXPECT_EQ(QoScheduler::GetInstance()->GetViewer(), viewer.Get());
+        EXPECT_TRUE(viewer->IsRedrawPending());
+        Run();
+        EXPECT_GT(viewer->GetDrawCount(), draws);
+    }
+    Stop();
+}
+
 TEST_F(HostedHeadset, TheHostBringsTheHeadToAPoseOrToACamera) {
     const auto headset = PlugHeadset();
     ASSERT_TRUE(Start(factory->BuildScenario()));
