@@ -37,6 +37,9 @@ void FuzzOneInput(FuzzInput iInput) {
         if (bare == kDefault)
             continue;
         FUZZ_REQUIRE(KryUnicodeString(bare.Utf8()) == bare);
-        FUZZ_REQUIRE(filled == bare.ReplaceAll("{1}", kParameter));
+        // A passage that names a parameter is kept whole, marks and all, without one, and shown without its marks
+        // with it.
+        if (!bare.Contains("{["))
+            FUZZ_REQUIRE(filled == bare.ReplaceAll("{1}", kParameter));
     }
 }

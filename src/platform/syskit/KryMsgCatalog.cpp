@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::size_t kMaxCatalogSize = 1 << 20;
 constexpr std::string_view kPlaceholderForm = "{1}";
-constexpr char kPassageStart = '[';
-constexpr char kPassageEnd = ']';
+/// An optional passage is marked so that a bracket of the text itself, as in "[Enter]" or "[{1}, {2}]", stays as it is.
+constexpr std::string_view kPassageStart = "{[";
+constexpr std::string_view kPassageEnd = "]}";
 
 KryUnicodeString Trimmed(const KryUnicodeString& iText) {
     return iText.Strip(KryUnicodeString::StripMode::Both);
@@ -63,15 +64,17 @@ public:
     }
 
 private:
-    /// A passage in brackets that the text begins with, brackets included; empty when there is none.
+    /// A passage that the text begins with, marks included; empty when there is none.
     static std::string_view LeadingPassage(std::string_view iText) {
-        const std::size_t end = iText.find(kPassageEnd);
-        return iText.front() == kPassageStart && end != std::string_view::npos ? iText.substr(0, end + 1)
-                                                                               : std::string_view();
+        if (!iText.starts_with(kPassageStart))
+            return {};
+        const std::size_t end = iText.find(kPassageEnd, kPassageStart.size());
+        return end != std::string_view::npos ? iText.substr(0, end + kPassageEnd.size()) : std::string_view();
     }
 
     void FillPassage(std::string_view iPassage) {
-        const std::string_view inside = iPassage.substr(1, iPassage.size() - 2);
+        const std::string_view inside =
+            iPassage.substr(kPassageStart.size(), iPassage.size() - kPassageStart.size() - kPassageEnd.size());
         if (HasEveryParameter(inside, m_parameters)) {
             for (std::string_view rest = inside; !rest.empty();)
                 FillPlaceholderOrCharacter(rest);

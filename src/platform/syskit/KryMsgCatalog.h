@@ -10,9 +10,10 @@
 ///     ScreenERR_0001.Diagnostic = The screen "{1}" lies outside the displays.\nMove it.
 ///
 /// White space around key and text is dropped, "\n" breaks the line, and {1} to {9} stand for the parameters. A passage
-/// in square brackets is shown, without them, only when each placeholder in it has a parameter:
+/// between "{[" and "]}" is shown, without them, only when each placeholder in it has a parameter; a bracket alone is
+/// text like any other:
 ///
-///     ScenarioTypeERR_0001.Diagnostic = ... the SUIScenario element[ at {3}] has the type "{2}".
+///     ScenarioTypeERR_0001.Diagnostic = ... the SUIScenario element{[ at {3}]} has the type "{2}".
 class KryMsgCatalog {
 public:
     /// What becomes of a placeholder without a parameter.

@@ -262,6 +262,30 @@ TEST(DeviceHandle, AFrameRaisesTheNewestPoseOfEachTrackerAndEveryButtonAndAnalog
     EXPECT_LE(headset->BacklogSize(), kLargestBacklog);
     headset->RaiseEvents();
     EXPECT_EQ(headsetLog.Take(), (Lines{"button 4 down", "changed", "button 4 up", "changed", "changed"}));
+
+    // A stick that a thread reports at rest, again and again: its change is heard, and the newest of its repeats.
+    for (int update = 0; update < 1000; ++update)
+        device->Post({QoDeviceSample::Analog(1, 0.25), QoDeviceSample::Tracker(0, PoseAt(update, 0, 0))});
+    EXPECT_LE(device->BacklogSize(), kLargestBacklog);
+    device->RaiseEvents();
+    EXPECT_EQ(log.Take(), (Lines{"analog 1 0.25", "changed", "analog 1 0.25", "tracker 0 (999, 0, 0)", "changed"}));
+}
+
+TEST(DeviceHandle, HearsEveryUpdateThatAHandlerFeedsBesideThePostsOfAnotherThread) {
+    const TestDevice device = ReadyVRPNTracker();
+    const EventLog log(*device.handle);
+    const auto handler = qoFunctionHandler([&device] {
+        device->SetTracker(0, PoseAt(1, 0, 0));
+        device->LoseTracker(1);
+        device->Post({QoDeviceSample::Tracker(0, PoseAt(2, 0, 0))});
+        device->SetTracker(0, PoseAt(3, 0, 0));
+    });
+    device.handle->AddDeviceEventHandler(QoDeviceButtonUpdated(), handler.Get(), kDefaultHandlerOption);
+
+    device->SetButton(0, true);
+
+    EXPECT_EQ(log.Take(), (Lines{"button 0 down", "changed", "tracker 0 (1, 0, 0)", "changed", "changed",
+                                 "tracker 0 (2, 0, 0)", "changed", "tracker 0 (3, 0, 0)", "changed"}));
 }
 
 TEST(DeviceHandleThreads, ADeviceThatPostsFasterThanTheFramesRaiseKeepsABacklogOfItsNewestPoses) {

@@ -32,23 +32,28 @@ TEST_F(MessageCatalog, FillsEachPlaceholderOnceAndKeepsThoseWithoutAParameter) {
     EXPECT_EQ(KryMsgCatalog::BuildMessage("Demo", "Lost.Request", {"room"}), "No {2} in room.");
 }
 
-TEST_F(MessageCatalog, ShowsAPassageInBracketsWhenEachOfItsPlaceholdersHasAParameter) {
-    WriteTestFile("resources/msgcatalog/Sightings.txt", "Seen = The {1} was seen[ at {2}], {3} times[.]");
+TEST_F(MessageCatalog, ShowsAMarkedPassageWhenEachOfItsPlaceholdersHasAParameterAndKeepsEveryBracket) {
+    WriteTestFile("resources/msgcatalog/Sightings.txt", "Seen = The {1} was seen{[ at {2}]}, {3} times{[.]}\n"
+                                                        "Keys = Press [Enter] on [{1}, {2}].");
     const struct {
+        const char* key;
         KryListValKryUnicodeString parameters;
         KryMsgCatalog::Missing missing;
         const char* text;
     } cases[] = {
-        {{"cat", "home", "3"}, KryMsgCatalog::Missing::Kept, "The cat was seen at home, 3 times."},
-        {{"cat", "home", "3"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen at home, 3 times."},
-        {{"cat", "[{3}]"}, KryMsgCatalog::Missing::Kept, "The cat was seen at [{3}], {3} times."},
-        {{"cat"}, KryMsgCatalog::Missing::Kept, "The cat was seen[ at {2}], {3} times."},
-        {{"cat"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen, times."},
-        {{}, KryMsgCatalog::Missing::LeftOut, "The was seen, times."},
+        {"Seen", {"cat", "home", "3"}, KryMsgCatalog::Missing::Kept, "The cat was seen at home, 3 times."},
+        {"Seen", {"cat", "home", "3"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen at home, 3 times."},
+        {"Seen", {"cat", "{[{3}]}"}, KryMsgCatalog::Missing::Kept, "The cat was seen at {[{3}]}, {3} times."},
+        {"Seen", {"cat"}, KryMsgCatalog::Missing::Kept, "The cat was seen{[ at {2}]}, {3} times."},
+        {"Seen", {"cat"}, KryMsgCatalog::Missing::LeftOut, "The cat was seen, times."},
+        {"Seen", {}, KryMsgCatalog::Missing::LeftOut, "The was seen, times."},
+        // Brackets that the text means are no passage, with or without a placeholder inside.
+        {"Keys", {"0", "1"}, KryMsgCatalog::Missing::LeftOut, "Press [Enter] on [0, 1]."},
+        {"Keys", {"0", "1"}, KryMsgCatalog::Missing::Kept, "Press [Enter] on [0, 1]."},
     };
-    for (const auto& [parameters, missing, text] : cases) {
+    for (const auto& [key, parameters, missing, text] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(KryMsgCatalog::BuildMessage("Sightings", "Seen", parameters, {}, missing), text);
+        EXPECT_EQ(KryMsgCatalog::BuildMessage("Sightings", key, parameters, {}, missing), text);
     }
 }
 

@@ -12,11 +12,10 @@ constexpr std::size_t kUnusedAllowance = 64;
 
 } // namespace
 
-void QoDeviceBacklog::Append(Update iUpdate, std::span<const QoDeviceSample> iSamples, std::size_t iRepeatCount) {
-    const std::size_t firstRepeat = iSamples.size() - std::min(iRepeatCount, iSamples.size());
-    for (std::size_t index = 0; index < iSamples.size(); ++index)
-        Push(iSamples[index], index >= firstRepeat || iSamples[index].type == QoAtomicType::TRACKER);
-    iUpdate.sampleCount = iSamples.size();
+void QoDeviceBacklog::Append(Update iUpdate, std::span<const Change> iChanges) {
+    for (const Change& change : iChanges)
+        Push(change.sample, change.isReplaceable);
+    iUpdate.sampleCount = iChanges.size();
     m_updates.push_back(iUpdate);
     if (IsWorthCompacting())
         Compact();
@@ -66,7 +65,7 @@ void QoDeviceBacklog::Push(const QoDeviceSample& iSample, bool iIsReplaceable) {
         }
         m_replaceable[channel] = m_samples.size();
     } else if (waiting != m_replaceable.end()) {
-        // A button that changes keeps the repeat before the change.
+        // A change, or a fed sample, keeps the sample of its channel that came before it.
         m_replaceable.erase(waiting);
     }
     m_samples.push_back(iSample);
@@ -91,7 +90,7 @@ void QoDeviceBacklog::Compact() {
             m_samples[write++] = sample;
         }
         update.sampleCount = write - firstWritten;
-        if (update.sampleCount > 0 || update.unplugged || index + 1 == m_updates.size())
+        if (update.sampleCount > 0 || update.unplugged || update.isFed || index + 1 == m_updates.size())
             m_updates[keptUpdates++] = update;
     }
     m_updates.resize(keptUpdates);

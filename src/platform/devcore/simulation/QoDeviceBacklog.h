@@ -10,8 +10,9 @@
 #include <vector>
 
 /// The updates of a device whose events wait for a frame, reduced to what the frame needs: every button and analog
-/// change in order, and only the newest pose of each tracker and the newest repeat of each held button. However fast a
-/// device reports, it holds no more than a few entries for each sample that waits.
+/// change in order, and of what was posted only the newest pose of each tracker and the newest repeat of each held
+/// button and of each analog that keeps its value. However fast a device reports, it holds no more than a few entries
+/// for each change that waits.
 class QoDeviceBacklog {
 public:
     struct Update {
@@ -19,14 +20,21 @@ public:
         std::uint64_t number = 0;    ///< counted by the device, from 1 for its first update
         std::size_t sampleCount = 0; ///< its samples, which follow those of the updates before it
         bool unplugged = false;
+        /// Made on the thread that steps the frames, whose every update and sample is heard.
+        bool isFed = false;
     };
 
-    /// Appends an update of samples that each make an event. A pose replaces the pose of its tracker that still waits,
-    /// and a repeat the repeat of its button. An update left with nothing to raise is let go of, unless it is the last
-    /// or tells of the unplugging: a later one tells as much.
-    /// @param iUpdate its sampleCount is that of iSamples
-    /// @param iRepeatCount how many of the last samples repeat a button that is held
-    void Append(Update iUpdate, std::span<const QoDeviceSample> iSamples, std::size_t iRepeatCount);
+    /// A sample that makes an event, and whether a newer one of its channel may take its place while it waits.
+    struct Change {
+        QoDeviceSample sample;
+        bool isReplaceable = false;
+    };
+
+    /// Appends an update of samples that each make an event. A replaceable sample replaces the one of its channel that
+    /// still waits, unless a sample of that channel that may not be replaced came between. A posted update left with
+    /// nothing to raise is let go of, unless it is the last or tells of the unplugging: a later one tells as much.
+    /// @param iUpdate its sampleCount is that of iChanges
+    void Append(Update iUpdate, std::span<const Change> iChanges);
 
     /// Moves the updates numbered up to iLast into oTaken, in order and without what was replaced; false when there is
     /// none. oTaken's earlier content is dropped, and its storage kept for the next time.

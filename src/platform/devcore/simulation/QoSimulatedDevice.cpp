@@ -64,7 +64,7 @@ QoOpt<KryMathTransformation> QoSimulatedDevice::ControllerAim(QoAvatar::SystemTy
 void QoSimulatedDevice::Unplug() {
     const auto keepAlive = qoRetain(this);
     QoDeviceManager::GetInstance()->Remove(*this);
-    Record(SamplesAtRest(), true);
+    Record(SamplesAtRest(), true, false);
     RaiseEvents();
 }
 
@@ -74,7 +74,7 @@ bool QoSimulatedDevice::IsPlugged() const {
 }
 
 void QoSimulatedDevice::Feed(std::span<const QoDeviceSample> iSamples) {
-    Post(iSamples);
+    Record(iSamples, false, false);
     RaiseEvents();
 }
 
@@ -86,7 +86,7 @@ void QoSimulatedDevice::SetMotion(const KryMathTransformation& iOrientation, con
 }
 
 void QoSimulatedDevice::Post(std::span<const QoDeviceSample> iSamples) {
-    Record(iSamples, false);
+    Record(iSamples, false, true);
 }
 
 void QoSimulatedDevice::RaiseEvents() {
@@ -136,7 +136,7 @@ QoTicks QoSimulatedDevice::LastUpdateTime() const {
     return m_lastUpdateTime;
 }
 
-void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged) {
+void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged, bool iIsPosted) {
     const QoTicks now = QoClock::Now();
     {
         const std::scoped_lock lock(m_mutex);
@@ -144,40 +144,44 @@ void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iU
             return;
         m_changes.clear();
         for (const QoDeviceSample& sample : iSamples) {
-            if (sample.IsReportable() && Store(sample))
-                m_changes.push_back(sample);
+            if (!sample.IsReportable())
+                continue;
+            if (const Event event = Store(sample); event != Event::None) {
+                const bool isNewest = event == Event::Repeat || sample.type == QoAtomicType::TRACKER;
+                m_changes.push_back({sample, iIsPosted && isNewest});
+            }
         }
-        const std::size_t changeCount = m_changes.size();
         if (m_headset.system && m_headset.system->trackingSystemName == kPinchRepeatingSystem)
-            RepeatHeldPinches();
-        m_backlog.Append({.time = now, .number = ++m_recordedCount, .unplugged = iUnplugged}, m_changes,
-                         m_changes.size() - changeCount);
+            RepeatHeldPinches(iIsPosted);
+        m_backlog.Append({.time = now, .number = ++m_recordedCount, .unplugged = iUnplugged, .isFed = !iIsPosted},
+                         m_changes);
         m_lastUpdateTime = now;
         m_unplugged = iUnplugged;
     }
     m_stateChanged.Dispatch(now);
 }
 
-/// Answers whether the sample makes an event.
-bool QoSimulatedDevice::Store(const QoDeviceSample& iSample) {
+QoSimulatedDevice::Event QoSimulatedDevice::Store(const QoDeviceSample& iSample) {
     const QoDeviceSample previous = std::exchange(m_state[{iSample.type, iSample.channel}], iSample);
     if (iSample.type == QoAtomicType::BUTTON)
-        return iSample.value != previous.value;
-    return iSample.type == QoAtomicType::ANALOG || iSample.pose.has_value();
+        return iSample.value != previous.value ? Event::Change : Event::None;
+    if (iSample.type == QoAtomicType::ANALOG)
+        return previous.type == QoAtomicType::ANALOG && previous.value == iSample.value ? Event::Repeat : Event::Change;
+    return iSample.pose.has_value() ? Event::Change : Event::None;
 }
 
-void QoSimulatedDevice::RepeatHeldPinches() {
+void QoSimulatedDevice::RepeatHeldPinches(bool iIsPosted) {
     const std::size_t changeCount = m_changes.size();
     for (const QoAtomicID pinch : {QoHeadsetIDs::kRight.triggerButton, QoHeadsetIDs::kLeft.triggerButton}) {
         const auto state = m_state.find({QoAtomicType::BUTTON, pinch});
         if (state == m_state.end() || state->second.value == 0.0)
             continue;
         const bool justPressed =
-            std::ranges::any_of(std::span(m_changes).first(changeCount), [pinch](const auto& iSample) {
-                return iSample.type == QoAtomicType::BUTTON && iSample.channel == pinch;
+            std::ranges::any_of(std::span(m_changes).first(changeCount), [pinch](const auto& iChange) {
+                return iChange.sample.type == QoAtomicType::BUTTON && iChange.sample.channel == pinch;
             });
         if (!justPressed)
-            m_changes.push_back(state->second);
+            m_changes.push_back({state->second, iIsPosted});
     }
 }
 

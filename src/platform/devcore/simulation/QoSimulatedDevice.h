@@ -75,8 +75,9 @@ public:
     void SetMotion(const KryMathTransformation& iOrientation, const KryMathVector& iGravity);
 
     /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed. Of the poses of
-    /// a tracker that wait, only the newest is raised, and so of the repeats of a held button; every button and analog
-    /// change is raised, in order. An update left with nothing to raise has its news told by the next one.
+    /// a tracker that wait, only the newest is raised, and so of the repeats of a held button and of an analog that
+    /// keeps its value; every button and analog change is raised, in order. An update left with nothing to raise has
+    /// its news told by the next one. What is fed is never left out.
     void Post(std::span<const QoDeviceSample> iSamples);
     void Post(std::initializer_list<QoDeviceSample> iSamples) { Post({iSamples.begin(), iSamples.size()}); }
     /// Raises the events of the updates made before it was called, and of those that its handlers feed meanwhile.
@@ -139,10 +140,13 @@ private:
     static QoUnknownPtr<QoSimulatedDevice> Plug(const KryUnicodeString& iFamily,
                                                 const QoVRPNRemoteServiceRequest& iAddress, QoHeadsetSpec iHeadset);
 
-    void Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged);
-    bool Store(const QoDeviceSample& iSample);
+    /// @param iIsPosted whether it comes from another thread, and its samples may be replaced by newer ones
+    void Record(std::span<const QoDeviceSample> iSamples, bool iUnplugged, bool iIsPosted);
+    /// What event a sample makes.
+    enum class Event { None, Change, Repeat };
+    Event Store(const QoDeviceSample& iSample);
     /// Adds to m_changes the pinches that are held and did not change.
-    void RepeatHeldPinches();
+    void RepeatHeldPinches(bool iIsPosted);
     std::vector<QoDeviceSample> SamplesAtRest() const;
     /// Moves into m_raised the updates of the backlog that were recorded up to m_raiseUpTo; false when there is none.
     /// @param iUpToNow sets m_raiseUpTo to what has been recorded so far first
@@ -159,7 +163,7 @@ private:
     bool m_unplugged = false;
     QoDeviceBacklog m_backlog;
     /// The samples of the update being recorded that make an event, kept for its storage.
-    std::vector<QoDeviceSample> m_changes;
+    std::vector<QoDeviceBacklog::Change> m_changes;
     std::uint64_t m_recordedCount = 0; ///< updates recorded since the device was plugged in
     std::uint64_t m_raiseUpTo = 0;     ///< the count of updates recorded when the events were last asked for
 
