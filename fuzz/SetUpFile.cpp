@@ -35,7 +35,7 @@ constexpr int kFrames = 3;
 constexpr std::string_view kReasonsOfTheSetUp[] = {
     "DeviceERR_0001",     "DeviceMissingERR_0001", "BuiltInDeviceMissingERR_0001", "DeviceLostERR_0001",
     "DeviceBackERR_0001", "TrackerLostERR_0001",   "TrackerBackERR_0001",          "ScreenERR_0001",
-    "XMLERR_0001",        "ViewerTakenERR_0001",
+    "XMLERR_0001",        "ViewerTakenERR_0001",   "EyeBehindScreenERR_0001",      "EyeInFrontERR_0001",
 };
 
 /// The reasons about the file as a whole, which one build of a set-up gives once at most.
