@@ -52,9 +52,6 @@ constexpr unsigned char kEndOfImage = 0xD9;
 /// decoder skips, and a JFIF revision that it does not know, whose file it reads as any other.
 constexpr int kHarmlessWarnings[] = {JWRN_EXTRANEOUS_DATA, JWRN_JFIF_MAJOR};
 
-constexpr const char* kEndsEarly = "the JPEG file ends early, as an interrupted download or copy leaves it: fetch it "
-                                   "again, or save it again from the program that made it";
-
 /// All that outlives an error of the decoder, which leaves by a long jump: nothing in the jumping frame may need
 /// destroying or hold a value that it changed after the jump was set.
 struct JpegDecoding {
@@ -88,7 +85,7 @@ JpegDecoding& DecodingOf(j_common_ptr iInfo) {
     if (iInfo->err->msg_code == JERR_OUT_OF_MEMORY || iInfo->err->msg_code == JERR_NO_BACKING_STORE) {
         decoding.image.Refuse(KryDecodedImage::kNoMemory);
     } else if (iInfo->err->msg_code == JWRN_JPEG_EOF) {
-        decoding.image.Refuse(kEndsEarly, true);
+        decoding.image.RefuseAsEndingEarly("JPEG");
     } else {
         char message[JMSG_LENGTH_MAX] = {};
         (*iInfo->err->format_message)(iInfo, message);
@@ -174,7 +171,7 @@ bool EndsWithItsMarker(JpegDecoding& ioDecoding) {
     const std::size_t scanStart = ioDecoding.file.size() - source.bytes_in_buffer;
     const std::optional<std::size_t> end = EndOfPicture(ioDecoding.file, scanStart);
     if (!end) {
-        ioDecoding.image.Refuse(kEndsEarly, true);
+        ioDecoding.image.RefuseAsEndingEarly("JPEG");
         return false;
     }
     ioDecoding.pictureBytes = *end;

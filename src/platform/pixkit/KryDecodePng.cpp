@@ -1,3 +1,4 @@
+#include "platform/pixkit/KryInflatedCount.h"
 #include "platform/pixkit/KryPictureDecoders.h"
 #include "platform/pixkit/KryPictureWork.h"
 
@@ -5,16 +6,20 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t kSignatureSize = 8;
 constexpr std::size_t kChunkLengthAndType = 8;
 constexpr std::size_t kChunkCrc = 4;
+/// The longest chunk that the format allows.
+constexpr std::uint64_t kMostChunkBytes = 0x7FFFFFFF;
+/// A chunk's type is four letters; the case of the first tells whether a decoder that does not know it may skip it.
+constexpr unsigned char kAncillaryBit = 0x20;
 /// The most that deflate makes of one byte: a match of 258 bytes in two bits. Also allowed once more for the end of
 /// a stream.
 constexpr double kMostInflation = 1032.0;
@@ -27,7 +32,8 @@ constexpr std::size_t kMostBytesAfterTheRows = 16 * 1024;
 /// What a picture may take before its data is seen to hold it: what a file refused once the decoder has filled its
 /// rows may cost beyond the file itself. The picture's memory is touched only as its rows arrive, so that a stream
 /// that ends early costs the rows that it holds, a few times its size for a photo, but a thousand times for repeats of
-/// one byte. The data of a picture larger than this is inflated once beforehand, which such repeats make quick.
+/// one byte, and thirty-two times more again where a bit becomes a pixel. The bytes that the data of a picture larger
+/// than this makes are counted beforehand from its codes, without making them, which such repeats make quick.
 constexpr std::uint64_t kLargePictureBytes = 64 * 1024 * 1024;
 constexpr std::uint64_t kMostPictureBytesPerCompressedByte = 16;
 /// @}
@@ -36,12 +42,14 @@ constexpr std::uint64_t kMostPictureBytesPerCompressedByte = 16;
 /// destroying or hold a value that it changed after the jump was set.
 struct PngDecoding {
     std::string_view file;
+    /// The content of the image data chunks that the decoder reads, in order: the first run of them.
+    std::vector<std::string_view> imageData;
     std::size_t position = 0;
     /// How many rows of the file, across its passes, are still to be inflated, and how many have been.
     std::uint64_t rowsToInflate = 0;
     std::uint64_t rowsInflated = 0;
-    /// What the data was inflated to before the picture was allocated.
-    std::uint64_t bytesInflatedBeforehand = 0;
+    /// The codes of the data that were read to count the bytes that they make, before the picture was allocated.
+    std::uint64_t codesCountedBeforehand = 0;
     /// Where the decoder must stop reading while it finishes the image data, once every row has been inflated.
     std::size_t endOfTheRows = std::string_view::npos;
     /// Whether it was stopped there, with every row in the image.
@@ -50,57 +58,70 @@ struct PngDecoding {
     std::unique_ptr<std::uint8_t*[]> rows;
 };
 
-std::uint64_t BigEndianField(std::string_view iFile, std::size_t iOffset) {
-    std::uint64_t value = 0;
+std::uint32_t BigEndianField(std::string_view iFile, std::size_t iOffset) {
+    std::uint32_t value = 0;
     for (std::size_t byte = 0; byte < 4; ++byte)
         value = value << 8 | static_cast<unsigned char>(iFile[iOffset + byte]);
     return value;
 }
 
-/// Calls iTake with the content of each image data chunk that the decoder reads, in order and as far as the file has
-/// it, while iTake answers true. The decoder reads the first run of them only.
-template <typename Take>
-void ForEachImageDataChunk(std::string_view iFile, Take&& iTake) {
-    bool isInTheRun = false;
-    for (std::size_t position = kSignatureSize; iFile.size() - position >= kChunkLengthAndType;) {
-        const std::uint64_t length = BigEndianField(iFile, position);
-        const std::string_view type = iFile.substr(position + 4, 4);
-        const std::uint64_t rest = iFile.size() - position - kChunkLengthAndType;
-        if (type == "IDAT") {
-            isInTheRun = true;
-            if (!iTake(iFile.substr(position + kChunkLengthAndType, static_cast<std::size_t>(std::min(length, rest)))))
-                return;
-        } else if (isInTheRun || type == "IEND") {
-            return;
-        }
-        if (length + kChunkCrc > rest)
-            return;
-        position += kChunkLengthAndType + static_cast<std::size_t>(length) + kChunkCrc;
-    }
+bool IsAChunkType(std::string_view iType) {
+    return std::ranges::all_of(iType, [](char iByte) {
+        const auto letter = static_cast<unsigned char>(iByte | kAncillaryBit);
+        return letter >= 'a' && letter <= 'z';
+    });
 }
 
-/// What the image data of the file inflates to, as far as it goes, and no further than iEnough: less when its stream
-/// ends, is damaged or runs out first.
-std::uint64_t InflatedBytes(std::string_view iFile, std::uint64_t iEnough) {
-    z_stream stream{};
-    // As the decoder does: the window that the stream's header gives, and no larger.
-    if (inflateInit2(&stream, 0) != Z_OK)
-        return 0;
-    std::array<Bytef, 32 * 1024> scratch{};
-    int status = Z_OK;
-    ForEachImageDataChunk(iFile, [&](std::string_view iData) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData.data()));
-        stream.avail_in = static_cast<uInt>(iData.size());
-        while (status == Z_OK && stream.total_out < iEnough && (stream.avail_in > 0 || stream.avail_out == 0)) {
-            stream.next_out = scratch.data();
-            stream.avail_out = static_cast<uInt>(scratch.size());
-            status = inflate(&stream, Z_NO_FLUSH);
+/// Whether the chunk, whose content and sum the file holds, is whole. The sum of one that a decoder may skip is not
+/// looked at: the decoder skips it when it is damaged, as the format allows.
+bool IsWhole(std::string_view iType, std::string_view iContent, std::uint32_t iSum) {
+    if ((static_cast<unsigned char>(iType[0]) & kAncillaryBit) != 0)
+        return true;
+    uLong sum = crc32_z(0, reinterpret_cast<const Bytef*>(iType.data()), iType.size());
+    sum = crc32_z(sum, reinterpret_cast<const Bytef*>(iContent.data()), iContent.size());
+    return sum == iSum;
+}
+
+/// Whether the file's chunks are whole up to its end chunk, as the decoder reads them; refused otherwise, before
+/// anything is allocated. A file that breaks off before, or whose chunk is damaged where only zeros follow, ends
+/// early, as a download or copy that breaks off leaves it, with or without the room that it had reserved for the
+/// rest. The decoder is then left to check only the sums of the chunks that it may skip.
+bool HasWholeChunks(PngDecoding& ioDecoding) {
+    const std::string_view file = ioDecoding.file;
+    const std::size_t lastByte = file.find_last_not_of('\0');
+    bool isInTheImageData = false;
+    bool isPastTheImageData = false;
+    for (std::size_t position = kSignatureSize;;) {
+        const auto refuse = [&](std::size_t iChunkEnd) {
+            if (lastByte == std::string_view::npos || lastByte < iChunkEnd) {
+                ioDecoding.image.RefuseAsEndingEarly("PNG");
+                return false;
+            }
+            ioDecoding.image.RefuseAs(
+                [&] { return "the PNG is damaged in its chunk at byte " + std::to_string(position); });
+            return false;
+        };
+        if (file.size() - position < kChunkLengthAndType)
+            return refuse(file.size());
+        const std::uint64_t length = BigEndianField(file, position);
+        const std::string_view type = file.substr(position + 4, 4);
+        const std::size_t content = position + kChunkLengthAndType;
+        if (length > kMostChunkBytes || !IsAChunkType(type) || file.size() - content < length + kChunkCrc)
+            return refuse(std::min<std::uint64_t>(content + length + kChunkCrc, file.size()));
+        const std::string_view data = file.substr(content, static_cast<std::size_t>(length));
+        const std::size_t end = content + static_cast<std::size_t>(length) + kChunkCrc;
+        if (!IsWhole(type, data, BigEndianField(file, end - kChunkCrc)))
+            return refuse(end);
+        if (type == "IDAT" && !isPastTheImageData) {
+            isInTheImageData = true;
+            ioDecoding.imageData.push_back(data);
+        } else if (isInTheImageData) {
+            isPastTheImageData = true;
         }
-        return status == Z_OK && stream.total_out < iEnough;
-    });
-    const std::uint64_t inflated = stream.total_out;
-    inflateEnd(&stream);
-    return inflated;
+        if (type == "IEND")
+            return true;
+        position = end;
+    }
 }
 
 /// How the file stores its pixels: the rows, and their bytes with the filter byte that starts each. An interlaced file
@@ -171,27 +192,25 @@ void OnRowInflated(png_structp iPng, png_row_infop, png_bytep) {
 }
 
 /// Whether the file's compressed data inflates to every row that its header declares. A header that declares more
-/// than deflate could make of the data is refused at once. The data of a picture far larger than itself is inflated
-/// once, without keeping it, so that a file whose data ends before its last row is refused before the picture is
+/// than deflate could make of the data is refused at once. The data of a picture far larger than itself is counted
+/// beforehand, from its codes, so that a file whose data ends before its last row is refused before the picture is
 /// allocated, rather than once the decoder has filled its rows.
 bool HoldsItsPixels(std::uint64_t iPictureBytes, const StoredLayout& iLayout, PngDecoding& ioDecoding) {
     std::uint64_t compressedBytes = 0;
-    ForEachImageDataChunk(ioDecoding.file, [&](std::string_view iData) {
-        compressedBytes += iData.size();
-        return true;
-    });
+    for (const std::string_view data : ioDecoding.imageData)
+        compressedBytes += data.size();
     if (static_cast<double>(iLayout.bytes) > kMostInflation * (static_cast<double>(compressedBytes) + 1.0)) {
         ioDecoding.image.Refuse("the picture declares more pixels than its compressed data can hold");
         return false;
     }
     if (iPictureBytes <= kLargePictureBytes + kMostPictureBytesPerCompressedByte * compressedBytes)
         return true;
-    const std::uint64_t inflated = InflatedBytes(ioDecoding.file, iLayout.bytes);
-    ioDecoding.bytesInflatedBeforehand = inflated;
-    if (inflated >= iLayout.bytes)
+    const KryInflatedCount inflated = KryCountInflatedBytes(ioDecoding.imageData, iLayout.bytes);
+    ioDecoding.codesCountedBeforehand = inflated.codes;
+    if (inflated.bytes >= iLayout.bytes)
         return true;
     ioDecoding.image.RefuseAs([&] {
-        return "the picture's compressed data ends after " + std::to_string(inflated) + " bytes of the " +
+        return "the picture's compressed data ends after " + std::to_string(inflated.bytes) + " bytes of the " +
                std::to_string(iLayout.bytes) + " that its rows take";
     });
     return false;
@@ -236,6 +255,8 @@ bool RunDecoder(png_structp iPng, png_infop iInfo, PngDecoding& ioDecoding) {
 KryDecodedImage KryDecodePng(std::string_view iFile) {
     PngDecoding decoding;
     decoding.file = iFile;
+    if (!HasWholeChunks(decoding))
+        return KryDecodedImage::Refused(std::move(decoding.image.refusal), decoding.image.isAdvised);
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -243,10 +264,12 @@ KryDecodedImage KryDecodePng(std::string_view iFile) {
         return KryDecodedImage::Refused("the PNG decoder cannot start");
     }
     png_set_read_fn(png, &decoding, ReadPngBytes);
+    // The sums of the chunks that it may not skip are checked already.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_NO_CHANGE);
     const bool decoded = RunDecoder(png, info, decoding);
     png_destroy_read_struct(&png, &info, nullptr);
     KryPictureWork::OfThisThread() += {.bytesRead = decoding.position,
-                                       .bytesInflatedBeforehand = decoding.bytesInflatedBeforehand,
+                                       .codesCountedBeforehand = decoding.codesCountedBeforehand,
                                        .rowsDecoded = decoding.rowsInflated};
     if (!decoded)
         return KryDecodedImage::Refused(std::move(decoding.image.refusal), decoding.image.isAdvised);

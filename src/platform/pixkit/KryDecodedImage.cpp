@@ -11,6 +11,16 @@ void KryDecodedImage::Refuse(const char* iReason, bool iIsAdvised) noexcept {
     RefuseAs([&] { return std::string(iReason); }, iIsAdvised);
 }
 
+void KryDecodedImage::RefuseAsEndingEarly(const char* iFormat) noexcept {
+    RefuseAs(
+        [&] {
+            return std::string("the ") + iFormat +
+                   " file ends early, as an interrupted download or copy leaves it: fetch it again, or save it again "
+                   "from the program that made it";
+        },
+        true);
+}
+
 bool KryDecodedImage::Admits(std::uint64_t iWidth, std::uint64_t iHeight) noexcept {
     if (iWidth == 0 || iHeight == 0) {
         Refuse("the picture is empty");

@@ -40,6 +40,8 @@ struct KryDecodedImage {
             isAdvised = false;
         }
     }
+    /// That the file ends before its picture does, as a download or copy that breaks off leaves it, and what to do.
+    void RefuseAsEndingEarly(const char* iFormat) noexcept;
     /// @}
 
     /// Whether a picture of that size may be read. False, with the refusal set, for an empty picture or one with a

@@ -7,9 +7,9 @@
 struct KryPictureWork {
     /// Bytes of PNG files that their decoder read, its compressed data among them.
     std::uint64_t bytesRead = 0;
-    /// Bytes that a PNG's data was inflated to in a check before its picture was allocated; the decoder inflates the
-    /// data once more.
-    std::uint64_t bytesInflatedBeforehand = 0;
+    /// Codes of a PNG's compressed data that were read before its picture was allocated, to count the bytes that they
+    /// make without making them; only the decoder inflates the data.
+    std::uint64_t codesCountedBeforehand = 0;
     /// Rows of pixels that the decoders made, counting each pass of an interlaced PNG.
     std::uint64_t rowsDecoded = 0;
     /// Scans of JPEGs that the decoder began.
@@ -20,7 +20,7 @@ struct KryPictureWork {
 
     KryPictureWork& operator+=(const KryPictureWork& iMore) {
         bytesRead += iMore.bytesRead;
-        bytesInflatedBeforehand += iMore.bytesInflatedBeforehand;
+        codesCountedBeforehand += iMore.codesCountedBeforehand;
         rowsDecoded += iMore.rowsDecoded;
         scans += iMore.scans;
         return *this;

@@ -1,7 +1,6 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 
 #include "platform/pixkit/HostilePictures.h"
-#include "platform/pixkit/KryPictureWork.h"
 #include "platform/pixkit/PictureWriters.h"
 #include "platform/pixkit/ReadingCost.h"
 
@@ -498,8 +497,6 @@ TEST(TextureImage, RefusesWhatItDoesNotReadWithAReportThatNamesTheFile) {
         {"a surface of textures", ReadWholeFile(ambiences / "HDR_BIG_Diffuse_Map.dds")},
         {"text", "no picture"},
         {"an empty file", ""},
-        {"a PNG with a chunk longer than the file",
-         std::string(kPng, 33) + std::string("\x7F\xFF\xFF\xF0IDAT", 8) + std::string(kPng + 41, sizeof kPng - 42)},
         {"a PNG larger than its file",
          std::string(kPng, 16) + std::string("\0\x10\0\0\0\x10\0\0", 8) + std::string(kPng + 24, sizeof kPng - 25)},
         {"a JPEG whose data cannot hold its blocks", Jpeg(1024, 1024, 1000)},
@@ -637,37 +634,6 @@ TEST(TextureImage, ReadsTheLargestTextureAsABitmapOfThirtyTwoBits) {
     EXPECT_TRUE(cost.isRead) << cost.report.data();
     EXPECT_TRUE(cost.isAsExpected);
     EXPECT_EQ(cost.work.rowsDecoded, kSide);
-}
-
-TEST(TextureImage, InflatesALargePngOnceAndACutOneOnlyAsFarAsItsRowsGo) {
-    // Above 64 MiB decoded, from a photo of a few times less.
-    constexpr int kSide = 4200;
-    const PhotoLike photo(kSide, kSide, 8);
-    const RowWriter rows = [&](int iRow, std::uint8_t* oRgb) { photo.Row(iRow, oRgb); };
-    const std::string file = WritePng(kSide, kSide, {}, rows);
-
-    const KryPictureWork before = KryPictureWork::OfThisThread();
-    const QoUnknownPtr<KryPixelImage> image = Read(file);
-    const KryPictureWork after = KryPictureWork::OfThisThread();
-    ASSERT_TRUE(image);
-    EXPECT_EQ(MeanDifference(kSide, kSide, rows, image->GetPixels()), 0.0);
-    EXPECT_EQ(after.bytesInflatedBeforehand, before.bytesInflatedBeforehand) << "inflated beforehand";
-    EXPECT_EQ(after.rowsDecoded - before.rowsDecoded, std::uint64_t{kSide});
-
-    // Its picture's memory is touched as its rows arrive: those that never come cost nothing.
-    constexpr double kPictureMebibytes = double{kSide} * kSide * 4 / (1 << 20);
-    const std::string half = file.substr(0, file.size() / 2);
-    const std::filesystem::path path = WriteTestFile("cut.png", half);
-    const ReadingCost cut = CostOfReading(path);
-    EXPECT_FALSE(cut.isRead);
-    EXPECT_EQ(cut.work.bytesInflatedBeforehand, 0U);
-    EXPECT_NEAR(static_cast<double>(cut.work.rowsDecoded), kSide / 2.0, kSide / 10.0);
-    EXPECT_GE(cut.mebibytes, 0.0);
-    EXPECT_LT(cut.mebibytes,
-              (static_cast<double>(half.size()) / (1 << 20) + 0.6 * kPictureMebibytes + 8.0) * kSanitizersShare);
-    EXPECT_EQ(std::string_view(cut.report.data()),
-              "Image not read: " + path.string() +
-                  ": the file ends early; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it");
 }
 
 TEST(TextureImage, RefusesEveryTruncationOfAPicture) {

@@ -58,7 +58,7 @@ ReadingCost CostOfReading(const std::filesystem::path& iPath, long iMostMebibyte
         }
         const KryPictureWork& work = KryPictureWork::OfThisThread();
         cost.work = {.bytesRead = work.bytesRead - workBefore.bytesRead,
-                     .bytesInflatedBeforehand = work.bytesInflatedBeforehand - workBefore.bytesInflatedBeforehand,
+                     .codesCountedBeforehand = work.codesCountedBeforehand - workBefore.codesCountedBeforehand,
                      .rowsDecoded = work.rowsDecoded - workBefore.rowsDecoded,
                      .scans = work.scans - workBefore.scans};
         const bool isWritten = write(channel[1], &cost, sizeof cost) == sizeof cost;
