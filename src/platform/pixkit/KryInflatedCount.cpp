@@ -325,9 +325,11 @@ private:
             } else if (*symbol == kShortZeros) {
                 extra = m_bits.Take(3);
                 least = 3;
-            } else {
+            } else if (*symbol == kLongZeros) {
                 extra = m_bits.Take(7);
                 least = 11;
+            } else {
+                return false;
             }
             if (!extra || at + least + *extra > total)
                 return false;
