@@ -210,6 +210,27 @@ const DeviceOfASetUp kDevicesOfSetUps[] = {
      [](TestViewer&, auto&) { return ByManager(QoISUIScenarioWindowPedestal::kIID); }},
 };
 
+/// Runs the frames in which a device's news reaches the application.
+void RunFrames(TestViewer& ioViewer) {
+    for (int frame = 0; frame < 3; ++frame)
+        ioViewer->RunFrame(16);
+}
+
+/// Plugs the set-up's device in again, checks that it is told back after it was told lost, and ends the set-up as a
+/// host does, forgetting what it told.
+void PlugBackAndEnd(const DeviceOfASetUp& iSetUp, TestViewer& ioViewer, QoUnknownPtr<QoSimulatedDevice>& ioDevice,
+                    const QoISUIScenario_var& iScenario) {
+    ioDevice = iSetUp.plug();
+    RunFrames(ioViewer);
+    EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(iSetUp.alias), Back(iSetUp.alias)));
+
+    EXPECT_EQ(iScenario->Deactivate(), S_OK);
+    QoISUIScenario_var registered = iScenario;
+    QoISUIManager::GetManager()->UnregisterScenario(registered);
+    QoDeviceManager::GetInstance()->UnplugAll();
+    ErrorManager().Reset();
+}
+
 TEST(DevicePluggedInAgain, IsToldOfByItsAliasOnceWhenItGoesAndOnceWhenItIsBackInEverySetUp) {
     for (const DeviceOfASetUp& each : kDevicesOfSetUps) {
         SCOPED_TRACE(each.setUp);
@@ -222,19 +243,9 @@ TEST(DevicePluggedInAgain, IsToldOfByItsAliasOnceWhenItGoesAndOnceWhenItIsBackIn
         viewer->RunFrame(16);
 
         device->Unplug();
-        for (int frame = 0; frame < 3; ++frame)
-            viewer->RunFrame(16);
+        RunFrames(viewer);
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
-        device = each.plug();
-        for (int frame = 0; frame < 3; ++frame)
-            viewer->RunFrame(16);
-        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias), Back(each.alias)));
-
-        EXPECT_EQ(scenario->Deactivate(), S_OK);
-        QoISUIScenario_var registered = scenario;
-        QoISUIManager::GetManager()->UnregisterScenario(registered);
-        QoDeviceManager::GetInstance()->UnplugAll();
-        ErrorManager().Reset();
+        PlugBackAndEnd(each, viewer, device, scenario);
     }
 }
 
@@ -262,19 +273,9 @@ TEST(DeviceUnpluggedBeforeActivation, IsToldAsTheSetUpStartsAndThenWhenItIsBack)
             EXPECT_THAT(checks.Texts(), testing::IsSubsetOf({"iAvatar.Get()"}));
         }
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
-        for (int frame = 0; frame < 3; ++frame)
-            viewer->RunFrame(16);
+        RunFrames(viewer);
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
-        device = each.plug();
-        for (int frame = 0; frame < 3; ++frame)
-            viewer->RunFrame(16);
-        EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias), Back(each.alias)));
-
-        EXPECT_EQ(scenario->Deactivate(), S_OK);
-        QoISUIScenario_var registered = scenario;
-        QoISUIManager::GetManager()->UnregisterScenario(registered);
-        QoDeviceManager::GetInstance()->UnplugAll();
-        ErrorManager().Reset();
+        PlugBackAndEnd(each, viewer, device, scenario);
     }
 }
 
