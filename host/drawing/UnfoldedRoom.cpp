@@ -3,6 +3,7 @@
 #include "platform/mathcore/KryMathPlane.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -60,14 +61,34 @@ std::pair<KryMathPoint, KryMathPoint> Bounds(std::span<const FlatWall> iWalls) {
     return {low, high};
 }
 
+/// The rows and columns of the sheet that a wall can cover, each range clipped to the sheet.
+struct PixelRange {
+    int firstColumn, lastColumn, firstRow, lastRow;
+};
+
+PixelRange Covered(const FlatWall& iFlat, const KryMathPoint& iTopLeft, double iPixelSize, const Picture& iSheet) {
+    const auto [low, high] = Bounds(std::span(&iFlat, 1));
+    const auto pixel = [&](double iLength) { return static_cast<int>(std::floor(iLength / iPixelSize)); };
+    return {std::max(0, pixel(low.x - iTopLeft.x)), std::min(iSheet.Width() - 1, pixel(high.x - iTopLeft.x)),
+            std::max(0, pixel(iTopLeft.y - high.y)), std::min(iSheet.Height() - 1, pixel(iTopLeft.y - low.y))};
+}
+
 void Paint(const FlatWall& iFlat, const KryMathPoint& iTopLeft, double iPixelSize, Picture& ioSheet) {
     const Picture& picture = *iFlat.wall->picture;
     const KryMathTransformation screenFromSheet = iFlat.sheetFromScreen.Inverse();
-    for (int y = 0; y < ioSheet.Height(); ++y) {
-        for (int x = 0; x < ioSheet.Width(); ++x) {
-            const KryMathPoint point = screenFromSheet * (iTopLeft + KryMathVector(x + 0.5, -y - 0.5, 0) * iPixelSize);
-            const double column = (0.5 + point.x / iFlat.wall->width) * picture.Width();
-            const double row = (0.5 - point.y / iFlat.wall->height) * picture.Height();
+    // The sheet lies in the wall's plane, so a step of one pixel moves the same on the wall everywhere: stepping
+    // spares a transformation for each of the millions of pixels.
+    const KryMathVector columnStep = screenFromSheet.GetMatrix() * KryMathVector(iPixelSize, 0, 0);
+    const KryMathVector rowStep = screenFromSheet.GetMatrix() * KryMathVector(0, -iPixelSize, 0);
+    const KryMathPoint firstCentre = screenFromSheet * (iTopLeft + KryMathVector(0.5, -0.5, 0) * iPixelSize);
+    const double columnsPerMillimetre = picture.Width() / iFlat.wall->width;
+    const double rowsPerMillimetre = picture.Height() / iFlat.wall->height;
+    const PixelRange range = Covered(iFlat, iTopLeft, iPixelSize, ioSheet);
+    for (int y = range.firstRow; y <= range.lastRow; ++y) {
+        const KryMathPoint rowStart = firstCentre + rowStep * y;
+        for (int x = range.firstColumn; x <= range.lastColumn; ++x) {
+            const double column = 0.5 * picture.Width() + (rowStart.x + columnStep.x * x) * columnsPerMillimetre;
+            const double row = 0.5 * picture.Height() - (rowStart.y + columnStep.y * x) * rowsPerMillimetre;
             if (column >= 0.0 && column < picture.Width() && row >= 0.0 && row < picture.Height())
                 ioSheet.At(x, y) = picture.At(static_cast<int>(column), static_cast<int>(row));
         }
