@@ -1,14 +1,15 @@
 // The life of set-ups in a host, as the input orders it: set-ups of several kinds built as the host builds them,
-// registered, activated, deactivated and released in any order on one of two viewers, devices unplugged and plugged in
-// again, worn and pressed as a user does (trigger, menu, grips and pads of both hands), viewers closed and opened, a
-// colleague with a headset scenario of their own joining and leaving, frames run, and the host's own reactions inside
-// the scenario-changed event.
+// registered, unregistered, activated, deactivated and released in any order on one of two viewers, devices unplugged
+// and plugged in again, worn and pressed as a user does (trigger, menu, grips and pads of both hands), viewers closed
+// and opened, a colleague with a headset scenario of their own joining and leaving, frames run, and the host's own
+// reactions inside the scenario-changed event.
 //
 // After each step the cameras, rooms and shapes are finite, a viewer that no set-up runs on is as it was, and the head
 // of a headset, HoloLens or CAVE set-up is where the device it follows last put it, also once that device was replaced
-// or when the set-up started after the device had stood still. While a registered set-up runs, the scheduler runs, on
-// the viewer of a set-up that runs. In each frame every such set-up is stepped: the eyes drawn on its viewer are those
-// of the head that its device reports, and a CAVE whose stick is held keeps moving.
+// or when the set-up started after the device had stood still. While a registered set-up runs, whether it was
+// registered before it started or while it ran, the scheduler runs, on the viewer of a set-up that the frames step. In
+// each frame every such set-up is stepped: the eyes drawn on its viewer are those of the head that its device reports,
+// and a CAVE whose stick is held keeps moving.
 // A viewer shows a camera picture only while a magic window runs on it, and keeps a named environment pushed only while
 // a window box does, whatever else started on it since; a tablet's screen stays locked in its orientation only while a
 // window box, a pedestal or a magic window runs.
@@ -64,6 +65,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -493,7 +495,8 @@ private:
 
 enum class Operation : std::uint8_t {
     Build,
-    Register,
+    /// Unregisters one that is registered, running or not.
+    RegisterOrUnregister,
     Activate,
     Deactivate,
     Release,
@@ -523,9 +526,9 @@ struct Slot {
     QoOpt<KryMathTransformation> headAfterAFrame;
     /// Since it last started.
     int framesStepped = 0;
-    /// Whether the manager knew it when it started. One that a host registers only later, against the rule, runs only
-    /// if something else keeps the scheduler going.
-    bool wasRegisteredAtStart = false;
+    /// Whether the manager did not know it when it last started: against the rule, since nothing steps it then, so it
+    /// may have taken the pacing of the frames for a viewer that nothing draws.
+    bool startedUnregistered = false;
     /// Whether another set-up has run on its viewer since it started: the two take each other's displays, and what the
     /// viewer shows afterwards is not this one's alone.
     bool hasSharedItsViewer = false;
@@ -567,14 +570,14 @@ public:
     }
 
     void Perform(Operation iOperation, Reader& ioInput) {
+        if (getenv("R7TRACE")) fprintf(stderr, "op %d\n", int(iOperation));
         switch (iOperation) {
         case Operation::Build:
             Build(ioInput.Below(kSlots), static_cast<Kind>(ioInput.Below(std::size_t(Kind::Count))),
                   ioInput.Below(kWindows));
             break;
-        case Operation::Register:
-            if (const auto& scenario = m_slots[ioInput.Below(kSlots)].scenario)
-                Manager().RegisterScenario(scenario);
+        case Operation::RegisterOrUnregister:
+            RegisterOrUnregister(m_slots[ioInput.Below(kSlots)].scenario);
             break;
         case Operation::Activate:
             Activate(ioInput.Below(kSlots), ioInput.Below(kWindows));
@@ -679,24 +682,33 @@ private:
         return head ? head->GetPhysicalLocalMatrix() : KryMathTransformation();
     }
 
-    /// The one scheduler goes on while any registered set-up runs, on the viewer of one that runs, and stops when none
-    /// runs. A colleague's set-up, which the host steps, may keep it going.
+    /// The one scheduler goes on while any registered set-up runs, on the viewer of one that the frames step, and stops
+    /// when none runs. A colleague's set-up, which the host steps, may keep it going on its viewer.
     void CheckTheScheduler() const {
         const QoScheduler& scheduler = *QoScheduler::GetInstance();
         bool anyRegisteredActive = false;
         bool anyActive = m_colleague && m_colleague->IsActive();
         for (const Slot& slot : m_slots) {
             anyActive = anyActive || slot.IsActive();
-            anyRegisteredActive =
-                anyRegisteredActive || (slot.IsActive() && slot.wasRegisteredAtStart && IsRegistered(slot.scenario));
+            anyRegisteredActive = anyRegisteredActive || (slot.IsActive() && IsRegistered(slot.scenario));
         }
         if (!anyActive)
             FUZZ_REQUIRE(!scheduler.IsRunning());
         if (anyRegisteredActive)
             FUZZ_REQUIRE(scheduler.IsRunning());
         if (scheduler.IsRunning() && scheduler.GetViewer())
-            FUZZ_REQUIRE(RunsOn(scheduler.GetViewer()) ||
-                         (m_colleague && m_colleague->IsActive() && scheduler.GetViewer() == m_colleague->Viewer()));
+            FUZZ_REQUIRE(IsDrawnBySomethingStepped(scheduler.GetViewer()));
+    }
+
+    /// Whether a set-up that is stepped runs on the viewer, and so draws it: one that the manager knows, or the
+    /// colleague's. One that was unregistered while it ran is stepped no more.
+    bool IsDrawnBySomethingStepped(const KryVuzViewer* iViewer) const {
+        if (m_colleague && m_colleague->IsActive() && iViewer == m_colleague->Viewer())
+            return true;
+        return std::ranges::any_of(m_slots, [&](const Slot& iSlot) {
+            return iSlot.IsActive() && iSlot.scenario->GetVuzViewer() == iViewer &&
+                   (IsRegistered(iSlot.scenario) || iSlot.startedUnregistered);
+        });
     }
 
     /// The device that set-ups which follow that kind follow now; null when none of that kind is plugged in.
@@ -833,10 +845,21 @@ private:
             FUZZ_REQUIRE(viewer->GetMain3DViewpoint()->GetPose() == camera);
         if (!wasActive && slot.IsActive()) {
             slot.framesStepped = 0;
-            slot.wasRegisteredAtStart = IsRegistered(slot.scenario);
+            slot.startedUnregistered = !IsRegistered(slot.scenario);
             slot.hasSharedItsViewer = wasRunning;
             TakeUp(slot, FollowedHardware(slot.headDevice));
         }
+    }
+
+    static void RegisterOrUnregister(QoISUIScenario_var iScenario) {
+        if (!iScenario)
+            return;
+        if (IsRegistered(iScenario)) {
+            if (getenv("R7TRACE")) fprintf(stderr, "UNREGISTER active=%d\n", int(iScenario->IsActive()));
+            Manager().UnregisterScenario(iScenario);
+        }
+        else
+            Manager().RegisterScenario(iScenario);
     }
 
     void Release(std::size_t iSlot) {
@@ -996,11 +1019,10 @@ private:
         KryMathTransformation sceneFromRoom;
     };
 
-    /// A set-up that the manager knew when it started must be stepped in each frame, whether or not the scheduler
-    /// still runs; one registered later is stepped only while something else keeps the scheduler going.
+    /// A set-up that runs must be stepped in each frame while the manager knows it, whether it was registered before
+    /// it started or only while it ran, also after an unregistration: registering it hands it the frames.
     BeforeAFrame Before(const Slot& iSlot) const {
-        const bool isStepped = iSlot.IsActive() && IsRegistered(iSlot.scenario) &&
-                               (iSlot.wasRegisteredAtStart || QoScheduler::GetInstance()->IsRunning());
+        const bool isStepped = iSlot.IsActive() && IsRegistered(iSlot.scenario);
         if (!isStepped)
             return {};
         const Window* const window = WindowOf(iSlot.scenario->GetVuzViewer());

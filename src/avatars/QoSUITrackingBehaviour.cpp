@@ -11,6 +11,26 @@
 #include <algorithm>
 #include <iterator>
 
+namespace {
+
+/// Trackers report poses in the frame of the element at the top of the target's chain of positioned elements, the
+/// user or the room. This gives the pose of the target's parent in that frame: the identity for a target that hangs
+/// from the top, as the head and the hands do, and the head's pose for an eye, which hangs from it through the cyclops.
+KryMathTransformation TrackingFromParent(const QoSUIPositionedElement& iTarget) {
+    KryMathTransformation trackingFromParent;
+    auto element = qoCast<QoSUIPositionedElement>(iTarget.Parent());
+    while (element) {
+        auto parent = qoCast<QoSUIPositionedElement>(element->Parent());
+        if (!parent)
+            break;
+        trackingFromParent = element->GetPhysicalLocalMatrix() * trackingFromParent;
+        element = std::move(parent);
+    }
+    return trackingFromParent;
+}
+
+} // namespace
+
 /// Moves the target of one spec with its tracker, for as long as it lives.
 ///
 /// A tracker that stands still reports nothing, and a real one may report only when it moves, so the handler takes up
@@ -44,7 +64,11 @@ public:
 
 private:
     void Follow(const KryMathTransformation& iPose) {
-        m_target->SetPhysicalLocalMatrix(iPose);
+        const KryMathTransformation trackingFromParent = TrackingFromParent(*m_target);
+        KryMathTransformation parentFromTracking;
+        const bool hangsLower = trackingFromParent != KryMathTransformation() &&
+                                SUCCEEDED(trackingFromParent.ComputeInverse(parentFromTracking));
+        m_target->SetPhysicalLocalMatrix(hangsLower ? parentFromTracking * iPose : iPose);
         m_target->RecursiveDispatchSUIEntityUpdated();
         if (QoSUITrackingBehaviour* const owner = m_owner.Get())
             owner->m_pendingTargets.emplace_back(m_target);

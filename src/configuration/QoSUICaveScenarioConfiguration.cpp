@@ -59,8 +59,11 @@ QoUnknownPtr<QoSUICaveScenarioConfiguration> QoSUICaveScenarioConfiguration::Cre
 QoUnknownPtr<QoSUICaveScenarioConfiguration> QoSUICaveScenarioConfiguration::Create(const QoDictionary& iDictionary) {
     using namespace QoSUICaveScenarioKey;
     auto configuration = qoAdopt(new QoSUICaveScenarioConfiguration);
-    qoReadSetting<int>(iDictionary, IPD, configuration->m_pupillaryDistance);
-    qoReadSetting<double>(iDictionary, SPEED, configuration->m_navigationSpeed);
+    // Through the setters, which tell a value out of range as the factory's options do.
+    if (const QoOpt<int> pupillaryDistance = qoFindSetting<int>(iDictionary, IPD))
+        configuration->PupillaryDistance(*pupillaryDistance, IPD);
+    if (const QoOpt<double> speed = qoFindSetting<double>(iDictionary, SPEED))
+        configuration->NavigationSpeed(*speed, SPEED);
     qoReadSetting<double>(iDictionary, SCALE, configuration->m_scale);
     qoReadSetting<KryUnicodeString>(iDictionary, FILENAME, configuration->m_configurationFile);
     qoReadSetting<int>(iDictionary, SCALEMODE, configuration->m_scaleMode);
@@ -74,26 +77,20 @@ void QoSUICaveScenarioConfiguration::AutoScale() {
 }
 
 void QoSUICaveScenarioConfiguration::ManualScale(double iScale, const char* iName) {
-    if (!QO_CHECK(iScale>0.)) {
-        qoRecordRefusedSetting(iName, iScale, "a model scale above 0");
+    if (!qoAcceptsMeasure(iName, iScale, "iScale>0.", "a model scale above 0"))
         return;
-    }
     m_scale = iScale;
     m_scaleMode = QoISUIScenarioMultipipe::ScaleMode::Manual;
 }
 
 void QoSUICaveScenarioConfiguration::NavigationSpeed(double iSpeed, const char* iName) {
-    if (QO_CHECK(iSpeed>0.))
+    if (qoAcceptsMeasure(iName, iSpeed, "iSpeed>0.", "a navigation speed above 0"))
         m_navigationSpeed = iSpeed;
-    else
-        qoRecordRefusedSetting(iName, iSpeed, "a navigation speed above 0");
 }
 
 void QoSUICaveScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
-    if (!QO_CHECK(iDist>0.)) {
-        qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
+    if (!qoAcceptsMeasure(iName, iDist, "iDist>0.", "an eye distance above 0 mm"))
         return;
-    }
     m_pupillaryDistance = static_cast<int>(std::min<double>(iDist, std::numeric_limits<int>::max()));
     qoTellUnlikelyEyeDistance(iName, iDist,
                               "it is taken, in whole millimetres, and the eyes are placed that far apart");

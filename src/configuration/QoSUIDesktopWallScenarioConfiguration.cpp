@@ -1,6 +1,7 @@
 #include "configuration/QoSUIDesktopWallScenarioConfiguration.h"
 
 #include "configuration/QoSUIConfigHelpers.h"
+#include "configuration/QoSUISettings.h"
 #include "configuration/presets/QoSUIPresetInputs.h"
 #include "configuration/presets/QoSUIPresetModels.h"
 #include "configuration/presets/QoSUIPresetNavigation.h"
@@ -53,6 +54,9 @@ void QoSUIDesktopWallScenarioConfiguration::ScreenSize(int iWidth, int iHeight) 
 void QoSUIDesktopWallScenarioConfiguration::DefaultNavigation(NavMode iMode) {
     if (iMode == NavMode::Examine || iMode == NavMode::Fly || iMode == NavMode::Walk)
         m_defaultNavigation = iMode;
+    else
+        qoRecordRefusedSetting("DefaultNavigation", KryUnicodeString::BuildFromNum(static_cast<unsigned int>(iMode)),
+                               "DesktopWallNavMode::Examine, DesktopWallNavMode::Fly or DesktopWallNavMode::Walk");
 }
 
 void QoSUIDesktopWallScenarioConfiguration::ManualScale(float iScale) {

@@ -3,8 +3,8 @@
 #include "core/QoSUIScenarioConfiguration.h"
 #include "platform/ifacekit/factories/QoISUIDesktopWallScenarioFactory.h"
 
-/// The built-in desktop wall: one screen in front of the user, and a gamepad. It holds settings only, unchecked, and
-/// builds new parts from them at every request.
+/// The built-in desktop wall: one screen in front of the user, and a gamepad. It holds settings, which its factory
+/// checks, and builds new parts from them at every request.
 class PELORN_EXPORT QoSUIDesktopWallScenarioConfiguration final : public QoSUIScenarioConfiguration {
     QO_DECLARE_CLASS(QoSUIDesktopWallScenarioConfiguration, QoSUIScenarioConfiguration)
 
@@ -21,7 +21,7 @@ public:
     /// In centimetres.
     void ScreenEyeDistance(int iDistance) { m_screenEyeDistance = iDistance; }
     void NavigationSpeed(double iSpeed) { m_navigationSpeed = iSpeed; }
-    /// With Examine no gamepad is opened. An unknown enumerator changes nothing.
+    /// With Examine no gamepad is opened. An unknown enumerator changes nothing, and is told.
     void DefaultNavigation(NavMode iMode);
     void AutoScale() { m_scaleMode = QoISUIScenarioWall::ScaleMode::Automatic; }
     void ManualScale(float iScale);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,9 @@ void QoSUIHmdScenarioConfiguration::ReadSettings(const QoDictionary& iDictionary
     ReportUnknownSettings(iDictionary);
     m_flavor = FlavorOf(iDictionary);
     qoReadSetting<KryUnicodeString>(iDictionary, HMDTYPE, m_deviceFamily);
-    qoReadSetting<double>(iDictionary, IPD, m_pupillaryDistance);
+    // Measures go through the setters, which tell a value out of range, or no person's, as the options are told.
+    if (const QoOpt<double> distance = qoFindSetting<double>(iDictionary, IPD))
+        PupillaryDistance(*distance, IPD);
     if (const QoOpt<int> number = qoFindSetting<int>(iDictionary, NAVMODE)) {
         m_defaultNavigation = static_cast<NavigationMode>(*number);
         if (NavigationModeName(*number).IsEmpty()) {
@@ -133,21 +136,29 @@ void QoSUIHmdScenarioConfiguration::ReadSettings(const QoDictionary& iDictionary
                                    "no navigation mode is the default, and the scenario starts in Examine");
         }
     }
-    qoReadSetting<double>(iDictionary, SPEED, m_navigationSpeed);
+    if (const QoOpt<double> speed = qoFindSetting<double>(iDictionary, SPEED))
+        NavigationSpeed(*speed, SPEED);
     qoReadSetting<int>(iDictionary, CAMERASTYPE, m_cameraNavigationEnabled);
     qoReadSetting<KryListValKryUnicodeString>(iDictionary, ENABLEDCAMERASLIST, m_cameraNames);
     qoReadSetting<int>(iDictionary, GICAPTURE, m_capture);
     qoReadSetting<int>(iDictionary, GIVISUALIZEMODE, m_immersiveCapture);
-    qoReadSetting<double>(iDictionary, SCALE, m_modelScale);
-    qoReadSetting<double>(iDictionary, ICSCALE, m_interactionContextScale);
+    if (const QoOpt<double> scale = qoFindSetting<double>(iDictionary, SCALE))
+        Scale(*scale, SCALE);
+    if (const QoOpt<double> scale = qoFindSetting<double>(iDictionary, ICSCALE))
+        InteractionContextScale(*scale, ICSCALE);
     qoReadSetting<int>(iDictionary, GROUNDMODE, m_groundMode);
     qoReadSetting<int>(iDictionary, GROUNDHEIGHTMODE, m_groundHeightMode);
-    qoReadSetting<double>(iDictionary, USERSIZE, m_userSize);
+    if (const QoOpt<double> size = qoFindSetting<double>(iDictionary, USERSIZE);
+        size && !(*size >= 0.0 && std::isfinite(*size)))
+        qoRecordRefusedSetting(USERSIZE, *size, "a user size of 0 mm or more");
+    else if (size)
+        m_userSize = *size;
     qoReadSetting<KryMathVector>(iDictionary, GROUNDAXIS, m_groundAxis);
     qoReadSetting<double>(iDictionary, GROUNDHEIGHT, m_groundHeight);
     qoReadSetting<int>(iDictionary, HUMANAVATAR, m_humanAvatar);
     qoReadSetting<int>(iDictionary, ISWOMAN, m_humanAvatarWoman);
-    qoReadSetting<double>(iDictionary, AVATARHEIGHT, m_humanAvatarHeight);
+    if (const QoOpt<double> height = qoFindSetting<double>(iDictionary, AVATARHEIGHT))
+        HumanAvatarHeight(*height, AVATARHEIGHT);
     qoReadSetting<int>(iDictionary, ENABLEGROUNDLOCK, m_groundLock);
     qoReadSetting<int>(iDictionary, DISABLEMASTERRENDERING, m_masterRenderingOff);
     qoReadSetting<int>(iDictionary, DISABLEMIRRORWINDOW, m_mirrorWindowOff);
@@ -197,10 +208,8 @@ void QoSUIHmdScenarioConfiguration::GroundMode(Factory::HmdGroundMode iMode) {
 }
 
 void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist, const char* iName) {
-    if (!QO_CHECK(iDist>0.)) {
-        qoRecordRefusedSetting(iName, iDist, "an eye distance above 0 mm");
+    if (!qoAcceptsMeasure(iName, iDist, "iDist>0.", "an eye distance above 0 mm"))
         return;
-    }
     m_pupillaryDistance = iDist;
     qoTellUnlikelyEyeDistance(iName, iDist,
                               "it is taken: a zSight places its eyes that far apart, and the other headsets their own "
@@ -209,31 +218,25 @@ void QoSUIHmdScenarioConfiguration::PupillaryDistance(double iDist, const char* 
 
 void QoSUIHmdScenarioConfiguration::HumanAvatarHeight(double iHeight, const char* iName) {
     m_humanAvatarHeight = iHeight;
-    if (!(iHeight > 0.0))
+    if (!(iHeight > 0.0 && std::isfinite(iHeight)))
         qoRecordRefusedSetting(iName, iHeight, "a height above 0 mm, such as 1750",
                                "it is taken, and the host's human avatar, when HumanAvatar is on, is asked for at that "
                                "height");
 }
 
 void QoSUIHmdScenarioConfiguration::NavigationSpeed(double iSpeed, const char* iName) {
-    if (QO_CHECK(iSpeed>0.))
+    if (qoAcceptsMeasure(iName, iSpeed, "iSpeed>0.", "a navigation speed above 0"))
         m_navigationSpeed = iSpeed;
-    else
-        qoRecordRefusedSetting(iName, iSpeed, "a navigation speed above 0");
 }
 
 void QoSUIHmdScenarioConfiguration::Scale(double iScale, const char* iName) {
-    if (QO_CHECK(iScale>0.))
+    if (qoAcceptsMeasure(iName, iScale, "iScale>0.", "a model scale above 0"))
         m_modelScale = iScale;
-    else
-        qoRecordRefusedSetting(iName, iScale, "a model scale above 0");
 }
 
 void QoSUIHmdScenarioConfiguration::InteractionContextScale(double iScale, const char* iName) {
-    if (QO_CHECK(iScale>0.))
+    if (qoAcceptsMeasure(iName, iScale, "iScale>0.", "a scale of the interaction context above 0"))
         m_interactionContextScale = iScale;
-    else
-        qoRecordRefusedSetting(iName, iScale, "a scale of the interaction context above 0");
 }
 
 void QoSUIHmdScenarioConfiguration::ManualGroundHeight(double iHeight) {

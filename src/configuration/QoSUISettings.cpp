@@ -1,7 +1,10 @@
 #include "configuration/QoSUISettings.h"
 
 #include "core/QoSUIErrorHandler.h"
+#include "platform/syskit/KryEnvironment.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +70,17 @@ void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const 
     qoRecordRefusedSetting(iName, KryUnicodeString::BuildFromNum(iValue), iWanted, iOutcome);
 }
 
+bool qoAcceptsMeasure(const KryUnicodeString& iName, double iValue, const char* iCheck, const char* iWanted) {
+    if (!QO_CHECK_AS(iValue > 0.0, iCheck)) {
+        qoRecordRefusedSetting(iName, iValue, iWanted);
+        return false;
+    }
+    if (std::isfinite(iValue))
+        return true;
+    qoRecordRefusedSetting(iName, iValue, (std::string(iWanted) + ", and finite").c_str());
+    return false;
+}
+
 void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, const char* iOutcome) {
     if (iDist >= kSmallestPersonsEyeDistance && iDist <= kLargestPersonsEyeDistance)
         return;
@@ -79,5 +93,22 @@ void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, cons
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted) {
     QO_REPORT((std::string("The setting ") + iKey + " is not of type " + iWanted).c_str());
     const KryUnicodeString wanted = WantedType(iWanted);
-    qoRecordRefusedSetting(iKey, HeldType(iSettings, iKey), wanted.ConvertToChar(), "the setting is ignored");
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(QoSUIErrorKey::kSettingType, KryErrorType::Warning, 1, 4, iKey, iKey,
+                             HeldType(iSettings, iKey), wanted, "the setting is ignored");
+}
+
+QoOpt<unsigned int> qoFindEnvironmentCount(const char* iVariable, unsigned int iLeast, const char* iWanted,
+                                           const char* iOutcome) {
+    const char* const text = KryGetEnv(iVariable);
+    if (!text)
+        return {};
+    // The whole text is the number: "1e11" is no count of 1, nor "8.5" one of 8.
+    const std::string_view digits(text);
+    unsigned int count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (error == std::errc() && end == digits.data() + digits.size() && count >= iLeast)
+        return count;
+    qoRecordRefusedSetting(iVariable, "\"" + KryUnicodeString(text) + "\"", iWanted, iOutcome);
+    return {};
 }

@@ -15,12 +15,26 @@ void qoRecordRefusedSetting(const KryUnicodeString& iName, const KryUnicodeStrin
 void qoRecordRefusedSetting(const KryUnicodeString& iName, double iValue, const char* iWanted,
                             const char* iOutcome = kSettingKeepsItsValue);
 
+/// Whether a size, distance, speed or scale can be taken: a number above 0, and finite, since every position measured
+/// with it must stay a number. A value not above 0 fails the check iCheck; either way, one that cannot be taken is
+/// recorded for the user, and the setting keeps its earlier value.
+/// @param iCheck the text of the failed check, such as "iSpeed>0."
+/// @param iWanted what to give instead, such as "a navigation speed above 0"
+bool qoAcceptsMeasure(const KryUnicodeString& iName, double iValue, const char* iCheck, const char* iWanted);
+
 /// Records for the user an eye distance above 0 that is no person's, which the set-up takes all the same.
 /// @param iOutcome what the set-up does with it
 void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, const char* iOutcome);
 
 /// Reports and records that a dictionary holds a value of another type than iWanted under the key.
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted);
+
+/// A whole number of milliseconds, or of anything else, that an environment variable gives. A variable that holds
+/// anything but such a number, in full, or one below iLeast, is told for the user, with what to give and iOutcome, and
+/// counts as not set.
+/// @param iWanted what to give instead, such as "a whole number of milliseconds, such as 8"
+QoOpt<unsigned int> qoFindEnvironmentCount(const char* iVariable, unsigned int iLeast, const char* iWanted,
+                                           const char* iOutcome);
 
 /// An optional setting of a host's dictionary. A value of another type than T is refused, and counts as absent.
 template <class T>

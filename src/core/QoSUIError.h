@@ -18,6 +18,8 @@ inline constexpr const char* kDeviceLost = "DeviceLostERR_0001";
 inline constexpr const char* kDeviceBack = "DeviceBackERR_0001";
 inline constexpr const char* kTrackerLost = "TrackerLostERR_0001";
 inline constexpr const char* kTrackerBack = "TrackerBackERR_0001";
+inline constexpr const char* kDeviceAwaited = "DeviceAwaitedERR_0001";
+inline constexpr const char* kDeviceCame = "DeviceCameERR_0001";
 inline constexpr const char* kEyeBehindScreen = "EyeBehindScreenERR_0001";
 inline constexpr const char* kEyeInFront = "EyeInFrontERR_0001";
 inline constexpr const char* kElementMissing = "ElementMissingERR_0001";
@@ -30,15 +32,19 @@ inline constexpr const char* kIncompleteInteraction = "IncompleteInteractionERR_
 inline constexpr const char* kEarlierFormat = "EarlierFormatERR_0001";
 inline constexpr const char* kModelFile = "ModelFileERR_0001";
 inline constexpr const char* kModelFileMissing = "ModelFileMissingERR_0001";
+inline constexpr const char* kPictureFile = "PictureFileERR_0001";
 inline constexpr const char* kSettingMissing = "SettingMissingERR_0001";
 inline constexpr const char* kViewerTaken = "ViewerTakenERR_0001";
 inline constexpr const char* kViewerRefused = "ViewerRefusedERR_0001";
 inline constexpr const char* kBuiltInDeviceMissing = "BuiltInDeviceMissingERR_0001";
 inline constexpr const char* kSettingValue = "SettingValueERR_0001";
+inline constexpr const char* kSettingType = "SettingTypeERR_0001";
+inline constexpr const char* kDeskCamera = "DeskCameraERR_0001";
 inline constexpr const char* kMisspeltSetting = "MisspeltSettingERR_0001";
 inline constexpr const char* kUnknownSetting = "UnknownSettingERR_0001";
 inline constexpr const char* kActivatedOnce = "ActivatedOnceERR_0001";
 inline constexpr const char* kUserPose = "UserPoseERR_0001";
+inline constexpr const char* kScenarioKindRefused = "ScenarioKindRefusedERR_0001";
 
 } // namespace QoSUIErrorKey
 

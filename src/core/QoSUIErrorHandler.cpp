@@ -6,8 +6,10 @@
 #include "platform/syskit/KryTime.h"
 
 #include <algorithm>
-#include <functional>
+#include <atomic>
+#include <deque>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,37 @@ KryListValKryUnicodeString Slice(const std::vector<KryUnicodeString>& iTexts, in
     return slice;
 }
 
+bool IsAFault(KryErrorType iType) {
+    return iType != KryErrorType::Warning && iType != KryErrorType::Information;
+}
+
+std::atomic<std::uint64_t> gLastRecordId = 0;
+std::atomic<std::uint64_t> gLastThreadNumber = 0;
+
+/// What one thread has recorded, so that it can tell its own errors from those of others and take its repeats back.
+struct ThreadRecording {
+    /// A repeat that the thread recorded, with its count of errors then.
+    struct Repeat {
+        std::uint64_t ordinal;
+        std::uint64_t recordId;
+    };
+    /// Past this many, the oldest repeats can no longer be taken back.
+    static constexpr std::size_t kMaxRepeats = QoSUIErrorHandler::kMaxRecordedErrors;
+
+    void NoteRepeat(std::uint64_t iRecordId) {
+        repeats.push_back({recorded, iRecordId});
+        if (repeats.size() > kMaxRepeats)
+            repeats.pop_front();
+    }
+
+    const std::uint64_t number = ++gLastThreadNumber;
+    std::uint64_t recorded = 0;
+    std::uint64_t faults = 0;
+    std::deque<Repeat> repeats;
+};
+
+thread_local ThreadRecording tRecording;
+
 } // namespace
 
 QoSUIErrorHandler* QoSUIErrorHandler::GetInstance() {
@@ -59,18 +92,52 @@ QoSUIErrorHandler::~QoSUIErrorHandler() {
 
 void QoSUIErrorHandler::Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
                                int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts) {
-    Append(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, iTexts));
+    Add(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, iTexts), false);
 }
 
-void QoSUIErrorHandler::Append(QoUnknownPtr<KryError> iError) {
+void QoSUIErrorHandler::Add(QoUnknownPtr<KryError> iError, bool iOnce) {
+    // The words are made outside the lock: the catalog may have to be read.
+    Recorded recorded;
+    recorded.request = iError->GetNLSRequest();
+    recorded.diagnostic = iError->GetNLSDiagnostic();
+    recorded.error = std::move(iError);
+    const KryErrorType type = recorded.error->GetInformationOnErrorType();
+    const KryString& key = recorded.error->GetMsgId();
+    const auto isTheSame = [&](const Recorded& iOther) {
+        return iOther.error->GetMsgId() == key && iOther.error->GetInformationOnErrorType() == type &&
+               iOther.request == recorded.request && iOther.diagnostic == recorded.diagnostic;
+    };
+
+    ThreadRecording& thread = tRecording;
+    ++thread.recorded;
+    if (IsAFault(type))
+        ++thread.faults;
+    // Under the lock throughout, so that two threads that record the same words add one error.
     const std::scoped_lock lock(m_mutex);
-    m_errors.push_back({std::move(iError), std::this_thread::get_id()});
+    if (const auto same = std::ranges::find_if(m_errors, isTheSame); same != m_errors.end()) {
+        if (iOnce && same->lastSequence >= m_buildStart)
+            return;
+        ++same->times;
+        same->lastSequence = ++m_sequence;
+        thread.NoteRepeat(same->id);
+        return;
+    }
+    const bool isFirstOfItsKey =
+        std::ranges::none_of(m_errors, [&](const Recorded& iOther) { return iOther.error->GetMsgId() == key; });
+    if (m_errors.size() >= kMaxRecordedErrors && !isFirstOfItsKey) {
+        ++m_omitted;
+        return;
+    }
+    recorded.id = ++gLastRecordId;
+    recorded.thread = thread.number;
+    recorded.ordinal = thread.recorded;
+    recorded.lastSequence = ++m_sequence;
+    m_errors.push_back(std::move(recorded));
 }
 
-std::vector<QoUnknownPtr<KryError>> QoSUIErrorHandler::Errors() const {
-    std::vector<QoUnknownPtr<KryError>> errors;
-    GetErrorsList(errors);
-    return errors;
+std::vector<QoSUIErrorHandler::Recorded> QoSUIErrorHandler::Errors() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_errors;
 }
 
 QoUnknownPtr<KryError> QoSUIErrorHandler::MakeError(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
@@ -86,33 +153,19 @@ QoUnknownPtr<KryError> QoSUIErrorHandler::MakeError(const KryUnicodeString& iKey
 
 HRESULT QoSUIErrorHandler::SetLastError(KryError*& pError) {
     QO_ASSERT_AS(pError, "pError != NULL");
-    Append(qoRetain(pError));
+    Add(qoRetain(pError), false);
     return S_OK;
 }
 
 HRESULT QoSUIErrorHandler::SetLastErrorOnce(KryError*& pError) {
     QO_ASSERT_AS(pError, "pError != NULL");
-    AddOnce(qoRetain(pError));
+    Add(qoRetain(pError), true);
     return S_OK;
-}
-
-void QoSUIErrorHandler::AddOnce(QoUnknownPtr<KryError> iError) {
-    const KryUnicodeString request = iError->GetNLSRequest();
-    const KryUnicodeString diagnostic = iError->GetNLSDiagnostic();
-    const auto isTheSame = [&](const Recorded& iRecorded) {
-        return iRecorded.error->GetMsgId() == iError->GetMsgId() && iRecorded.error->GetNLSRequest() == request &&
-               iRecorded.error->GetNLSDiagnostic() == diagnostic;
-    };
-    // Under the lock throughout, so that two threads that record the same words add one error.
-    const std::scoped_lock lock(m_mutex);
-    const auto buildStart = m_errors.begin() + static_cast<std::ptrdiff_t>(m_buildStart);
-    if (std::none_of(buildStart, m_errors.end(), isTheSame))
-        m_errors.push_back({std::move(iError), std::this_thread::get_id()});
 }
 
 void QoSUIErrorHandler::BeginBuild() {
     const std::scoped_lock lock(m_mutex);
-    m_buildStart = m_errors.size();
+    m_buildStart = m_sequence + 1;
 }
 
 void QoSUIErrorHandler::PrintScenarioStepInLog(const KryUnicodeString& iText) {
@@ -145,8 +198,8 @@ KryErrorType QoSUIErrorHandler::GetErrorType() const {
 KryUnicodeString QoSUIErrorHandler::GetErrorMessage() const {
     KryUnicodeString message;
     int number = 0;
-    for (const auto& error : Errors())
-        message += "Error " + KryUnicodeString::BuildFromNum(++number) + " : " + error->GetNLSRequest() + "\n";
+    for (const Recorded& recorded : Errors())
+        message += "Error " + KryUnicodeString::BuildFromNum(++number) + " : " + recorded.request + "\n";
     return message;
 }
 
@@ -164,18 +217,41 @@ void QoSUIErrorHandler::GetErrorsList(std::vector<QoUnknownPtr<KryError>>& oErro
         oErrors.push_back(recorded.error);
 }
 
-void QoSUIErrorHandler::ForgetErrorsAfter(unsigned int iCount) {
-    std::vector<Recorded> forgotten;
+unsigned long long QoSUIErrorHandler::GetTimesRecorded(const KryError& iError) const {
     const std::scoped_lock lock(m_mutex);
-    if (iCount < m_errors.size()) {
-        const auto isTheCallers = [caller = std::this_thread::get_id()](const Recorded& iRecorded) {
-            return iRecorded.thread == caller;
-        };
-        const auto kept = std::stable_partition(m_errors.begin() + iCount, m_errors.end(), std::not_fn(isTheCallers));
-        std::move(kept, m_errors.end(), std::back_inserter(forgotten));
-        m_errors.erase(kept, m_errors.end());
+    const auto found = std::ranges::find(m_errors, &iError, [](const Recorded& iRecorded) {
+        return static_cast<const KryError*>(iRecorded.error.Get());
+    });
+    return found == m_errors.end() ? 0 : found->times;
+}
+
+unsigned long long QoSUIErrorHandler::GetOmittedCount() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_omitted;
+}
+
+QoSUIErrorHandler::Mark QoSUIErrorHandler::MarkErrors() const {
+    return {.recorded = tRecording.recorded, .faults = tRecording.faults};
+}
+
+bool QoSUIErrorHandler::RecordedAFaultSince(const Mark& iMark) const {
+    return tRecording.faults > iMark.faults;
+}
+
+void QoSUIErrorHandler::ForgetErrorsAfter(const Mark& iMark) {
+    ThreadRecording& thread = tRecording;
+    std::vector<Recorded> forgotten; // released after the lock
+    const std::scoped_lock lock(m_mutex);
+    for (; !thread.repeats.empty() && thread.repeats.back().ordinal > iMark.recorded; thread.repeats.pop_back()) {
+        const auto repeated = std::ranges::find(m_errors, thread.repeats.back().recordId, &Recorded::id);
+        if (repeated != m_errors.end() && repeated->times > 1)
+            --repeated->times;
     }
-    m_buildStart = std::min(m_buildStart, m_errors.size());
+    const auto isForgotten = [&](const Recorded& iRecorded) {
+        return iRecorded.thread == thread.number && iRecorded.ordinal > iMark.recorded;
+    };
+    std::ranges::copy_if(m_errors, std::back_inserter(forgotten), isForgotten);
+    std::erase_if(m_errors, isForgotten);
 }
 
 KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
@@ -184,9 +260,17 @@ KryUnicodeString QoSUIErrorHandler::CurrentDateTime() {
 
 void QoSUIErrorHandler::PrintErrorsInLog() const {
     KryUnicodeString blocks;
-    for (const auto& error : Errors()) {
-        blocks += CurrentDateTime() + "\n" + WordFor(error->GetInformationOnErrorType()) + "\n\n";
-        blocks += error->GetNLSRequest() + "\n" + error->GetNLSDiagnostic() + "\n\n";
+    for (const Recorded& recorded : Errors()) {
+        blocks += CurrentDateTime() + "\n" + WordFor(recorded.error->GetInformationOnErrorType()) + "\n\n";
+        blocks += recorded.request + "\n" + recorded.diagnostic + "\n";
+        if (recorded.times > 1)
+            blocks += "Recorded " + KryUnicodeString(std::to_string(recorded.times)) + " times\n";
+        blocks += "\n";
+    }
+    if (const unsigned long long omitted = GetOmittedCount(); omitted > 0) {
+        blocks += CurrentDateTime() + " - " + KryUnicodeString(std::to_string(omitted)) +
+                  " more errors were left out of the list, which keeps " +
+                  KryUnicodeString(std::to_string(kMaxRecordedErrors)) + " and the first of each kind\n\n";
     }
     AppendToLog(blocks);
 }
@@ -195,7 +279,8 @@ void QoSUIErrorHandler::FlushErrors() {
     std::vector<Recorded> forgotten;
     const std::scoped_lock lock(m_mutex);
     std::swap(forgotten, m_errors);
-    m_buildStart = 0;
+    m_buildStart = m_sequence + 1;
+    m_omitted = 0;
 }
 
 void QoSUIErrorHandler::AppendToLog(const KryUnicodeString& iText) const {

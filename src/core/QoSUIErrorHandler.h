@@ -3,8 +3,9 @@
 #include "core/QoSUIError.h"
 #include "platform/ifacekit/QoISUIErrorManager.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 template <class T>
@@ -14,8 +15,22 @@ class QoSUISingleton;
 ///
 /// Any thread may record, read, save and reset: a mesh is refused on the thread that reads it, and a status panel reads
 /// on a thread of its own. The pointers of the list without references are the exception: see GetErrorsList.
+///
+/// A host runs for days, so the list is bounded. An error of the same key, type and words as one in the list is a
+/// repeat: it is counted on that error (GetTimesRecorded) and adds nothing. Past kMaxRecordedErrors, a new error is
+/// left out and counted (GetOmittedCount), unless it is the first of its key: that one is always kept. The list only
+/// grows, in the order of first recording, so that a reader who counts the errors it has shown sees each new one.
 class QoSUIErrorHandler final : public QoISUIErrorManager {
 public:
+    /// Beyond this many errors, only the first of each key is added.
+    static constexpr std::size_t kMaxRecordedErrors = 1000;
+
+    /// Where the calling thread stands in its recording, for RecordedAFaultSince and ForgetErrorsAfter.
+    struct Mark {
+        std::uint64_t recorded = 0; ///< errors the thread recorded, repeats and those left out included
+        std::uint64_t faults = 0;   ///< of them, those that are neither warnings nor information
+    };
+
     /// Null once the singletons are dying.
     static QoSUIErrorHandler* GetInstance();
     ~QoSUIErrorHandler() override;
@@ -37,7 +52,7 @@ public:
     template <class... Texts>
     void RecordErrorOnce(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount, int iDiagnosticCount,
                          const Texts&... iTexts) {
-        AddOnce(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, {KryUnicodeString(iTexts)...}));
+        Add(MakeError(iKey, iType, iRequestCount, iDiagnosticCount, {KryUnicodeString(iTexts)...}), true);
     }
     HRESULT SetLastErrorOnce(KryError*& pError);
     /// @}
@@ -63,40 +78,57 @@ public:
     void GetErrorsList(std::vector<KryError*>& oErrors) const override;
     void GetErrorsList(std::vector<QoUnknownPtr<KryError>>& oErrors) const override;
 
-    /// Forgets the errors that the calling thread recorded after the first iCount: those of a step that reads again
-    /// what an earlier step has read, and that the user has been told already. What other threads recorded meanwhile,
-    /// such as a refused mesh, stays.
-    void ForgetErrorsAfter(unsigned int iCount);
+    unsigned long long GetTimesRecorded(const KryError& iError) const override;
+    unsigned long long GetOmittedCount() const override;
+
+    /// The calling thread's place in its recording.
+    Mark MarkErrors() const;
+    /// Whether the calling thread has recorded a fault, neither a warning nor information, since iMark, as a new
+    /// error or a repeat. What other threads record meanwhile, such as a refused mesh, does not count.
+    bool RecordedAFaultSince(const Mark& iMark) const;
+    /// Forgets what the calling thread recorded since iMark: the errors of a step that reads again what an earlier step
+    /// has read, and that the user has been told already, and their repeats. What other threads recorded meanwhile
+    /// stays.
+    void ForgetErrorsAfter(const Mark& iMark);
 
 private:
     friend class QoSUISingleton<QoSUIErrorHandler>;
 
     QoSUIErrorHandler();
 
-    /// An error, and the thread that recorded it.
+    /// An error, its words as they were when it was first recorded, and who recorded it.
     struct Recorded {
         QoUnknownPtr<KryError> error;
-        std::thread::id thread;
+        KryUnicodeString request;
+        KryUnicodeString diagnostic;
+        std::uint64_t id = 0;           ///< unique in the process
+        std::uint64_t thread = 0;       ///< the recording thread's number, unique in the process
+        std::uint64_t ordinal = 0;      ///< the recording thread's count of errors then
+        std::uint64_t times = 1;        ///< with its repeats
+        std::uint64_t lastSequence = 0; ///< of its latest recording
     };
 
     static KryUnicodeString CurrentDateTime();
 
-    void Append(QoUnknownPtr<KryError> iError);
-    /// The recorded errors, each with a reference, to be read without holding the lock.
-    std::vector<QoUnknownPtr<KryError>> Errors() const;
+    /// Adds the error, or counts it on the same one in the list.
+    /// @param iOnce adds nothing when the same error has been recorded since the build began
+    void Add(QoUnknownPtr<KryError> iError, bool iOnce);
+    /// The recorded errors, to be read without holding the lock.
+    std::vector<Recorded> Errors() const;
 
     void Record(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount, int iDiagnosticCount,
                 const std::vector<KryUnicodeString>& iTexts);
     static QoUnknownPtr<KryError> MakeError(const KryUnicodeString& iKey, KryErrorType iType, int iRequestCount,
                                             int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts);
-    void AddOnce(QoUnknownPtr<KryError> iError);
     void PrintErrorsInLog() const;
     void FlushErrors();
     void AppendToLog(const KryUnicodeString& iText) const;
 
-    mutable std::mutex m_mutex; ///< guards the two members below
+    mutable std::mutex m_mutex; ///< guards the members below
     std::vector<Recorded> m_errors;
-    std::size_t m_buildStart = 0; ///< the first error of the current build
+    std::uint64_t m_sequence = 0;   ///< of the latest recording, repeats included
+    std::uint64_t m_buildStart = 1; ///< the sequence of the first recording of the current build
+    std::uint64_t m_omitted = 0;
     const KryUnicodeString m_logPath;
     /// Keeps each write to the log whole.
     mutable std::mutex m_logMutex;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -104,6 +105,9 @@ HRESULT QoSUIManager::StoreScenario(QoSUIScenario* iScenario) {
     const auto handler = qoMethodHandler(this, &QoSUIManager::OnScenarioChanged);
     m_registrations.push_back({qoRetain(iScenario), handler});
     iScenario->AddScenarioEventHandler(QoScenarioEvents::QoScenarioChanged(), handler.Get());
+    // One that runs already, as after it was unregistered while running, needs its frames from now on.
+    if (iScenario->IsActive())
+        iScenario->JoinTheFrames();
     return S_OK;
 }
 
@@ -117,7 +121,11 @@ HRESULT QoSUIManager::UnregisterScenario(QoISUIScenario_var& ihSUIScenario) {
     if (registration == m_registrations.end())
         return E_FAIL;
     StopListening(*registration);
+    const QoUnknownPtr<QoSUIScenario> scenario = registration->scenario;
     m_registrations.erase(registration);
+    // The frames step it no more, and its viewer, which they drew, paces them no more.
+    if (scenario->IsActive())
+        scenario->LeaveTheFrames();
     return S_OK;
 }
 
@@ -210,29 +218,45 @@ std::vector<QoSUIScenario*> QoSUIManager::OtherActiveScenarios(const QoSUIScenar
     return others;
 }
 
+std::vector<QoSUIScenario*> QoSUIManager::PossibleHolders() const {
+    std::vector<QoSUIScenario*> possible;
+    for (const Registration& registration : m_registrations)
+        possible.push_back(registration.scenario.Get());
+    // A colleague's headset, stepped by its host in its site's scope, holds its viewer, model and devices as well.
+    for (QoSUIScenario* const running : QoSUIScenario::Running()) {
+        if (!IsStored(running))
+            possible.push_back(running);
+    }
+    return possible;
+}
+
 QoSUIScenario* QoSUIManager::FindScenarioHolding(const QoSUIHeldThing& iThing, QoSUIUnheldOrder iUnheld,
                                                  const GUID* iKind, const char* iOffering) const {
-    const auto registered = [this](const auto& iSelects) {
+    const std::vector<QoSUIScenario*> possible = PossibleHolders();
+    const auto holding = [&possible](const auto& iHolds) {
         std::vector<QoSUIScenario*> selected;
-        for (const Registration& registration : m_registrations) {
-            if (iSelects(*registration.scenario))
-                selected.push_back(registration.scenario.Get());
-        }
+        std::ranges::copy_if(possible, std::back_inserter(selected),
+                             [&](const QoSUIScenario* iScenario) { return iHolds(*iScenario); });
         return selected;
     };
     const auto isOfKind = [iKind](const QoSUIScenario& iScenario) { return !iKind || iScenario.Supports(*iKind); };
 
     std::vector<QoSUIScenario*> holders;
     if (iThing.model) {
-        holders = registered([&](const QoSUIScenario& iScenario) { return ModelOf(iScenario) == iThing.model; });
+        holders = holding([&](const QoSUIScenario& iScenario) { return ModelOf(iScenario) == iThing.model; });
     } else {
         if (iThing.viewer)
             holders =
-                registered([&](const QoSUIScenario& iScenario) { return iScenario.GetVuzViewer() == iThing.viewer; });
+                holding([&](const QoSUIScenario& iScenario) { return iScenario.GetVuzViewer() == iThing.viewer; });
         if (holders.empty() && iThing.device)
-            holders = registered([&](const QoSUIScenario& iScenario) { return Reads(iScenario, iThing.device); });
+            holders = holding([&](const QoSUIScenario& iScenario) { return Reads(iScenario, iThing.device); });
         if (holders.empty()) {
-            const std::vector<QoSUIScenario*> ofKind = registered(isOfKind);
+            // What no scenario holds is the registered ones' business alone, in the order that the caller names.
+            std::vector<QoSUIScenario*> ofKind;
+            for (const Registration& registration : m_registrations) {
+                if (isOfKind(*registration.scenario))
+                    ofKind.push_back(registration.scenario.Get());
+            }
             if (ofKind.empty())
                 return nullptr;
             return iUnheld == QoSUIUnheldOrder::FirstRegistered ? ofKind.front() : ofKind.back();

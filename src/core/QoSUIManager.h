@@ -18,8 +18,8 @@ class QoSUISingleton;
 
 /// What a thing is known by when the set-up that it belongs to is looked for. What is left null tells nothing.
 struct QoSUIHeldThing {
-    /// The model of an entity. A model is one set-up's alone: an entity of a model that no registered set-up holds
-    /// belongs to none of them.
+    /// The model of an entity. A model is one set-up's alone: an entity of a model that no set-up holds belongs to
+    /// none of them.
     const QoSUIInteractionContext* model = nullptr;
     /// The viewer that shows a widget, or that a call names.
     const KryVuzViewer* viewer = nullptr;
@@ -47,6 +47,7 @@ public:
 
     HRESULT RegisterScenario(QoISUIScenario_var iScenario) override;
     QoISUIScenario_var RegisterScenario(const GUID& iIID, const KryUnicodeString& iFileName) override;
+    /// A scenario that runs goes on, but the frames step it no more: they are left as its end leaves them.
     HRESULT UnregisterScenario(QoISUIScenario_var& ihSUIScenario) override;
     void AddScenarioListener(const GUID& iIID, KryBexEventHandler* iHandler) override;
     void RemoveScenarioListener(const GUID& iIID, KryBexEventHandler* iHandler) override;
@@ -70,11 +71,12 @@ public:
     /// The registered scenarios that are active, but the one given, in registration order: those that the frames
     /// step beside it, whichever viewer they run in.
     std::vector<QoSUIScenario*> OtherActiveScenarios(const QoSUIScenario* iScenario) const;
-    /// The registered scenario that a thing belongs to, active or not: the one whose model holds the entity, else the
-    /// one that runs in the viewer, else one that reads the device; of several, an active one, and of several active
-    /// ones the first that offers the behaviour asked for. A viewer or a device that no registered scenario uses names
-    /// none, as a thing known by nothing does: then the first or last registered scenario answers. Only scenarios of
-    /// the kind asked for answer; null when none does.
+    /// The scenario that a thing belongs to: the one whose model holds the entity, else the one that runs in the
+    /// viewer, else one that reads the device. A registered scenario holds them active or not, any other only while
+    /// it runs, or starts in its viewer, as a colleague's headset that its host steps itself does. Of several, an
+    /// active one, and of several active ones the first that offers the behaviour asked for; the registered come first,
+    /// in their order. A viewer or a device that no scenario holds names none, as a thing known by nothing does: then
+    /// the first or last registered scenario answers. Only scenarios of the kind asked for answer; null when none does.
     /// @param iKind an interface that the scenario must answer; null for any
     /// @param iOffering the class of an applicative command behaviour that decides between several that run beside
     /// each other, as a master and a headset share a viewer; null for none
@@ -96,6 +98,8 @@ private:
 
     HRESULT RegisterScenario(const GUID& iIID, const KryUnicodeString& iFileName, QoISUIScenario*& oScenario);
     std::vector<Registration>::iterator FindRegistration(const QoSUIScenario* iScenario);
+    /// Those that may hold a thing: the registered, in their order, then those that run unregistered.
+    std::vector<QoSUIScenario*> PossibleHolders() const;
     static void StopListening(const Registration& iRegistration);
     void OnScenarioChanged(KryBaseUnknown* iSender, KryBexEventArgs* iArgs);
 

@@ -55,8 +55,8 @@ void AppendWithReferences(const Objects& iObjects, KryListPtr<Interface>& oList)
 
 /// Every scenario that lives, whoever made it: a viewer is taken by what runs in it, registered or not. Never
 /// destroyed, since scenarios may outlive the statics.
-std::vector<const QoSUIScenario*>& LiveScenarios() {
-    static auto* const live = new std::vector<const QoSUIScenario*>();
+std::vector<QoSUIScenario*>& LiveScenarios() {
+    static auto* const live = new std::vector<QoSUIScenario*>();
     return *live;
 }
 
@@ -73,6 +73,16 @@ QoSUIScenario::~QoSUIScenario() {
         m_pEventSubscriber->UnsubscribeViewerDestroyed(_pVuzViewer);
     m_pEventSubscriber.Reset();
     _pVuzViewer = nullptr;
+}
+
+std::vector<QoSUIScenario*> QoSUIScenario::Running() {
+    // A kind is given its viewer before its behaviours start, since the widgets that they make look their set-up up
+    // as they are made, and loses it as it ends.
+    std::vector<QoSUIScenario*> running;
+    std::ranges::copy_if(LiveScenarios(), std::back_inserter(running), [](const QoSUIScenario* iScenario) {
+        return iScenario->IsActive() || iScenario->GetVuzViewer();
+    });
+    return running;
 }
 
 std::vector<const QoSUIScenario*> QoSUIScenario::ActiveIn(const KryVuzViewer* iViewer) {
@@ -211,6 +221,16 @@ void QoSUIScenario::StartScheduler() {
                     "SUCCEEDED(pLauncher->StartScheduler(_pVuzViewer))");
     }
     ReportIfNothingSteps();
+}
+
+void QoSUIScenario::JoinTheFrames() {
+    // While it was not registered nothing here counted it, so the frames may have stopped, or a timer may pace them
+    // although it draws.
+    StartScheduler();
+}
+
+void QoSUIScenario::LeaveTheFrames() {
+    HandOverThePacing(/*iGoesOn=*/false);
 }
 
 void QoSUIScenario::ReportIfNothingSteps() {

@@ -38,6 +38,9 @@ public:
     const KryUnicodeString& GetName() const;
     KryVuzViewer* GetVuzViewer() const { return _pVuzViewer; }
 
+    /// Every scenario of the process that is active, or that is starting and has been given its viewer, registered
+    /// with the manager or not, in the order in which they were made. Host thread only.
+    static std::vector<QoSUIScenario*> Running();
     /// Every scenario of the process that is active in that viewer, registered with the manager or not, in the order
     /// in which they were made. Host thread only.
     static std::vector<const QoSUIScenario*> ActiveIn(const KryVuzViewer* iViewer);
@@ -94,6 +97,7 @@ protected:
     QoUnknownPtr<QoSUIScenarioEventSubscriber> m_pEventSubscriber; ///< exists from the first viewer on
 
 private:
+    friend class QoSUIManager;
     friend class QoSUIScenarioEventSubscriber;
 
     virtual HRESULT GraphicWindowEndingDraw(KryGraphicWindow* /*iWindow*/) { return S_OK; }
@@ -106,6 +110,12 @@ private:
 
     HRESULT GetDeviceMappings(QoISUIDeviceMappings*& oMappings) const;
     HRESULT GetDeviceMappings(QoUnknownPtr<QoSUIDeviceMappings>& oMappings) const;
+    /// For the manager, which has just registered the scenario while it runs: from now on the frames step it, and they
+    /// are paced as its start paces them.
+    void JoinTheFrames();
+    /// For the manager, which has just unregistered the scenario while it runs: the frames no longer step it, and are
+    /// left as its end leaves them.
+    void LeaveTheFrames();
     /// Once: a scenario that the manager does not know, activated outside any site's scope, would never be stepped.
     void ReportIfNothingSteps();
     /// The one decision of who paces the frames once this scenario ends, pauses its drawing or draws again: a viewer

@@ -27,10 +27,10 @@ KryUnicodeString AddressOf(const QoDeviceHandleConfiguration& iConfiguration) {
     const QoDictionary& settings = iConfiguration.Dictionary();
     if (iConfiguration.Type() != QoDeviceFamily::VRPN)
         return "the first one plugged in";
-    const int port = settings.Find<int>(QoDeviceConfKey::PORT).value_or(QoVRPNRemoteServiceRequest::kDefaultPort);
-    return "service \"" + TextOf(settings, QoDeviceConfKey::SERVICE) + "\" on " +
-           TextOf(settings, QoDeviceConfKey::HOST, QoVRPNRemoteServiceRequest::kLocalHost) + ", port " +
-           KryUnicodeString::BuildFromNum(port);
+    return qoDescribeAddress(
+        {.service = TextOf(settings, QoDeviceConfKey::SERVICE),
+         .host = TextOf(settings, QoDeviceConfKey::HOST, QoVRPNRemoteServiceRequest::kLocalHost),
+         .port = settings.Find<int>(QoDeviceConfKey::PORT).value_or(QoVRPNRemoteServiceRequest::kDefaultPort)});
 }
 
 /// The headsets of the other kinds that are plugged in, such as "an OpenVR one"; none when the device is no headset.
@@ -129,13 +129,7 @@ bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
     return false;
 }
 
-void qoRecordMissingBuiltInDevice(const QoVRPNRemoteServiceRequest& iAddress, QoSUIErrorHandler& ioErrors) {
-    const auto configuration = QoDeviceHandleConfiguration::Create();
-    QoDictionary& settings = configuration->Dictionary();
-    settings.Set(QoDeviceConfKey::TYPE, KryUnicodeString(QoDeviceFamily::VRPN));
-    settings.Set(QoDeviceConfKey::SERVICE, iAddress.service);
-    settings.Set(QoDeviceConfKey::HOST, iAddress.host);
-    settings.Set(QoDeviceConfKey::PORT, iAddress.port);
-    ioErrors.RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 2, QoDeviceFamily::VRPN,
-                         FateOf(*configuration));
+KryUnicodeString qoDescribeAddress(const QoVRPNRemoteServiceRequest& iAddress) {
+    return "service \"" + iAddress.service + "\" on " + iAddress.host + ", port " +
+           KryUnicodeString::BuildFromNum(iAddress.port);
 }

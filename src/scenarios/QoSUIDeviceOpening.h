@@ -19,5 +19,5 @@ bool qoOpenDevices(const QoSUIScenarioConfiguration& iConfiguration,
                    const QoDeviceHandleConfigurations& iConfigurations, QoSUIErrorHandler& ioErrors,
                    QoDeviceHandles& oDevices);
 
-/// Records that a VRPN device that a set-up describes itself, and opens at that address, did not answer.
-void qoRecordMissingBuiltInDevice(const QoVRPNRemoteServiceRequest& iAddress, QoSUIErrorHandler& ioErrors);
+/// Where a VRPN device is looked for, in the user's words: "service "User0" on localhost, port 3883".
+KryUnicodeString qoDescribeAddress(const QoVRPNRemoteServiceRequest& iAddress);

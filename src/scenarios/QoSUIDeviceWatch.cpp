@@ -3,6 +3,7 @@
 #include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoDeviceHandleEvents.h"
+#include "platform/devcore/QoDeviceManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,10 +15,20 @@ void Record(const char* iKey, KryErrorType iType, const KryUnicodeString& iAlias
         handler->RecordError(iKey, iType, 0, 1, iAlias);
 }
 
+void Record(const char* iKey, KryErrorType iType, const KryUnicodeString& iName, const KryUnicodeString& iMoved) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(iKey, iType, 0, 2, iName, iMoved);
+}
+
 void Record(const char* iKey, KryErrorType iType, const KryUnicodeString& iAlias, const KryUnicodeString& iTracker,
             const KryUnicodeString& iMoved) {
     if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
         handler->RecordError(iKey, iType, 0, 3, iAlias, iTracker, iMoved);
+}
+
+void RecordAwaited(const KryUnicodeString& iName, const KryUnicodeString& iMoved, const KryUnicodeString& iRemedy) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(QoSUIErrorKey::kDeviceAwaited, KryErrorType::Warning, 0, 3, iName, iMoved, iRemedy);
 }
 
 } // namespace
@@ -91,4 +102,53 @@ void QoSUIDeviceWatch::NoteDevice(const KryUnicodeString& iAlias, bool iIsPlugge
         Record(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, iAlias);
     else
         Record(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, iAlias);
+}
+
+void QoSUIDeviceWatch::Open(QoSUIBuiltInDevice iDevice, TakeUp iTakeUp) {
+    if (const QoUnknownPtr<QoDeviceHandle> device = iDevice.open()) {
+        Watch(device);
+        iTakeUp(device);
+        return;
+    }
+    RecordAwaited(iDevice.name, iDevice.moved, iDevice.remedy);
+    m_awaited.push_back({std::move(iDevice), std::move(iTakeUp)});
+    if (!m_plugged)
+        m_plugged = QoDeviceManager::GetInstance()->Plugged().Subscribe(this, &QoSUIDeviceWatch::OnPlugged);
+}
+
+void QoSUIDeviceWatch::OnPlugged(const QoUnknownPtr<QoSimulatedDevice>& /*iDevice*/) {
+    // The newcomer may serve a device at another address, or under this one through an exported service, so each
+    // awaited device is looked for anew. Opening one may export it, which is news of the same kind.
+    if (m_isOpening)
+        return;
+    const auto keepAlive = qoRetain(this);
+    for (std::size_t index = 0; index < m_awaited.size();) {
+        m_isOpening = true;
+        const QoUnknownPtr<QoDeviceHandle> device = m_awaited[index].device.open();
+        m_isOpening = false;
+        if (!device) {
+            ++index;
+            continue;
+        }
+        // Taken from the list first, since the set-up that takes the device up may end meanwhile.
+        const Awaited awaited = std::move(m_awaited[index]);
+        m_awaited.erase(m_awaited.begin() + static_cast<std::ptrdiff_t>(index));
+        Watch(device);
+        Record(QoSUIErrorKey::kDeviceCame, KryErrorType::Information, awaited.device.name, awaited.device.moved);
+        awaited.takeUp(device);
+    }
+    if (m_awaited.empty())
+        m_plugged.Reset();
+}
+
+void QoSUIDeviceWatch::NoteAwaited(const KryUnicodeString& iName, const KryUnicodeString& iMoved,
+                                   const KryUnicodeString& iRemedy, bool iIsThere) {
+    // One not noted yet counts as there, so that its first absence is told.
+    const auto noted = m_awaitedNeeds.try_emplace(iName, true).first;
+    if (std::exchange(noted->second, iIsThere) == iIsThere)
+        return;
+    if (iIsThere)
+        Record(QoSUIErrorKey::kDeviceCame, KryErrorType::Information, iName, iMoved);
+    else
+        RecordAwaited(iName, iMoved, iRemedy);
 }

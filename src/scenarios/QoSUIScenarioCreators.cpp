@@ -1,5 +1,6 @@
 // Tells QoSUIFactory, as the library loads, which kind of scenario each interface id stands for.
 
+#include "core/QoSUIErrorHandler.h"
 #include "core/QoSUIFactory.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMagicWindow.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMaster.h"
@@ -48,23 +49,52 @@ struct ScenarioKind {
     GUID iid;
     Request accepted;
     QoUnknownPtr<QoSUIScenario> (*create)(const Configuration&);
+    /// Of a kind that only one overload makes, the user's name for it, and how to get it instead of as refused.
+    const char* name = nullptr;
+    const char* remedy = nullptr;
 };
 
 constexpr auto kScenarioKinds = std::to_array<ScenarioKind>({
     {QoISUIScenarioWindowPedestal::kIID, Request::Either, CreatePlain<QoSUIScenarioWindowPedestal>},
     {QoISUIScenarioWindowBox::kIID, Request::Either, CreatePlain<QoSUIScenarioWindowBox>},
     {QoISUIScenarioMagicWindow::kIID, Request::Either, CreateMagicWindow},
-    {QoISUIScenarioMultipipe::kIID, Request::WithConfiguration, CreateConfigured<QoSUIScenarioMultipipe>},
+    {QoISUIScenarioMultipipe::kIID, Request::WithConfiguration, CreateConfigured<QoSUIScenarioMultipipe>,
+     "The CAVE or headset (QoISUIScenarioMultipipe)",
+     // An empty file name describes no room: the scenario then registers, but never starts.
+     "Give it the configuration of its room: the manager's RegisterScenario(QoISUIScenarioMultipipe::kIID, file) "
+     "with the room's set-up file, or QoSUIFactory::CreateScenario(QoISUIScenarioMultipipe::kIID, configuration, "
+     "scenario)."},
     {QoISUIScenarioZSpace::kIID, Request::Either, CreatePlain<QoSUIScenarioZSpace>},
-    {QoISUIScenarioWall::kIID, Request::WithConfiguration, CreateConfigured<QoSUIScenarioWall>},
-    {QoISUIScenarioMaster::kIID, Request::WithConfiguration, CreatePlain<QoSUIScenarioMaster>},
-    {QoISUIScenarioMotionCapture::kIID, Request::WithoutConfiguration, CreatePlain<QoSUIScenarioMoCap>},
+    {QoISUIScenarioWall::kIID, Request::WithConfiguration, CreateConfigured<QoSUIScenarioWall>,
+     "The wall (QoISUIScenarioWall)",
+     "Give it the configuration of its room: the manager's RegisterScenario(QoISUIScenarioWall::kIID, file) with the "
+     "room's set-up file, or QoSUIFactory::CreateScenario(QoISUIScenarioWall::kIID, configuration, scenario)."},
+    {QoISUIScenarioMaster::kIID, Request::WithConfiguration, CreatePlain<QoSUIScenarioMaster>,
+     "The master desk (QoISUIScenarioMaster)",
+     "Give it a configuration, which it does not read: the manager's RegisterScenario(QoISUIScenarioMaster::kIID, "
+     "\"\"), or QoSUIFactory::CreateScenario(QoISUIScenarioMaster::kIID, nullptr, scenario)."},
+    {QoISUIScenarioMotionCapture::kIID, Request::WithoutConfiguration, CreatePlain<QoSUIScenarioMoCap>,
+     "The motion-capture room (QoISUIScenarioMotionCapture)",
+     "The manager's RegisterScenario by interface id always gives one: create the room with "
+     "QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, scenario), which takes none, then register it "
+     "with the manager's RegisterScenario(scenario)."},
 });
+
+void TellRefused(const ScenarioKind& iKind, Request iRequest) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(
+            QoSUIErrorKey::kScenarioKindRefused, KryErrorType::Critical, 0, 3, iKind.name,
+            iRequest == Request::WithConfiguration ? "with a configuration" : "without a configuration", iKind.remedy);
+}
 
 QoUnknownPtr<QoSUIScenario> Create(const GUID& iIID, Request iRequest, const Configuration& iConfiguration) {
     const auto* const kind = std::ranges::find(kScenarioKinds, iIID, &ScenarioKind::iid);
-    if (kind == kScenarioKinds.end() || (kind->accepted != Request::Either && kind->accepted != iRequest))
+    if (kind == kScenarioKinds.end())
         return {};
+    if (kind->accepted != Request::Either && kind->accepted != iRequest) {
+        TellRefused(*kind, iRequest);
+        return {};
+    }
     return kind->create(iConfiguration);
 }
 

@@ -3,6 +3,7 @@
 #include "core/entities/QoSUIController.h"
 #include "support/Checks.h"
 #include "support/Pictures.h"
+#include "support/RecordedErrors.h"
 #include "support/Scene.h"
 #include "support/TestAvatar.h"
 
@@ -233,6 +234,22 @@ TEST(AvatarRenderModel, StickersShareAControlSideBySide) {
     EXPECT_TRUE(StickersOf(avatar).empty());
 }
 
+TEST(AvatarRenderModel, AStickerWhosePictureIsRefusedIsToldWithItsPathAndIsNoFailedCheck) {
+    InstallPicture("textures/Turn.png");
+    const std::string broken = WriteTestFile("resources/graphic/textures/Broken.png", "no picture").string();
+    const TestAvatar avatar;
+    avatar.Move(HandRight, {});
+    const CapturedChecks checks;
+    avatar->Texture(HandRight, Location::PadButton, "Broken", 0, 1, false, 0.04);
+
+    EXPECT_THAT(checks.Texts(), testing::IsEmpty());
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].key, QoSUIErrorKey::kPictureFile);
+    EXPECT_THAT(errors[0].diagnostic,
+                testing::AllOf(testing::HasSubstr(broken), testing::HasSubstr("it is no PNG, JPEG or BMP picture")));
+}
+
 TEST(AvatarRenderModel, APulledTriggerMovesAndReturns) {
     const TestAvatar avatar;
     const auto poses = [&] {
@@ -261,10 +278,12 @@ TEST(AvatarRenderModel, AControllersOwnMeshReplacesTheBuiltInShapeWhileItCanBeRe
     EXPECT_GT(radiusWith(WriteTestFile("pole.wvr", "wvr 1\nbox 0 0 0 1 1 2000\n")), 999);
     EXPECT_EQ(avatar->BoundingSphere(HandLeft)->GetRadius(), builtIn);
     const std::string broken = WriteTestFile("broken.wvr", "?").string();
-    {
-        const ExpectedChecks checks{"Mesh not read: " + broken + ": line 1: the file does not begin with \"wvr 1\""};
-        EXPECT_EQ(radiusWith(broken), builtIn);
-    }
+    EXPECT_EQ(radiusWith(broken), builtIn);
+    // The user is told, in words that name the file; it is no failed check.
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].key, QoSUIErrorKey::kModelFile);
+    EXPECT_THAT(errors[0].request + errors[0].diagnostic, testing::HasSubstr(broken + ", line 1"));
 }
 
 TEST(AvatarRenderModel, ReportsBadArguments) {

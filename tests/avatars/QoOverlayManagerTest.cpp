@@ -3,6 +3,7 @@
 #include "platform/devcore/headsets/QoOpenVRHandle.h"
 #include "support/Checks.h"
 #include "support/Pictures.h"
+#include "support/RecordedErrors.h"
 #include "support/TestAvatar.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +58,17 @@ TEST(Overlay, ANewOneReplacesTheCurrentUnlessItHasNoPicture) {
     EXPECT_TRUE(overlays.at(0).visible);
     EXPECT_EQ(overlays.at(0).alpha, 1.0F);
 
-    const ExpectedChecks checks{"Image not read: " + broken +
-                                    ": it is no PNG, JPEG or BMP picture; save it again as a PNG, a JPEG or an "
-                                    "uncompressed bitmap, or replace it",
-                                "newCurrentOverlay!=m_overlays.end()"};
-    manager->Show("Broken");
+    {
+        const ExpectedChecks checks{"newCurrentOverlay!=m_overlays.end()"};
+        manager->Show("Broken");
+    }
     EXPECT_EQ(manager->OverlayNames(), (std::vector<KryUnicodeString>{"Fly", "Walk"}));
+    ASSERT_EQ(RecordedErrors().size(), 1U);
+    EXPECT_EQ(RecordedErrors()[0].key, QoSUIErrorKey::kPictureFile);
+    EXPECT_THAT(RecordedErrors()[0].diagnostic,
+                testing::AllOf(testing::HasSubstr(broken), testing::HasSubstr("it is no PNG, JPEG or BMP picture; save "
+                                                                              "it again as a PNG, a JPEG or an "
+                                                                              "uncompressed bitmap, or replace it")));
 }
 
 TEST(Overlay, OpenXRLabelsTheRightHandInstead) {

@@ -11,9 +11,11 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace QoSUIHmdScenarioKey;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 using Configuration = QoSUIHmdScenarioConfiguration;
@@ -403,15 +405,18 @@ TEST_F(HmdConfiguration, RefusesAFlavourThatTheDeviceLacks) {
     }
 }
 
-TEST_F(HmdConfiguration, AppendsNoDeviceThatTheDeviceLayerRefuses) {
+TEST_F(HmdConfiguration, RefusesAnInfiniteEyeDistanceThatTheDeviceLayerWouldRefuse) {
     m_conf->Device(Device::SensicsZSight);
     m_conf->DefaultNavigation(NavMode::Fly);
     m_conf->PupillaryDistance(INFINITY);
     QoDeviceHandleConfigurations devices;
     QoMessageLog log;
-    const ExpectedChecks checks{"QoDeviceHandleFactory::NormalizeConfiguration(zSightConf, log)"};
-    EXPECT_EQ(m_conf->ConstructInputDeviceConfigurations(devices, log), E_FAIL);
-    EXPECT_TRUE(devices.empty() && log.Messages().empty());
+    EXPECT_EQ(m_conf->ConstructInputDeviceConfigurations(devices, log), S_OK);
+    ASSERT_EQ(devices.size(), 2U);
+    EXPECT_EQ(devices[0]->Dictionary().Find<double>(QoDeviceConfKey::MANUALIPD), 65.0);
+    ASSERT_EQ(RecordedErrors().size(), 1U);
+    EXPECT_EQ(RecordedErrors()[0].diagnostic, "PupillaryDistance is inf: give an eye distance above 0 mm, and finite. "
+                                              "As it is, the setting keeps its earlier value.");
 }
 
 TEST_F(HmdConfigurationFromDictionary, ReadsEachFlagIntoItsOwnParameter) {
@@ -447,9 +452,9 @@ TEST_F(HmdConfigurationFromDictionary, ReadsEachFlagIntoItsOwnParameter) {
 TEST_F(HmdConfigurationFromDictionary, StoresValuesUncheckedAndUnmapped) {
     m_settings.Set(HMDTYPE, QoDeviceFamily::OPENXRDEVICE);
     m_settings.Set(NAVMODE, 3);
-    m_settings.Set(SPEED, -2.0);
+    m_settings.Set(SPEED, 2.5);
     m_settings.Set(USERSIZE, 1500.0);
-    m_settings.Set(SCALE, 0.0);
+    m_settings.Set(SCALE, 0.5);
     m_settings.Set(ICSCALE, 3.0);
     m_settings.Set(GROUNDHEIGHTMODE, 0);
     m_settings.Set(GROUNDHEIGHT, 40.0);
@@ -465,15 +470,92 @@ TEST_F(HmdConfigurationFromDictionary, StoresValuesUncheckedAndUnmapped) {
     EXPECT_TRUE(IsNear(params.groundAxis, kAxisY));
     EXPECT_THAT(
         (std::vector{params.modelScale, params.interactionContextScale, params.groundHeight, params.humanAvatarHeight}),
-        ElementsAre(0.0, 3.0, 40.0, 1900.0));
+        ElementsAre(0.5, 3.0, 40.0, 1900.0));
     PlugEveryDevice();
     const Composition headset(*Create());
     EXPECT_THAT(ModeNames(headset.modes), ElementsAre("Examine", "Fly", "Teleport", "Walk*"));
-    EXPECT_EQ(headset.Speed("Walk", "MoveLR"), -2.0);
+    EXPECT_EQ(headset.Speed("Walk", "MoveLR"), 2.5);
     EXPECT_TRUE(IsNear(headset.context->GetMatrix().GetVector(), {0, 0, -1500}));
 
     m_settings.Set(GROUNDMODE, 1);
     EXPECT_EQ(Create()->MultipipeScenarioParams().icInitMode, Placement::UprightCamera);
+}
+
+TEST_F(HmdConfigurationFromDictionary, TellsAMeasureThatNoPersonHasAsTheSettersDo) {
+    m_settings.Set(IPD, 1e6);
+    m_settings.Set(AVATARHEIGHT, -1.0);
+    m_settings.Set(USERSIZE, -1750.0);
+    m_settings.Set(GROUNDMODE, 1);
+    PlugEveryDevice();
+    const QoUnknownPtr<Configuration> configuration = Create();
+    const std::vector<RecordedError> errors = RecordedErrors();
+    std::vector<std::string> diagnostics;
+    for (const RecordedError& error : errors) {
+        EXPECT_EQ(error.key, "SettingValueERR_0001");
+        diagnostics.push_back(error.diagnostic);
+    }
+    EXPECT_THAT(
+        diagnostics,
+        ElementsAre("IPD is 1e+06: give the distance between a person's eyes, from 40 to 90 mm. As it is, it is "
+                    "taken: a zSight places its eyes that far apart, and the other headsets their own measure.",
+                    "USERSIZE is -1750: give a user size of 0 mm or more. As it is, the setting keeps its "
+                    "earlier value.",
+                    "AVATARHEIGHT is -1: give a height above 0 mm, such as 1750. As it is, it is taken, and the "
+                    "host's human avatar, when HumanAvatar is on, is asked for at that height."));
+    // The user stands at the size that was in force: the setting's default.
+    EXPECT_TRUE(IsNear(Composition(*configuration).context->GetMatrix().GetVector(), {0, 0, -1750}));
+
+    // An eye distance that cannot be is refused, as its option refuses it.
+    QoSUIErrorHandler::GetInstance()->Reset();
+    m_settings = {};
+    m_settings.Set(IPD, 0.0);
+    {
+        const ExpectedChecks checks{"iDist>0."};
+        EXPECT_EQ(Composition(*Create()).PupillaryDistance(), 65.0);
+    }
+    m_settings.Set(IPD, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Composition(*Create()).PupillaryDistance(), 65.0);
+    const std::string kept = ". As it is, the setting keeps its earlier value.";
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(Field(&RecordedError::diagnostic, "IPD is 0: give an eye distance above 0 mm" + kept),
+                            Field(&RecordedError::diagnostic,
+                                  "IPD is inf: give an eye distance above 0 mm, and finite" + kept)));
+
+    // A size that is no person's, though above 0, is told as well.
+    QoSUIErrorHandler::GetInstance()->Reset();
+    m_settings = {};
+    m_settings.Set(GROUNDMODE, 1);
+    m_settings.Set(USERSIZE, std::numeric_limits<double>::infinity());
+    m_settings.Set(AVATARHEIGHT, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(IsNear(Composition(*Create()).context->GetMatrix().GetVector(), {0, 0, -1750}));
+    EXPECT_THAT(
+        RecordedErrors(),
+        ElementsAre(Field(&RecordedError::diagnostic, "USERSIZE is inf: give a user size of 0 mm or more" + kept),
+                    Field(&RecordedError::diagnostic, testing::StartsWith("AVATARHEIGHT is inf: give a height "
+                                                                          "above 0 mm, such as 1750. As it is, "
+                                                                          "it is taken"))));
+
+    // So are a speed and scales that cannot work, which the options refuse too.
+    QoSUIErrorHandler::GetInstance()->Reset();
+    m_settings = {};
+    m_settings.Set(SPEED, -2.0);
+    m_settings.Set(SCALE, 0.0);
+    m_settings.Set(ICSCALE, std::numeric_limits<double>::infinity());
+    QoUnknownPtr<Configuration> refusing;
+    {
+        const ExpectedChecks checks{"iSpeed>0.", "iScale>0."};
+        refusing = Create();
+    }
+    const QoSUIScenarioMultipipeParams params = refusing->MultipipeScenarioParams();
+    EXPECT_EQ(params.modelScale, 1.0);
+    EXPECT_EQ(params.interactionContextScale, 1.0);
+    EXPECT_EQ(Composition(*refusing).Speed("Fly", "MoveLR"), 1.0);
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(Field(&RecordedError::diagnostic, "SPEED is -2: give a navigation speed above 0" + kept),
+                            Field(&RecordedError::diagnostic, "SCALE is 0: give a model scale above 0" + kept),
+                            Field(&RecordedError::diagnostic, "ICSCALE is inf: give a scale of the interaction "
+                                                              "context above 0, and finite" +
+                                                                  kept)));
 }
 
 TEST_F(HmdConfigurationFromDictionary, LeavesMeaninglessValuesToThoseWhoReadThem) {

@@ -2,12 +2,17 @@
 
 #include "core/QoSUIBehaviourHelpers.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
+#include "platform/scenekit/KryReadWvr.h"
 #include "platform/syskit/KryPaths.h"
+#include "support/Checks.h"
 #include "support/RecordedErrors.h"
 #include "support/TestMain.h"
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -91,7 +96,7 @@ TEST(ErrorHandler, AppliesNoneOfTooManyParameters) {
     EXPECT_THAT(errors.at(1).diagnostic, Not(HasSubstr("<")));
 }
 
-TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuild) {
+TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuildAndCountsItsOtherRepeats) {
     const auto record = [](const char* iFile) {
         Handler().RecordErrorOnce(QoSUIErrorKey::kUnvalidated, KryErrorType::Warning, 0, 3, iFile, "schema", "here");
     };
@@ -99,6 +104,11 @@ TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuild) {
         const auto built = qoMake<QoSUIError>(QoSUIErrorKey::kXml, kSUIErrorCatalog);
         KryError* error = built.Get();
         Handler().SetLastErrorOnce(error);
+    };
+    const auto times = [](std::size_t iIndex) {
+        std::vector<KryError*> errors;
+        Handler().GetErrorsList(errors);
+        return Handler().GetTimesRecorded(*errors.at(iIndex));
     };
     record("a.xml");
     Handler().BeginBuild();
@@ -108,36 +118,105 @@ TEST(ErrorHandler, RecordsAFaultThatEachStepOfABuildFindsOnceInEachBuild) {
         recordBuilt();
     }
     Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
-    EXPECT_EQ(RecordedErrors().size(), 5U);
+    EXPECT_THAT(RecordedErrorKeys(),
+                testing::ElementsAre(QoSUIErrorKey::kUnvalidated, QoSUIErrorKey::kUnvalidated, QoSUIErrorKey::kXml));
+    EXPECT_EQ(std::vector({times(0), times(1), times(2)}), std::vector<unsigned long long>({2, 1, 2}));
 
     Handler().BeginBuild();
     record("a.xml");
     recordBuilt();
-    EXPECT_EQ(RecordedErrors().size(), 7U);
+    EXPECT_EQ(RecordedErrors().size(), 3U);
+    EXPECT_EQ(std::vector({times(0), times(1), times(2)}), std::vector<unsigned long long>({3, 1, 3}));
     Handler().Reset();
     record("a.xml");
     record("a.xml");
     EXPECT_EQ(RecordedErrors().size(), 1U);
+    EXPECT_EQ(times(0), 1U) << "a reset begins a build";
 }
 
-TEST(ErrorHandler, ForgetsTheRepeatsOfTheThreadThatReadAgainAndLendsErrorsThatOutliveAReset) {
+TEST(ErrorHandler, TellsAndForgetsWhatTheThreadThatReadAgainRecordedAndLendsErrorsThatOutliveAReset) {
     Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
-    const unsigned int firstReading = Handler().GetErrorCount();
+    const QoSUIErrorHandler::Mark firstReading = Handler().MarkErrors();
     // Another thread refuses a mesh while this one reads the same section again.
     std::thread([] {
         Handler().RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1, "Crate.wvr");
     }).join();
+    Handler().RecordError(QoSUIErrorKey::kUnvalidated, KryErrorType::Warning, 0, 3, "a.xml", "schema", "here");
+    EXPECT_FALSE(Handler().RecordedAFaultSince(firstReading));
     Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+    EXPECT_TRUE(Handler().RecordedAFaultSince(firstReading));
     Handler().ForgetErrorsAfter(firstReading);
     EXPECT_THAT(RecordedErrorKeys(), testing::ElementsAre(QoSUIErrorKey::kXml, QoSUIErrorKey::kModelFileMissing));
 
     std::vector<QoUnknownPtr<KryError>> lent;
     Handler().GetErrorsList(lent);
+    EXPECT_EQ(Handler().GetTimesRecorded(*lent.at(0)), 1U) << "the repeat is taken back";
     const KryUnicodeString request = lent.at(1)->GetNLSRequest();
     Handler().Reset();
     EXPECT_EQ(Handler().GetErrorCount(), 0U);
     ASSERT_EQ(lent.size(), 2U);
     EXPECT_EQ(lent[1]->GetNLSRequest(), request);
+    EXPECT_EQ(Handler().GetTimesRecorded(*lent[1]), 0U);
+}
+
+TEST(ErrorHandler, KeepsABoundedListThatCountsRepeatsAndKeepsTheFirstOfEachKind) {
+    constexpr std::size_t kLimit = QoSUIErrorHandler::kMaxRecordedErrors;
+    const auto refuse = [](std::size_t iMesh) {
+        Handler().RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1,
+                              "mesh" + std::to_string(iMesh) + ".wvr");
+    };
+    for (int read = 0; read < 5000; ++read)
+        refuse(0);
+    for (std::size_t mesh = 0; mesh < 2 * kLimit; ++mesh)
+        refuse(mesh);
+    // Past the limit, a key not yet in the list still comes in; its repeats and another of its key do not.
+    for (int read = 0; read < 3; ++read)
+        Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
+    Handler().RecordError(QoSUIErrorKey::kXml, KryErrorType::Warning, 0, 0);
+
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), kLimit + 1);
+    EXPECT_EQ(Handler().GetErrorCount(), kLimit + 1);
+    EXPECT_THAT(errors.front().diagnostic, HasSubstr("mesh0.wvr"));
+    EXPECT_THAT(errors[kLimit - 1].diagnostic, HasSubstr("mesh" + std::to_string(kLimit - 1) + ".wvr"));
+    EXPECT_EQ(errors.back().key, QoSUIErrorKey::kXml);
+    EXPECT_EQ(Handler().GetOmittedCount(), kLimit + 1);
+    std::vector<KryError*> listed;
+    Handler().GetErrorsList(listed);
+    EXPECT_EQ(Handler().GetTimesRecorded(*listed.front()), 5001U);
+    EXPECT_EQ(Handler().GetTimesRecorded(*listed.back()), 3U);
+
+    // The log says so once, in a block for each error of the list.
+    Handler().SaveInLogFile();
+    const std::string log = Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<std::ptrdiff_t>(1 + 6 * (kLimit + 1) + 2 + 2));
+    EXPECT_THAT(log, HasSubstr(errors.front().diagnostic + "\nRecorded 5001 times\n\n"));
+    EXPECT_THAT(log, HasSubstr(" - 1001 more errors were left out of the list, which keeps 1000 and the first of "
+                               "each kind\n\n"));
+    Handler().Reset();
+    EXPECT_EQ(Handler().GetOmittedCount(), 0U);
+}
+
+TEST(ErrorHandler, KeepsOneErrorAndNoMoreMemoryForAMeshRefusedThousandsOfTimes) {
+    const KryUnicodeString mesh = WriteTestFile("Crate.wvr", "wvr 1\nv 1 2\n").c_str();
+    const CapturedChecks reports;
+    const auto refuse = [&](int iTimes) {
+        for (int read = 0; read < iTimes; ++read)
+            EXPECT_EQ(KryReadWvr(mesh), nullptr);
+    };
+    refuse(100);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    refuse(5000);
+    const std::size_t heapAfter = mallinfo2().uordblks;
+
+    EXPECT_LT(heapAfter, heapBefore + (std::size_t{64} << 10));
+    ASSERT_THAT(RecordedErrorKeys(), testing::ElementsAre(QoSUIErrorKey::kModelFile));
+    std::vector<KryError*> errors;
+    Handler().GetErrorsList(errors);
+    EXPECT_EQ(Handler().GetTimesRecorded(*errors.at(0)), 5100U);
+    const RecordedError error = RecordedErrors().at(0);
+    EXPECT_THAT(error.request + error.diagnostic, HasSubstr("Crate.wvr, line 2"));
+    EXPECT_THAT(reports.Texts(), testing::IsEmpty());
 }
 
 TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
@@ -156,6 +235,7 @@ TEST(ErrorCatalog, HasTextsThatShowEveryParameter) {
                     {"EarlierFormatERR_0001", 0, 3},
                     {"ModelFileERR_0001", 0, 2},
                     {"ModelFileMissingERR_0001", 0, 1},
+                    {"PictureFileERR_0001", 0, 2},
                     {"IncompleteInteractionERR_0001", 1, 4}};
     for (const auto& [key, requestCount, diagnosticCount] : messages) {
         SCOPED_TRACE(key);

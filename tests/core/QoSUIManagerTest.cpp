@@ -7,6 +7,7 @@
 #include "core/QoSUIScenarioConfigurationRegister.h"
 #include "platform/ifacekit/QoISingletonFactory.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioMultipipe.h"
+#include "platform/msgkit/QoSessionServer.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/runcore/QoScheduler.h"
 #include "platform/runcore/QoSingletonGarbageCollector.h"
@@ -124,6 +125,30 @@ TEST_F(Manager, FindsTheScenarioThatHoldsAThingAndTheFirstOrLastOfAKindForAThing
     hmd->_pSUIInteractionContext = room.ic;
     hmd->SetVuzViewer(headsets.Get());
     hmd->m_devices = {headset.handle};
+    // A colleague's headset, which its host steps in its site's scope and does not register, one that is starting in
+    // its viewer, and one that has ended.
+    const TestViewer startingViewer;
+    const TestDevice startingHeadset = ReadyHeadset();
+    const auto starting = qoMake<TestMultipipeScenario>("starting");
+    starting->SetVuzViewer(startingViewer.Get());
+    starting->m_devices = {startingHeadset.handle};
+    const TestRoom colleaguesRoom;
+    const TestViewer colleagues;
+    const TestDevice colleaguesHeadset = ReadyHeadset();
+    const auto colleague = qoMake<TestMultipipeScenario>("colleague");
+    const auto ended = qoMake<TestMultipipeScenario>("ended");
+    for (const auto& unregistered : {colleague, ended}) {
+        const QoSessionServer::Scope atSite(QoSessionServer::CreateSite("colleague", "Colleague"));
+        unregistered->_pSUIInteractionContext = colleaguesRoom.ic;
+        unregistered->m_devices = {colleaguesHeadset.handle};
+        unregistered->Activate(colleagues.Get());
+    }
+    ended->Deactivate();
+    ended->SetVuzViewer(nullptr);
+    const TestRoom endedRoom;
+    const TestDevice endedHeadset = ReadyHeadset();
+    ended->_pSUIInteractionContext = endedRoom.ic;
+    ended->m_devices = {endedHeadset.handle};
 
     const GUID* const multipipe = &QoISUIScenarioMultipipe::kIID;
     const struct {
@@ -143,6 +168,24 @@ TEST_F(Manager, FindsTheScenarioThatHoldsAThingAndTheFirstOrLastOfAKindForAThing
         {"a device that none reads", {.device = stray.handle.Get()}, nullptr, wall.Get(), hmd.Get()},
         {"nothing", {}, multipipe, cave.Get(), hmd.Get()},
         {"nothing, of any kind", {}, nullptr, wall.Get(), hmd.Get()},
+        {"an entity of a colleague's", {.model = colleaguesRoom.ic.Get()}, nullptr, colleague.Get(), colleague.Get()},
+        {"a widget of a colleague's", {.viewer = colleagues.Get()}, multipipe, colleague.Get(), colleague.Get()},
+        {"a device of a colleague's",
+         {.device = colleaguesHeadset.handle.Get()},
+         multipipe,
+         colleague.Get(),
+         colleague.Get()},
+        {"a device of a colleague's that is starting",
+         {.device = startingHeadset.handle.Get()},
+         multipipe,
+         starting.Get(),
+         starting.Get()},
+        {"an entity of an unregistered one that ended", {.model = endedRoom.ic.Get()}, nullptr, nullptr, nullptr},
+        {"a device of an unregistered one that ended",
+         {.device = endedHeadset.handle.Get()},
+         nullptr,
+         wall.Get(),
+         hmd.Get()},
     };
     for (const auto& [thing, known, kind, inFirstOrder, inLastOrder] : cases) {
         SCOPED_TRACE(thing);

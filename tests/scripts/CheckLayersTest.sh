@@ -126,6 +126,32 @@ for mode in absolute relative; do
         expect_failure "$mode paths, core/Base.cpp as \"$text\"" src/core/Base.cpp \
             'needs "Laser()", which is defined in selection, not in core'
     done
+
+    # A weak default of Laser() planted in core, called directly or through a template, gives way to selection's at
+    # link time: core's calls still go up. One that only selection defines, weakly, is still selection's.
+    weak_default='__attribute__((weak)) int Laser() { return 0; }\n'
+    for text in "${weak_default}int Base() { return Laser(); }\n" \
+        "template <int (*F)()> int Call() { return F(); }\n${weak_default}int Base() { return Call<Laser>(); }\n"; do
+        printf %b "$text" >"$scratch/src/core/Base.cpp"
+        build "$mode" src/core/Base.cpp src/selection/Laser.cpp
+        expect_failure "$mode paths, core/Base.cpp as \"$text\"" src/core/Base.cpp \
+            'needs "Laser()", which is defined in selection, not in core'
+    done
+    printf 'int Laser();\nint Base() { return Laser(); }\n' >"$scratch/src/core/Base.cpp"
+    printf '__attribute__((weak)) int Laser() { return 1; }\n' >"$scratch/src/selection/WeakLaser.cpp"
+    build "$mode" src/core/Base.cpp src/selection/WeakLaser.cpp
+    expect_failure "$mode paths, a weak Laser() of selection alone" src/core/Base.cpp \
+        'needs "Laser()", which is defined in selection, not in core'
+    rm "$scratch/src/selection/WeakLaser.cpp"
+
+    # An inline function of core's header is defined weakly in each layer that calls it, and stays core's.
+    printf '#pragma once\ninline int Shared() { return 2; }\n' >"$scratch/src/core/Shared.h"
+    printf '#include "core/Shared.h"\nint Base() { return Shared(); }\n' >"$scratch/src/core/Base.cpp"
+    printf '#include "core/Shared.h"\nint Laser() { return Shared(); }\n' >"$scratch/src/selection/Shares.cpp"
+    build "$mode" src/core/Base.cpp src/selection/Shares.cpp
+    "${check[@]}" "$scratch/build" >/dev/null ||
+        fail "$mode paths: an inline function of core, called in both layers, failed the build check"
+    rm "$scratch/src/core/Shared.h" "$scratch/src/selection/Shares.cpp"
     mv "$scratch/saved" "$scratch/src/core/Base.cpp"
 done
 

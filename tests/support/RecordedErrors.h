@@ -11,6 +11,7 @@ struct RecordedError {
     KryErrorType type;
     std::string request;
     std::string diagnostic;
+    unsigned long long times; ///< with its repeats
 };
 
 /// What the error handler has recorded in this test.
@@ -20,7 +21,8 @@ inline std::vector<RecordedError> RecordedErrors() {
     std::vector<RecordedError> recorded;
     for (const KryError* error : errors) {
         recorded.push_back({error->GetMsgId().ConvertToChar(), error->GetInformationOnErrorType(),
-                            error->GetNLSRequest().Utf8(), error->GetNLSDiagnostic().Utf8()});
+                            error->GetNLSRequest().Utf8(), error->GetNLSDiagnostic().Utf8(),
+                            QoSUIErrorHandler::GetInstance()->GetTimesRecorded(*error)});
     }
     return recorded;
 }

@@ -192,14 +192,19 @@ TEST(ErrorManagerThreads, IsReadOnAnotherThreadWhileFramesRunAHeadsetComesAndGoe
     EXPECT_GT(panel.shownCount, 0U);
     std::vector<KryError*> recorded;
     errors.GetErrorsList(recorded);
-    const auto countOf = [&](std::string_view iKey) {
-        return std::ranges::count_if(recorded,
-                                     [&](const KryError* iError) { return iError->GetMsgId().Utf8() == iKey; });
+    // Each fault is one error of the list, which counts its repeats.
+    const auto timesOf = [&](std::string_view iKey) -> long long {
+        const auto isOfKey = [&](const KryError* iError) { return iError->GetMsgId().Utf8() == iKey; };
+        EXPECT_EQ(std::ranges::count_if(recorded, isOfKey), 1) << iKey;
+        const auto found = std::ranges::find_if(recorded, isOfKey);
+        return found == recorded.end() ? 0 : static_cast<long long>(errors.GetTimesRecorded(**found));
     };
-    EXPECT_EQ(countOf("ModelFileERR_0001"), meshesRead.load());
-    EXPECT_EQ(countOf("DeviceLostERR_0001"), unplugged);
-    EXPECT_EQ(countOf("DeviceBackERR_0001"), pluggedIn);
+    EXPECT_EQ(timesOf("ModelFileERR_0001"), meshesRead.load());
+    EXPECT_EQ(timesOf("DeviceLostERR_0001"), unplugged);
+    EXPECT_EQ(timesOf("DeviceBackERR_0001"), pluggedIn);
     EXPECT_GE(unplugged, kFramesOfTheTest / kFramesPerVisit / 2);
+    // A file's fault is the user's, told in words, and no failed check.
+    EXPECT_THAT(reports.Texts(), testing::Not(testing::Contains(testing::HasSubstr("Mesh not read"))));
 }
 
 } // namespace

@@ -18,9 +18,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 constexpr unsigned int kFramesToSettle = 10;
 /// In each place of the head: enough for anything that is told to have been told more than once.
 constexpr unsigned int kFramesInPlace = 4;
@@ -33,8 +30,12 @@ constexpr KryMathVector kElsewhereInFront{50, 50, 50};
 constexpr const char* kEyeBehind = "EyeBehindScreenERR_0001";
 constexpr const char* kEyeInFront = "EyeInFrontERR_0001";
 
+/// The set-ups whose head no tracker moves, which are checked at rest only. The head of every other set-up that has
+/// one follows its trackers.
+constexpr std::string_view kStillHeads[] = {"desktop-wall", "window-box", "window-pedestal", "magic-window"};
+
 /// What the scene holds when the set-up starts.
-enum class Scene { OfTheHost, Empty, OfOnePoint };
+enum class Scene { OfTheHost, Empty, OfOnePoint, BeyondAFloatsReach };
 
 void Furnish(Stage& ioStage, Scene iScene) {
     if (iScene == Scene::OfTheHost)
@@ -44,12 +45,19 @@ void Furnish(Stage& ioStage, Scene iScene) {
         scene.GetChild(0)->Destroy();
     if (iScene == Scene::OfOnePoint)
         AddBox(scene, {}, {});
+    if (iScene == Scene::BeyondAFloatsReach)
+        AddBox(scene, {1e39, 1e39, 1e39}, {2e39, 2e39, 2e39});
 }
 
-/// Each view that the renderer was given in the last draw has depth and a window.
+/// Each view that the renderer was given in the last draw has depth and a window, and finite numbers.
 testing::AssertionResult AreUsable(const RecordingRenderer& iRenderer) {
+    if (iRenderer.Views().empty())
+        return testing::AssertionFailure() << "nothing was drawn";
     for (const RecordedView& view : iRenderer.Views()) {
-        if (HasDepthAndWindow(view.frustum))
+        if (!view.eyeFromScene.IsFinite() || !view.eyePosition.IsFinite())
+            return testing::AssertionFailure() << "display " << view.display << ", eye " << static_cast<int>(view.eye)
+                                               << " is at " << testing::PrintToString(view.eyePosition);
+        if (IsFinite(view.frustum) && HasDepthAndWindow(view.frustum))
             continue;
         const auto& [left, right, bottom, top, nearDistance, farDistance] = view.frustum;
         return testing::AssertionFailure()
@@ -57,6 +65,20 @@ testing::AssertionResult AreUsable(const RecordingRenderer& iRenderer) {
                << testing::PrintToString(std::array{left, right, bottom, top, nearDistance, farDistance});
     }
     return testing::AssertionSuccess();
+}
+
+/// How often the user was told the message of that key, of every screen (null) or of one.
+unsigned long long TimesTold(const char* iKey, const std::string* iScreen = nullptr) {
+    std::vector<KryError*> errors;
+    ErrorManager().GetErrorsList(errors);
+    unsigned long long times = 0;
+    for (const KryError* error : errors) {
+        const bool isOfScreen =
+            !iScreen || error->GetNLSDiagnostic().Utf8().find('"' + *iScreen + '"') != std::string::npos;
+        if ((!iKey || error->GetMsgId().ConvertToChar() == std::string_view(iKey)) && isOfScreen)
+            times += ErrorManager().GetTimesRecorded(*error);
+    }
+    return times;
 }
 
 /// The screens that a head can leave, those of the room, with the display of each.
@@ -141,14 +163,15 @@ protected:
         m_stage = &stage;
         RunFrames(kFramesToSettle);
 
-        if (const auto context = ContextOf(stage)) {
-            const QoISUIElement_var model(context.Get());
-            const auto head = FindUnder<QoISUIHead>(model);
-            if (const auto roomFromTracking = head ? RoomFromTracking(head) : std::nullopt) {
-                const std::vector<RoomScreen> screens = RoomScreens(model, head);
-                for (const RoomScreen& screen : screens)
-                    LeaveAndComeBack(*roomFromTracking, screen, screens);
-            }
+        const auto context = ContextOf(stage);
+        const QoISUIElement_var model(context.Get());
+        const auto head = model ? FindUnder<QoISUIHead>(model) : QoISUIHead_var();
+        if (head && std::ranges::find(kStillHeads, GetParam().name) == std::end(kStillHeads)) {
+            const auto roomFromTracking = RoomFromTracking(head);
+            ASSERT_TRUE(roomFromTracking) << "the head does not follow the trackers";
+            const std::vector<RoomScreen> screens = RoomScreens(model, head);
+            for (const RoomScreen& screen : screens)
+                LeaveAndComeBack(*roomFromTracking, screen, screens);
         }
         stage.Viewer().SetRenderer(nullptr);
         m_stage = nullptr;
@@ -200,12 +223,14 @@ private:
             sum += (RoomFrom(screen.screen) * KryMathPoint(0, 0, kInFront)).AsVector();
         const KryMathPoint middle = KryMathPoint() + sum / static_cast<double>(iAllScreens.size());
         const std::string name = iScreen.screen->GetName().Utf8();
+        // A screen without a name is told of in other words.
+        const std::string* const named = name.empty() ? nullptr : &name;
 
         for (const double depth : kDepthsBehind) {
             SCOPED_TRACE(testing::Message() << "the head " << depth << " behind the screen \"" << name << '"');
             PutHeadAt(iRoomFromTracking, middle);
             const std::vector<RecordedView> before = ViewsOf(m_renderer, iScreen.display);
-            const std::size_t told = Reasons().size();
+            const std::array told{TimesTold(nullptr), TimesTold(kEyeBehind, named), TimesTold(kEyeInFront, named)};
 
             PutHeadAt(iRoomFromTracking, RoomFrom(iScreen.screen) * KryMathPoint(0, 0, -depth));
             // In the plane of a wall one eye may still be in front of it.
@@ -215,14 +240,10 @@ private:
             PutHeadAt(iRoomFromTracking, middle + kElsewhereInFront);
             EXPECT_FALSE(AreTheSame(ViewsOf(m_renderer, iScreen.display), before)) << "it follows the eye again";
 
-            std::vector<Reason> reasons = Reasons();
-            reasons.erase(reasons.begin(), reasons.begin() + static_cast<std::ptrdiff_t>(told));
-            ASSERT_THAT(reasons, ElementsAre(testing::Field(&Reason::key, kEyeBehind),
-                                             testing::Field(&Reason::key, kEyeInFront)));
-            if (!name.empty()) {
-                EXPECT_THAT(reasons[0].diagnostic, HasSubstr('"' + name + '"'));
-                EXPECT_THAT(reasons[1].diagnostic, HasSubstr('"' + name + '"'));
-            }
+            // Once each, of that screen, and nothing else. A repeat counts on the record of the first.
+            EXPECT_EQ(TimesTold(kEyeBehind, named), told[1] + 1);
+            EXPECT_EQ(TimesTold(kEyeInFront, named), told[2] + 1);
+            EXPECT_EQ(TimesTold(nullptr), told[0] + 2);
         }
     }
 
@@ -241,6 +262,10 @@ TEST_P(UsableViews, InAnEmptyScene) {
 
 TEST_P(UsableViews, InASceneOfOnePoint) {
     Run(Scene::OfOnePoint);
+}
+
+TEST_P(UsableViews, InASceneBeyondAFloatsReach) {
+    Run(Scene::BeyondAFloatsReach);
 }
 
 /// The host's own set-ups, as the host builds them.

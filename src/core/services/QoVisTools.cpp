@@ -2,6 +2,7 @@
 
 #include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/render/Qo3DRepHelpers.h"
+#include "platform/pixkit/KryTexturePixelImage.h"
 #include "platform/scenekit/Kry3DBagRep.h"
 #include "platform/scenekit/KryReadWvr.h"
 
@@ -24,7 +25,15 @@ void RecordUnreadModel(const KryUnicodeString& iPath, int iLine, const KryUnicod
     handler->RecordError(QoSUIErrorKey::kModelFile, KryErrorType::Critical, 0, 2, location, iReason);
 }
 
+/// Tells the user of a picture file that the platform refused, whoever asked it for the picture.
+void RecordUnreadPicture(const KryUnicodeString& iPath, const KryUnicodeString& iReason) {
+    if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+        handler->RecordError(QoSUIErrorKey::kPictureFile, KryErrorType::Critical, 0, 2, iPath, iReason);
+}
+
 [[maybe_unused]] const KryWvrRefusalHandler kReplacedRefusalHandler = KrySetWvrRefusalHandler(RecordUnreadModel);
+[[maybe_unused]] const KryPictureRefusalHandler kReplacedPictureRefusalHandler =
+    KryTexturePixelImage::SetRefusalHandler(RecordUnreadPicture);
 
 } // namespace
 

@@ -98,6 +98,11 @@ QoOpt<KryMathTransformation> QoDeviceHandle::Tracker(QoAtomicID iID) const {
     return m_sensors->Pose(iID);
 }
 
+bool QoDeviceHandle::TrackerRefused(QoAtomicID iID) const {
+    const auto* const tracker = m_definition.Find(QoAtomicType::TRACKER, iID);
+    return tracker && m_hardware->IsTrackerRefused(tracker->channel);
+}
+
 QoResult QoDeviceHandle::InvokeFn(QoDeviceKey) const {
     return {};
 }
@@ -175,7 +180,7 @@ void QoDeviceHandle::RaiseSample(const QoDeviceDefinition::Component& iComponent
         Raise(QoButtonEvtArgs(iTime, iComponent.id, iSample.value != 0.0));
     else if (iSample.type == QoAtomicType::ANALOG)
         Raise(QoAnalogEvtArgs(iTime, iComponent.id, iSample.value));
-    else
+    else if (iSample.pose)
         Raise(QoTrackerEvtArgs(iTime, iComponent.id, *iSample.pose * iComponent.offset));
 }
 

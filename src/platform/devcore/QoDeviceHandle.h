@@ -63,6 +63,10 @@ public:
     bool TrackerConnected(QoAtomicID iID) const { return Tracker(iID).has_value(); }
     /// @}
 
+    /// Whether the latest sample of the tracker was dropped, as QoDeviceSample::IsReportable drops one, so that Tracker
+    /// answers an older pose. Only for the thread that steps the frames.
+    bool TrackerRefused(QoAtomicID iID) const;
+
     const QoUnknownPtr<QoDeviceSensors>& DeviceSensorsRT() const { return m_sensors; }
 
     /// Fails unless the device is a headset.

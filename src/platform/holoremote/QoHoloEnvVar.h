@@ -6,12 +6,10 @@
 namespace QoHoloEnvVar {
 
 inline constexpr const char* kRemoteAddress = "QO_HOLO_REMOTE_ADDRESS";
+/// Milliseconds between samples, which the set-up reads and checks.
 inline constexpr const char* kSamplingPeriod = "QO_HOLO_SAMPLING_PERIOD";
 
 /// Where the headset is looked for; empty when the variable is not set.
 std::string RemoteAddress();
-
-/// Milliseconds between samples; 0 when the variable does not hold such a number.
-unsigned int SamplingPeriod();
 
 } // namespace QoHoloEnvVar

@@ -17,12 +17,18 @@ public:
     virtual HRESULT SaveInLogFile() = 0;
     /// Forgets the recorded errors.
     virtual void Reset() = 0;
+    /// The errors in the list; a repeat of one of them adds none.
     virtual unsigned int GetErrorCount() const = 0;
     /// Fatal when any recorded error is, otherwise critical.
     virtual KryErrorType GetErrorType() const = 0;
     /// One numbered line for each recorded error.
     virtual KryUnicodeString GetErrorMessage() const = 0;
     virtual KryUnicodeString GetLogFilePath() const = 0;
+
+    /// How often the error of the list, or one of the same words, was recorded; 0 for one that is not in the list.
+    virtual unsigned long long GetTimesRecorded(const KryError& iError) const = 0;
+    /// The errors left out of a full list since the last Reset.
+    virtual unsigned long long GetOmittedCount() const = 0;
 
     /// Replaces the list by the recorded errors, without added references: they are valid until the errors are
     /// forgotten.

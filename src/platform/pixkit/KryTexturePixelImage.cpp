@@ -5,6 +5,7 @@
 #include "platform/syskit/KryFiles.h"
 #include "platform/syskit/KryUnicodeString.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -77,24 +78,35 @@ std::string_view AdviceOn(const std::string& iRefusal) {
     return "; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it";
 }
 
-/// Tells once why a file is not read, and what to do about it. The same file is the same path with the same content,
-/// so that a file that is written anew, mended or not, is told of again; where the content is not read, what was
-/// seen of it stands for it.
+std::atomic<KryPictureRefusalHandler> gRefusalHandler = nullptr;
+
+/// As a failed check; the path, and any word of the file that a decoder quotes, may hold bytes that a terminal would
+/// obey.
+void Report(const KryUnicodeString& iPath, const std::string& iReason) {
+    QO_REPORT(KryEscapeControls("Image not read: " + iPath.Utf8() + ": " + iReason).c_str());
+}
+
+/// Tells why a file is not read, and what to do about it: to the refusal handler, which counts what it hears again,
+/// or else once as a failed check. The same file is the same path with the same content, so that a file that is
+/// written anew, mended or not, is reported again; where the content is not read, what was seen of it stands for it.
 void ReportRefusal(const KryUnicodeString& iPath, std::string_view iFile, const std::string& iRefusal,
                    bool iIsAdvised) {
+    std::string reason = iRefusal;
+    if (!iIsAdvised)
+        reason += AdviceOn(iRefusal);
+    // A file's fault is the user's, not the program's: it is a failed check only where nobody tells the user.
+    if (const KryPictureRefusalHandler handler = gRefusalHandler) {
+        handler(iPath, reason);
+        return;
+    }
     static std::mutex mutex;
     static std::set<std::pair<std::string, std::size_t>> reported;
-    std::string path = iPath.Utf8();
     {
         const std::scoped_lock lock(mutex);
-        if (!reported.emplace(path, std::hash<std::string_view>{}(iFile)).second)
+        if (!reported.emplace(iPath.Utf8(), std::hash<std::string_view>{}(iFile)).second)
             return;
     }
-    std::string report = "Image not read: " + path + ": " + iRefusal;
-    if (!iIsAdvised)
-        report += AdviceOn(iRefusal);
-    // The path, and any word of the file that a decoder quotes, may hold bytes that a terminal would obey.
-    QO_REPORT(KryEscapeControls(report).c_str());
+    Report(iPath, reason);
 }
 
 /// The whole file, if it may be a picture; nothing, after a report, otherwise.
@@ -153,9 +165,11 @@ QoUnknownPtr<KryPixelImage> KryTexturePixelImage::ReadImage(const KryUnicodeStri
         return Read(iPath);
     } catch (const std::bad_alloc&) { // a file too large for the memory, or the report of a refusal
         try {
-            QO_REPORT(KryEscapeControls("Image not read: " + iPath.Utf8() + ": " + KryDecodedImage::kNoMemory +
-                                        std::string(AdviceOn(KryDecodedImage::kNoMemory)))
-                          .c_str());
+            const std::string reason = KryDecodedImage::kNoMemory + std::string(AdviceOn(KryDecodedImage::kNoMemory));
+            if (const KryPictureRefusalHandler handler = gRefusalHandler)
+                handler(iPath, reason);
+            else
+                Report(iPath, reason);
         } catch (const std::bad_alloc&) { // nothing more can be said
         }
         return {};
@@ -174,4 +188,8 @@ QoUnknownPtr<KryPixelImage> KryTexturePixelImage::GetImage(const KryUnicodeStrin
     } catch (const std::bad_alloc&) { // then it is read again when next asked for
     }
     return image;
+}
+
+KryPictureRefusalHandler KryTexturePixelImage::SetRefusalHandler(KryPictureRefusalHandler iHandler) {
+    return gRefusalHandler.exchange(iHandler);
 }

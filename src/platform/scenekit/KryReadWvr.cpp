@@ -158,10 +158,13 @@ Refusal CheckFile(const KryUnicodeString& iPath) {
 
 /// @param iLine 0 for the file as a whole
 Kry3DBagRep* Refuse(const KryUnicodeString& iPath, int iLine, const Refusal& iReason) {
+    // A file's fault is the user's, not the program's: it is a failed check only where nobody tells the user.
+    if (const KryWvrRefusalHandler handler = gRefusalHandler) {
+        handler(iPath, iLine, iReason);
+        return nullptr;
+    }
     const std::string statement = iLine > 0 ? ": line " + std::to_string(iLine) : "";
     QO_REPORT(KryEscapeControls("Mesh not read: " + iPath.Utf8() + statement + ": " + iReason).c_str());
-    if (const KryWvrRefusalHandler handler = gRefusalHandler)
-        handler(iPath, iLine, iReason);
     return nullptr;
 }
 

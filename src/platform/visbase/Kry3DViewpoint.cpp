@@ -12,14 +12,17 @@ constexpr double kClosestNearRatio = 0.01;
 
 /// Planes that a renderer can use: the near one beyond the eye, the far one beyond the near one.
 KryNearFar WithDepth(KryNearFar iPlanes, double iFocus) {
-    if (iPlanes.nearDistance <= 0.0F) {
-        // A camera focused on its own eye still keeps its near plane off it.
-        const double focus = iFocus > 0.0 ? iFocus : 1.0;
-        iPlanes.nearDistance = static_cast<float>(focus * kClosestNearRatio);
-    }
-    if (iPlanes.farDistance <= iPlanes.nearDistance)
-        iPlanes.farDistance = iPlanes.nearDistance * kVisEmptyDepthRatio;
+    iPlanes.nearDistance = VisNearBeyondEye(iPlanes.nearDistance, static_cast<float>(iFocus));
+    iPlanes.farDistance = VisFarBeyond(iPlanes.nearDistance, iPlanes.farDistance);
     return iPlanes;
+}
+
+/// A scene whose place or size a double holds but a float does not is taken as one that bounds nothing.
+bool IsWithinReach(const Kry3DBoundingSphere& iScene) {
+    const auto isFinite = [](double iValue) { return std::isfinite(static_cast<float>(iValue)); };
+    const KryMathPoint& center = iScene.GetCenter();
+    return iScene.IsBounded() && isFinite(center.x) && isFinite(center.y) && isFinite(center.z) &&
+           isFinite(iScene.GetRadius());
 }
 
 } // namespace
@@ -74,9 +77,12 @@ void Kry3DViewpoint::CopyCamera(const Kry3DViewpoint& iOther) {
 void Kry3DViewpoint::Reframe(const VisViewport& iViewport) {
     const Kry3DBoundingSphere& scene = m_bag->GetBoundingElement();
     const double narrowestTangent = std::tan(m_camera.angle * KryDegreeToRadian) * std::min(1.0, iViewport.Aspect());
-    if (scene.GetRadius() <= 0.0 || narrowestTangent <= 0.0)
+    if (!IsWithinReach(scene) || scene.GetRadius() <= 0.0 || narrowestTangent <= 0.0)
         return;
-    m_camera.focus = static_cast<float>(scene.GetRadius() / std::sin(std::atan(narrowestTangent)));
+    const auto focus = static_cast<float>(scene.GetRadius() / std::sin(std::atan(narrowestTangent)));
+    if (!std::isfinite(focus))
+        return;
+    m_camera.focus = focus;
     SetEyePosition(scene.GetCenter() - m_camera.sight * m_camera.focus);
 }
 
@@ -86,8 +92,9 @@ void Kry3DViewpoint::SetNearFar() {
 
 KryNearFar Kry3DViewpoint::FitToScene(const Kry3DBoundingSphere& iScene) const {
     const double focus = std::abs(m_camera.focus);
-    const double depth = iScene.IsBounded() ? (iScene.GetCenter() - m_camera.eye).Dot(m_camera.sight) : focus;
-    const double reach = iScene.IsBounded() ? iScene.GetRadius() * kSceneClearance : focus;
+    const bool isBounded = IsWithinReach(iScene);
+    const double depth = isBounded ? (iScene.GetCenter() - m_camera.eye).Dot(m_camera.sight) : focus;
+    const double reach = isBounded ? iScene.GetRadius() * kSceneClearance : focus;
     const double nearDistance = std::max(depth - reach, focus * kClosestNearRatio);
     return {static_cast<float>(nearDistance), static_cast<float>(std::max(depth + reach, nearDistance))};
 }

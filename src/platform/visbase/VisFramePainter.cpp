@@ -46,18 +46,28 @@ bool AimByAlgorithm(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     result.frustum.GiveDepth();
     if (!result.valid || !result.frustum.HasDepthAndWindow())
         return false;
-    Aim(ioView, Kry4x4Matrix(result.eyeFrame.data()).ToTransformation(), result.frustum, result.projectionType);
+    const KryMathTransformation sceneFromEye = Kry4x4Matrix(result.eyeFrame.data()).ToTransformation();
+    if (!sceneFromEye.IsFinite())
+        return false;
+    Aim(ioView, sceneFromEye, result.frustum, result.projectionType);
     return true;
 }
 
-void AimByCamera(VisView& ioView, const Kry3DViewpoint& iCamera, const Kry3DBoundingSphere& iScene) {
+/// False, and the view unchanged, for a camera whose view a renderer could not draw through: one whose eye, sight or
+/// angle is not finite.
+bool AimByCamera(VisView& ioView, const Kry3DViewpoint& iCamera, const Kry3DBoundingSphere& iScene) {
     const VisViewport viewport = iCamera.GetViewport().value_or(ioView.window->GetViewport());
-    Aim(ioView, iCamera.GetPose(), iCamera.ComputeFrustum(viewport, iScene), iCamera.GetProjectionType());
+    const VisFrustum frustum = iCamera.ComputeFrustum(viewport, iScene);
+    const KryMathTransformation sceneFromEye = iCamera.GetPose();
+    if (!frustum.HasDepthAndWindow() || !sceneFromEye.IsFinite())
+        return false;
+    Aim(ioView, sceneFromEye, frustum, iCamera.GetProjectionType());
+    return true;
 }
 
 /// For a viewpoint without stereo viewpoints: the eye stands beside it, and sees the same picture at the focus
 /// distance.
-void AimBesideCamera(VisView& ioView, const Kry3DBoundingSphere& iScene) {
+bool AimBesideCamera(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     const Kry3DViewpoint& master = *ioView.viewpoint;
     const double side = ioView.eye == QoVPRole::Left ? -0.5 : 0.5;
     const auto [eye, pictureCenter] = master.ComputeModelFromPixel({}, {});
@@ -65,16 +75,16 @@ void AimBesideCamera(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     const auto camera = qoMake<Kry3DViewpoint>(master);
     camera->SetEyePosition(eye + master.GetRightDirection() * (side * ioView.window->GetEyeDistance()));
     camera->SetProjectionDirectionAs(pictureCenter - camera->GetEyePosition());
-    AimByCamera(ioView, *camera, iScene);
+    return AimByCamera(ioView, *camera, iScene);
 }
 
-void AimEye(VisView& ioView, const Kry3DBoundingSphere& iScene) {
+/// False when the eye has no view that a renderer could draw through.
+bool AimEye(VisView& ioView, const Kry3DBoundingSphere& iScene) {
     if (AimByAlgorithm(ioView, iScene))
-        return;
+        return true;
     if (const Kry3DViewpoint* const camera = CameraOf(ioView))
-        AimByCamera(ioView, *camera, iScene);
-    else
-        AimBesideCamera(ioView, iScene);
+        return AimByCamera(ioView, *camera, iScene);
+    return AimBesideCamera(ioView, iScene);
 }
 
 } // namespace
@@ -136,7 +146,8 @@ void VisFramePainter::PaintEyes(VisView iView) {
         if (isStereo == (eye == QoVPRole::Main))
             continue;
         iView.eye = eye;
-        AimEye(iView, scene);
-        m_renderer->Render(iView);
+        // Such an eye is left out of this draw, rather than handed to the renderer with numbers it cannot use.
+        if (AimEye(iView, scene))
+            m_renderer->Render(iView);
     }
 }

@@ -44,6 +44,7 @@ public:
 
     /// Called at the start of each draw of the viewer.
     virtual void BeginFrame() {}
-    /// Called for each display in order, for the left eye before the right. It must change neither viewer nor scene.
+    /// Called for each display in order, for the left eye before the right; an eye that has no view that could be drawn
+    /// through is left out of that draw. It must change neither viewer nor scene.
     virtual void Render(const VisView& iView) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /// A rectangle of the desktop, in pixels, Y down.
 struct VisRect {
     int x = 0;
@@ -27,6 +29,35 @@ struct VisViewport {
 /// many times as far as the near one: a renderer needs some depth between the two.
 inline constexpr float kVisEmptyDepthRatio = 2.0F;
 
+/// The near distance of a camera focused that far away that has none of its own beyond its eye. The farther the focus,
+/// the more depth precision is worth giving up near the eye.
+constexpr float VisNearForFocus(float iFocusDistance) {
+    struct Step {
+        float focusAbove;
+        float nearDistance;
+    };
+    constexpr Step kSteps[] = {{50000.0F, 1000.0F}, {5000.0F, 100.0F}, {500.0F, 10.0F}, {50.0F, 1.0F}};
+    constexpr float kSmallestNear = 0.1F;
+    for (const Step& step : kSteps) {
+        if (iFocusDistance > step.focusAbove)
+            return step.nearDistance;
+    }
+    return kSmallestNear;
+}
+
+/// The near distance given when it lies beyond the eye, else that of the focus. A distance that is not a number, or
+/// that is infinite, lies nowhere.
+template <class Distance>
+Distance VisNearBeyondEye(Distance iNear, float iFocusDistance) {
+    return std::isfinite(iNear) && iNear > Distance{0} ? iNear : Distance{VisNearForFocus(iFocusDistance)};
+}
+
+/// The far distance given when it lies beyond the near one, else kVisEmptyDepthRatio times the near one.
+template <class Distance>
+Distance VisFarBeyond(Distance iNear, Distance iFar) {
+    return std::isfinite(iFar) && iFar > iNear ? iFar : iNear * Distance{kVisEmptyDepthRatio};
+}
+
 /// What an eye that looks down -Z sees. The four sides are given on the near plane.
 struct VisFrustum {
     double left = 0.0;
@@ -37,16 +68,15 @@ struct VisFrustum {
     double farDistance = 0.0;
 
     /// A renderer can draw through it: its near plane lies beyond the eye, its far plane beyond that, and its window
-    /// has a width and a height.
-    constexpr bool HasDepthAndWindow() const {
-        return nearDistance > 0.0 && farDistance > nearDistance && left < right && bottom < top;
+    /// has a width and a height, all of them finite.
+    bool HasDepthAndWindow() const {
+        const bool isFinite = std::isfinite(left) && std::isfinite(right) && std::isfinite(bottom) &&
+                              std::isfinite(top) && std::isfinite(nearDistance) && std::isfinite(farDistance);
+        return isFinite && nearDistance > 0.0 && farDistance > nearDistance && left < right && bottom < top;
     }
 
     /// Puts a far plane that does not lie beyond the near plane there.
-    constexpr void GiveDepth() {
-        if (farDistance <= nearDistance)
-            farDistance = nearDistance * kVisEmptyDepthRatio;
-    }
+    void GiveDepth() { farDistance = VisFarBeyond(nearDistance, farDistance); }
 
     constexpr bool operator==(const VisFrustum&) const = default;
 };

@@ -104,7 +104,8 @@ void QoSUIHoloVisuBehaviour::OnBeginTimeWarp() {
     if (!QO_CHECK(m_visuMode==QoHoloVisuMode::QO_WARP))
         return;
     const QoUnknownPtr<QoHoloRemoteEngine> holo = QoHoloRemoteEngine::Instance();
-    if (QO_CHECK(holo) && holo->CanBeginFrame())
+    // Without a link the scenario has told the user, once.
+    if (holo && holo->CanBeginFrame())
         m_vpBehaviour->Step(0.0);
 }
 
@@ -112,7 +113,7 @@ void QoSUIHoloVisuBehaviour::OnEndTimeWarp() {
     if (!QO_CHECK(m_renderBundle) || !QO_CHECK(m_visuMode==QoHoloVisuMode::QO_WARP))
         return;
     const QoUnknownPtr<QoHoloRemoteEngine> holo = QoHoloRemoteEngine::Instance();
-    if (!QO_CHECK(holo) || !holo->CanCommitFrame())
+    if (!holo || !holo->CanCommitFrame())
         return;
     const KryGraphicWindow* const window = WindowOf(m_renderBundle->Viewer());
     const KryGraphicWindow* const renderingWindow = window ? window->GetSubWindow(0) : nullptr;

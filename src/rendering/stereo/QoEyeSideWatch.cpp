@@ -3,8 +3,11 @@
 #include "core/QoSUIErrorHandler.h"
 
 void QoEyeSideWatch::Note(QoEyeSide iSide) {
+    if (iSide == QoEyeSide::Unknown)
+        return;
     const bool isAway = iSide == QoEyeSide::NotInFront;
-    if (iSide == QoEyeSide::Unknown || isAway == m_hasToldAway)
+    m_framesInFront = isAway ? 0 : m_framesInFront + 1;
+    if (isAway == m_hasToldAway || (!isAway && m_framesInFront < kFramesInFrontBeforeBack))
         return;
     m_hasToldAway = isAway;
     QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();

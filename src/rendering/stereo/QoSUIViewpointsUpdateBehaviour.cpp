@@ -97,6 +97,17 @@ bool QoSUIViewpointsUpdateBehaviour::Build() {
     BuildSingleUpdaters(displays);
     m_active = BuildUpdaters<QoUpdateStereoActive>(displays, m_specs.active);
     m_mono = BuildUpdaters<QoUpdateStereoNone>(displays, m_specs.mono);
+    // What an updater of the last build told stands: an eye that was behind its screen then is told only when back.
+    const auto keepWatches = [this](QoStereoUpdater* ioUpdater) {
+        if (ioUpdater)
+            ioUpdater->KeepWatchesIn(m_watches);
+    };
+    keepWatches(m_sideBySide.Get());
+    keepWatches(m_leftRight.Get());
+    for (const auto& updater : m_active)
+        keepWatches(updater.Get());
+    for (const auto& updater : m_mono)
+        keepWatches(updater.Get());
     m_isBuilt = true;
     return true;
 }

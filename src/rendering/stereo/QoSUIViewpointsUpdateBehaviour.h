@@ -2,6 +2,7 @@
 
 #include "core/QoSUIBehaviour.h"
 #include "rendering/stereo/QoStereoSpecs.h"
+#include "rendering/stereo/updaters/QoStereoUpdater.h"
 
 class QoSUIRenderTargetBundle;
 class QoUpdateStereoActive;
@@ -58,6 +59,8 @@ private:
     Screens m_screens;
     QoStereoSpecs m_specs;
     bool m_isBuilt = false;
+    /// Of every screen that an updater has watched, for the updaters built after it.
+    QoEyeSideWatches m_watches;
     QoUnknownPtr<QoUpdateStereoSideBySide> m_sideBySide;
     QoUnknownPtr<QoUpdateStereoHolo> m_holo;
     std::vector<QoUnknownPtr<QoUpdateStereoActive>> m_active;

@@ -1,6 +1,7 @@
 #include "scenarios/factories/QoSUIDesktopWallScenarioFactory.h"
 
 #include "configuration/QoSUIDesktopWallScenarioConfiguration.h"
+#include "configuration/QoSUISettings.h"
 #include "platform/objkit/KryModeler.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "scenarios/QoSUIEntryPoints.h"
@@ -17,18 +18,30 @@ QoUnknownPtr<QoSUIDesktopWallScenarioFactory> QoSUIDesktopWallScenarioFactory::C
 }
 
 void QoSUIDesktopWallScenarioFactory::PupillaryDistance(int iDist) {
-    if (QO_CHECK(iDist>0))
-        m_conf->PupillaryDistance(iDist);
+    if (!QO_CHECK(iDist>0)) {
+        qoRecordRefusedSetting("PupillaryDistance", iDist, "an eye distance above 0 mm");
+        return;
+    }
+    m_conf->PupillaryDistance(iDist);
+    qoTellUnlikelyEyeDistance("PupillaryDistance", iDist, "it is taken, and the eyes are placed that far apart");
 }
 
 void QoSUIDesktopWallScenarioFactory::ScreenEyeDistance(int iScreenEyeDistance) {
     if (QO_CHECK(iScreenEyeDistance>0))
         m_conf->ScreenEyeDistance(iScreenEyeDistance);
+    else
+        qoRecordRefusedSetting("ScreenEyeDistance", iScreenEyeDistance,
+                               "a distance from the eyes to the screen above 0 cm, such as 50");
 }
 
 void QoSUIDesktopWallScenarioFactory::ScreenSize(int iScreenWidth, int iScreenHeight) {
     if (QO_CHECK(iScreenWidth>0) && QO_CHECK(iScreenHeight>0))
         m_conf->ScreenSize(iScreenWidth, iScreenHeight);
+    else
+        qoRecordRefusedSetting("ScreenSize",
+                               KryUnicodeString::BuildFromNum(iScreenWidth) + " x " +
+                                   KryUnicodeString::BuildFromNum(iScreenHeight) + " mm",
+                               "a width and a height above 0 mm, such as 640 x 512");
 }
 
 void QoSUIDesktopWallScenarioFactory::ActiveStereoscopy(bool iOn) {
@@ -40,7 +53,7 @@ void QoSUIDesktopWallScenarioFactory::DefaultNavigation(DesktopWallNavMode iMode
 }
 
 void QoSUIDesktopWallScenarioFactory::NavigationSpeed(double iSpeed) {
-    if (QO_CHECK(iSpeed>0.))
+    if (qoAcceptsMeasure("NavigationSpeed", iSpeed, "iSpeed>0.", "a navigation speed above 0"))
         m_conf->NavigationSpeed(iSpeed);
 }
 
@@ -49,7 +62,7 @@ void QoSUIDesktopWallScenarioFactory::AutoScale() {
 }
 
 void QoSUIDesktopWallScenarioFactory::ManualScale(float iScale) {
-    if (QO_CHECK(iScale>0.))
+    if (qoAcceptsMeasure("ManualScale", iScale, "iScale>0.", "a model scale above 0"))
         m_conf->ManualScale(iScale);
 }
 

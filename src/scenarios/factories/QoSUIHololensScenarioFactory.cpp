@@ -2,7 +2,9 @@
 
 #include "avatars/QoAvatarFactory.h"
 #include "avatars/QoSUITrackingBehaviour.h"
+#include "configuration/QoSUISettings.h"
 #include "configuration/presets/QoSUIPresetModels.h"
+#include "core/QoSUIErrorHandler.h"
 #include "core/entities/QoSUIElementLookup.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "navigation/devices/QoSUIAirGrabVirtualDevice.h"
@@ -158,9 +160,13 @@ QoISUIScenario_var QoSUIHololensScenarioFactory::BuildScenario() const {
 QoUnknownPtr<QoSUIScenario> QoSUIHololensScenarioFactory::Build() const {
     using QoSUIModelHelpers::qoConfigureSUIScreensForHMD;
 
-    const QoUnknownPtr<QoHololensHandle> holoHandle = m_viewer ? OpenHeadset() : nullptr;
-    if (!holoHandle)
+    if (!m_viewer)
         return {};
+    const QoUnknownPtr<QoHololensHandle> holoHandle = OpenHeadset();
+    if (!holoHandle) {
+        RecordMissingHeadset();
+        return {};
+    }
 
     const QoUnknownPtr<QoSUIInteractionContext> ic = qoCreateHololensInteractionContext();
     QO_CHECK(qoConfigureSUIScreensForHMD(ic, holoHandle));
@@ -181,12 +187,32 @@ QoUnknownPtr<QoSUIScenario> QoSUIHololensScenarioFactory::Build() const {
     return scenario;
 }
 
+KryUnicodeString QoSUIHololensScenarioFactory::Address() const {
+    return m_remoteAddress.IsEmpty() ? KryUnicodeString(QoHoloEnvVar::RemoteAddress()) : m_remoteAddress;
+}
+
+void QoSUIHololensScenarioFactory::RecordMissingHeadset() const {
+    QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();
+    if (!handler)
+        return;
+    const KryUnicodeString address = Address();
+    const KryUnicodeString fate = address.IsEmpty() ? "was not looked for: RemoteAddress gave no address, and the "
+                                                      "remoting engine has none"
+                                                    : "at \"" + address + "\" did not answer";
+    handler->RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 2, QoDeviceFamily::HOLOLENS,
+                         fate);
+}
+
 QoUnknownPtr<QoHololensHandle> QoSUIHololensScenarioFactory::OpenHeadset() const {
-    const KryUnicodeString address =
-        m_remoteAddress.IsEmpty() ? KryUnicodeString(QoHoloEnvVar::RemoteAddress()) : m_remoteAddress;
+    const KryUnicodeString address = Address();
     if (address.IsEmpty())
         return {};
-    return QoHololensHandle::Create(address, std::max(QoHoloEnvVar::SamplingPeriod(), kShortestSamplingPeriod));
+    const unsigned int period =
+        qoFindEnvironmentCount(QoHoloEnvVar::kSamplingPeriod, kShortestSamplingPeriod,
+                               "a whole number of milliseconds between samples, 1 or more, such as 8",
+                               "the headset is sampled every millisecond")
+            .value_or(kShortestSamplingPeriod);
+    return QoHololensHandle::Create(address, period);
 }
 
 QoISUIHololensScenarioFactory* QoSUIHololensScenarioFactory_Create() {

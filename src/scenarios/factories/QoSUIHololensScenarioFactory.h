@@ -30,7 +30,11 @@ public:
 private:
     QoSUIHololensScenarioFactory() = default;
 
+    /// The one set, else the remoting engine's; empty when neither gives one.
+    KryUnicodeString Address() const;
     QoUnknownPtr<QoHololensHandle> OpenHeadset() const;
+    /// Says why no headset opened, in the user's words.
+    void RecordMissingHeadset() const;
 
     QoUnknownPtr<KryVuzViewer> m_viewer;
     KryUnicodeString m_remoteAddress;

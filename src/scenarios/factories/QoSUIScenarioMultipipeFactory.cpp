@@ -40,27 +40,18 @@ QoSUIScenarioMultipipeParams qoMultipipeScenarioParams(const Configuration& iCon
     return {};
 }
 
-bool RecordedAFaultSince(const QoSUIErrorHandler& iErrors, unsigned int iCount) {
-    std::vector<QoUnknownPtr<KryError>> errors;
-    iErrors.GetErrorsList(errors);
-    return std::any_of(errors.begin() + std::min<std::size_t>(iCount, errors.size()), errors.end(),
-                       [](const QoUnknownPtr<KryError>& iError) {
-                           return iError->GetInformationOnErrorType() != KryErrorType::Warning &&
-                                  iError->GetInformationOnErrorType() != KryErrorType::Information;
-                       });
-}
-
 /// No value, with the errors recorded for the user, unless every device opens.
 QoOpt<QoDeviceHandles> qoCreateDevicesFromConfiguration(const Configuration& iConf) {
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
     if (!QO_CHECK(pErrorHandler))
         return {};
     QoDeviceHandleConfigurations configurations;
-    const unsigned int recordedBefore = pErrorHandler->GetErrorCount();
+    const QoSUIErrorHandler::Mark beforeReading = pErrorHandler->MarkErrors();
     if (FAILED(qoReadDeviceConfigurations(*iConf, *pErrorHandler, configurations))) {
         // A file that could not be read has been named with its reason; the devices' section is not at fault. A
-        // warning of the reading (a file read unchecked, or in the earlier format) does not say why it failed.
-        if (!RecordedAFaultSince(*pErrorHandler, recordedBefore))
+        // warning of the reading (a file read unchecked, or in the earlier format) does not say why it failed, nor
+        // does what another thread recorded meanwhile, such as a refused mesh.
+        if (!pErrorHandler->RecordedAFaultSince(beforeReading))
             pErrorHandler->RecordError(QoSUIErrorKey::kXml, KryErrorType::Critical, 0, 0);
         return {};
     }
@@ -241,7 +232,8 @@ QoSUIScenarioMultipipeFactory::CreateBehaviours(QoSUIScenarioMultipipeFlavor iFl
                                                 const QoDeviceHandles& iDevices,
                                                 const QoISUIScenario_var& iScenario) const {
     QoSUIErrorHandler* const pErrorHandler = QoSUIErrorHandler::GetInstance();
-    const unsigned int errorCount = pErrorHandler ? pErrorHandler->GetErrorCount() : 0;
+    const QoSUIErrorHandler::Mark beforeReading =
+        pErrorHandler ? pErrorHandler->MarkErrors() : QoSUIErrorHandler::Mark{};
     // The behaviours get mappings and modes of their own, not those that the scenario shows to the host.
     const QoSUIMultipipeBehaviourComposer::Parts parts{
         .features = qoMultipipeFlavorFeatures(iFlavor),
@@ -257,6 +249,6 @@ QoSUIScenarioMultipipeFactory::CreateBehaviours(QoSUIScenarioMultipipeFlavor iFl
     };
     // Reading the same sections again finds the same faults, which are recorded already.
     if (pErrorHandler)
-        pErrorHandler->ForgetErrorsAfter(errorCount);
+        pErrorHandler->ForgetErrorsAfter(beforeReading);
     return QoSUIMultipipeBehaviourComposer::Compose(parts);
 }

@@ -4,6 +4,9 @@
 #include "avatars/QoSUITrackingListener.h"
 #include "core/QoISUIScenarioTie.h"
 #include "core/QoSUIErrorHandler.h"
+#include "platform/devcore/QoDeviceHandle.h"
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/holoremote/QoHoloRemoteEngine.h"
 #include "platform/ifacekit/scenarios/QoSUIProtectedScenarioEvents.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIRenderTargetBundle.h"
@@ -57,6 +60,10 @@ HRESULT QoSUIScenarioHolo::Activate(KryVuzViewer* iViewer) {
 
     m_renderBundle->Activate();
     m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
+    m_remotingLink = "The remoting link to the HoloLens";
+    if (!m_devices.empty() && m_devices.front())
+        m_remotingLink += " at \"" + m_devices.front()->Hardware().Address().host + "\"";
+    NoteRemotingLink();
     ListenToTracking();
     qoActivateBehaviours(m_behaviours);
     qoActivateBehaviours(m_externalBehaviours);
@@ -77,6 +84,14 @@ void QoSUIScenarioHolo::ListenToTracking() {
     m_trackingState = TrackingState::NotSeen;
 }
 
+void QoSUIScenarioHolo::NoteRemotingLink() {
+    // The holographic view draws by itself once a link is there.
+    if (m_deviceWatch)
+        m_deviceWatch->NoteAwaited(m_remotingLink, "the holographic view",
+                                   "Start the remoting on the HoloLens and connect it to this machine",
+                                   QoHoloRemoteEngine::Instance() != nullptr);
+}
+
 void QoSUIScenarioHolo::OnTrackedElement() {
     if (m_trackingState == TrackingState::NotSeen)
         m_trackingState = TrackingState::Seen;
@@ -88,6 +103,7 @@ HRESULT QoSUIScenarioHolo::CallDirector() {
     if (!QO_CHECK(_pSUIInteractionContext))
         return E_FAIL;
 
+    NoteRemotingLink();
     const double deltaTime = qoAdvanceFrameTicks(m_lastTicks);
     qoStepBehaviours(m_behaviours, deltaTime);
     qoStepBehaviours(m_externalBehaviours, deltaTime);

@@ -43,9 +43,12 @@ private:
     void ListenToTracking();
     void OnTrackedElement();
     void AnnounceTracking();
+    /// Tells the user once that no remoting link carries the views to the headset, and once that one does again.
+    void NoteRemotingLink();
 
     QoUnknownPtr<QoSUITrackingListener> m_trackingRegistration; ///< dropping it ends the listening
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch;               ///< while active
+    KryUnicodeString m_remotingLink;                            ///< in the user's words, while active
     TrackingState m_trackingState = TrackingState::NotSeen;
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;
     QoTicks m_lastTicks = 0;

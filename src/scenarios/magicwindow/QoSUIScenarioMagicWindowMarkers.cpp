@@ -1,5 +1,6 @@
 // The magic window's markers, and how the tracked one places the scene before the camera.
 
+#include "configuration/QoSUISettings.h"
 #include "core/entities/QoSUIInteractionContext.h"
 #include "core/entities/QoSUIMarker.h"
 #include "core/entities/QoSUIPhysicalEnvironment.h"
@@ -11,6 +12,7 @@
 #include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace QoMagicWindowSetting;
@@ -31,9 +33,9 @@ KryUnicodeString PatternName(const KryUnicodeString& iName) {
     return QoSysTools::GetFilenameWithoutExtensionFromPath(iName);
 }
 
-/// The whole part of the shorter side; 0 for a size that is negative or no number.
+/// The whole part of the shorter side; 0 for a size that is negative, infinite or no number.
 int WholeSide(double iWidth, double iHeight) {
-    if (!(iWidth > 0.0 && iHeight > 0.0))
+    if (!(iWidth > 0.0 && iHeight > 0.0 && std::isfinite(iWidth) && std::isfinite(iHeight)))
         return 0;
     return static_cast<int>(std::min({iWidth, iHeight, double{std::numeric_limits<int>::max()}}));
 }
@@ -133,8 +135,14 @@ void QoSUIScenarioMagicWindow::SetMarkerSize(const QoISUIMarker_var& iMarker, do
     if (!QO_CHECK(m_hMarker == iMarker))
         return;
     const int markerSize = WholeSide(iWidth, iHeight);
-    if (!QO_CHECK(markerSize > 0))
+    if (!QO_CHECK(markerSize > 0)) {
+        qoRecordRefusedSetting("SetMarkerSize",
+                               KryUnicodeString::BuildFromNum(iWidth) + " x " +
+                                   KryUnicodeString::BuildFromNum(iHeight) + " mm",
+                               "a width and a height of the printed marker of 1 mm or more, and finite, such as 134 x "
+                               "134");
         return;
+    }
 
     // The argument may be the tracked marker's own handle, which a listener to the settings can empty.
     const QoISUIMarker_var marker = iMarker;

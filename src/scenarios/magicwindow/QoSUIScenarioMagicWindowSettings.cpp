@@ -1,11 +1,16 @@
 // The magic window's settings block, its accessors, and the preferences that keep it from run to run.
 
+#include "configuration/QoSUISettings.h"
 #include "platform/streamkit/KryBexDataBlockFactory.h"
+#include "platform/streamkit/KryIBexValues.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
 #include "platform/uitools/KryBexEventHandler.h"
 #include "scenarios/magicwindow/QoSUIScenarioMagicWindow.h"
 
+#include <cmath>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 using namespace QoMagicWindowSetting;
 
@@ -24,15 +29,47 @@ constexpr int kVisible = 1;
 constexpr int kNotAdvanced = 0;
 /// @}
 
+/// The values with which a setting can work, for a setting that cannot work with some of its type's.
+template <class T>
+struct Range {
+    bool (*holds)(const T&) = nullptr;
+    const char* inWords = nullptr; ///< what to give, for the user
+};
+
 template <class T>
 struct Property {
-    Property(KryBexPropertyKey<T> iSetting, std::type_identity_t<T> iDefaultValue, const char* iPreferenceKey)
-        : setting(iSetting), defaultValue(std::move(iDefaultValue)), preferenceKey(iPreferenceKey) {}
+    Property(KryBexPropertyKey<T> iSetting, std::type_identity_t<T> iDefaultValue, const char* iPreferenceKey,
+             Range<T> iRange = {})
+        : setting(iSetting), defaultValue(std::move(iDefaultValue)), preferenceKey(iPreferenceKey), range(iRange) {}
+
+    bool Works(const T& iValue) const { return !range.holds || range.holds(iValue); }
 
     KryBexPropertyKey<T> setting;
     T defaultValue;
     const char* preferenceKey;
+    Range<T> range;
 };
+
+/// The model's pose is divided by the scale, which must leave it a number.
+constexpr Range<double> kModelScales{
+    [](const double& iScale) { return iScale > 0.0 && std::isfinite(iScale) && std::isfinite(1.0 / iScale); },
+    "a model scale above 0, such as 1.0"};
+constexpr Range<int> kMarkerSizes{[](const int& iSize) { return iSize > 0; },
+                                  "the side of the printed marker in millimetres, above 0, such as 134"};
+/// The model's offset from the marker; a value that is no number would leave the model nowhere.
+constexpr Range<double> kModelPositions{[](const double& iPosition) { return std::isfinite(iPosition); },
+                                        "a finite distance in millimetres, such as 0.0"};
+constexpr Range<double> kModelAngles{[](const double& iAngle) { return std::isfinite(iAngle); },
+                                     "a finite angle in degrees, such as 0.0"};
+/// Any other mode stops the marker, as a calibration does, without starting one.
+constexpr Range<int> kCalibrationModes{[](const int& iMode) { return iMode >= 0 && iMode <= 2; },
+                                       "0 to track the marker, or 1 or 2 to calibrate the camera"};
+constexpr Range<int> kPlayFlags{[](const int& iFlag) { return iFlag == 0 || iFlag == 1; }, "1 to play or 0 to pause"};
+
+template <class T>
+KryUnicodeString InWords(const T& iValue) {
+    return KryUnicodeString::BuildFromNum(iValue);
+}
 
 /// Visits the properties in the order in which a host lists them.
 template <class Visitor>
@@ -44,7 +81,7 @@ void ForEachProperty(Visitor iVisit) {
         Property(kVideoBackgroundFlag, 1, "QoMagicWindowConfig.videoBackgroundFlag"),
         Property(kImageSource, {QoImageSourceType::kFile, "Screenshot.png"}, "QoMagicWindowConfig.imageSource"),
         Property(kImageRefreshRate, 3000.0, kImageRefreshRateKey),
-        Property(kCameraCalibrationMode, 0, "QoMagicWindowConfig.cameraCalibrationMode"),
+        Property(kCameraCalibrationMode, 0, "QoMagicWindowConfig.cameraCalibrationMode", kCalibrationModes),
         Property(kCameraCalibrationFileFlag, 1, "QoMagicWindowConfig.cameraCalibrationFileFlag"),
         Property(kCameraCalibrationInteractiveFlag, 0, "QoMagicWindowConfig.cameraCalibrationInteractiveFlag"),
         Property(kCalibrationFramesToUse, 11, "QoMagicWindowConfig.calibrationFramesToUse"),
@@ -53,19 +90,19 @@ void ForEachProperty(Visitor iVisit) {
         Property(kCalibrationFixMode, 1, "QoMagicWindowConfig.calibrationFixMode"),
         Property(kCameraCalibrationParameters, "", kCalibrationParametersKey),
         Property(kCameraCalibrationFile, "", "QoMagicWindowConfig.cameraCalibrationFile"),
-        Property(kMarkerSize, 134, "QoMagicWindowConfig.markerSize"),
+        Property(kMarkerSize, 134, "QoMagicWindowConfig.markerSize", kMarkerSizes),
         Property(kMarkerName, "ARMarker_Mirekutsoen", "QoMagicWindowConfig.markerName"),
-        Property(kModelScale, 1.0, "QoMagicWindowConfig.modelScale"),
-        Property(kModelPosX, 0.0, "QoMagicWindowConfig.modelPosX"),
-        Property(kModelPosY, 0.0, "QoMagicWindowConfig.modelPosY"),
-        Property(kModelPosZ, 0.0, "QoMagicWindowConfig.modelPosZ"),
-        Property(kEulerAngleX, 0.0, "QoMagicWindowConfig.eulerAngleX"),
-        Property(kEulerAngleY, 0.0, "QoMagicWindowConfig.eulerAngleY"),
-        Property(kEulerAngleZ, 0.0, "QoMagicWindowConfig.eulerAngleZ"),
+        Property(kModelScale, 1.0, "QoMagicWindowConfig.modelScale", kModelScales),
+        Property(kModelPosX, 0.0, "QoMagicWindowConfig.modelPosX", kModelPositions),
+        Property(kModelPosY, 0.0, "QoMagicWindowConfig.modelPosY", kModelPositions),
+        Property(kModelPosZ, 0.0, "QoMagicWindowConfig.modelPosZ", kModelPositions),
+        Property(kEulerAngleX, 0.0, "QoMagicWindowConfig.eulerAngleX", kModelAngles),
+        Property(kEulerAngleY, 0.0, "QoMagicWindowConfig.eulerAngleY", kModelAngles),
+        Property(kEulerAngleZ, 0.0, "QoMagicWindowConfig.eulerAngleZ", kModelAngles),
         Property(kModelMirrorFlag, 0, "QoMagicWindowConfig.modelMirrorFlag"),
         Property(kTrackingAlgoMode, 4, "QoMagicWindowConfig.trackingAlgoMode"),
         Property(kInformationMessage, {"", ""}, kNotStored),
-        Property(kPlayFlag, 1, kNotStored),
+        Property(kPlayFlag, 1, kNotStored, kPlayFlags),
     };
     std::apply([&iVisit](const auto&... iProperty) { (iVisit(iProperty), ...); }, properties);
 }
@@ -106,6 +143,17 @@ void Store(const char* iKey, const KryListOfKryUnicodeString& iImageSource) {
         Preferences().WritePreference(iKey, iImageSource);
 }
 
+/// The file may have been edited, or written by a version that took such values: every run would start with it.
+template <class T>
+void TellUnworkableStoredValue(const Property<T>& iProperty, const T& iValue) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        const KryUnicodeString outcome = "the value stored in " + Preferences().GetFilePath() +
+                                         " is not used, and the setting starts at " + InWords(iProperty.defaultValue);
+        qoRecordRefusedSetting(iProperty.preferenceKey, InWords(iValue), iProperty.range.inWords,
+                               outcome.ConvertToChar());
+    }
+}
+
 KryUnicodeString ImageSourcePart(const KryListOfKryUnicodeString& iProperties, int iPosition) {
     return QO_CHECK_AS(iProperties.Size() == 2, "imageSourceProperties.Size() == 2") ? iProperties[iPosition] : "";
 }
@@ -135,9 +183,14 @@ void QoSUIScenarioMagicWindow::PublishAvailableCameras() {
 void QoSUIScenarioMagicWindow::LoadPreferences() {
     ForEachProperty([this](const auto& iProperty) {
         auto value = iProperty.defaultValue;
-        if (iProperty.preferenceKey && ReadStored(iProperty.preferenceKey, value))
+        if (!iProperty.preferenceKey || !ReadStored(iProperty.preferenceKey, value))
+            return;
+        if (iProperty.Works(value))
             Write(iProperty.setting, value);
+        else
+            TellUnworkableStoredValue(iProperty, value);
     });
+    KeepWorkingSettings();
     // The file may have been edited, or written by another version: a calibration that would leave the camera without
     // a viewing angle is not taken, and the camera stays uncalibrated.
     const KryUnicodeString calibration = Read(kCameraCalibrationParameters);
@@ -149,6 +202,39 @@ void QoSUIScenarioMagicWindow::LoadPreferences() {
                       .c_str());
         Write(kCameraCalibrationParameters, KryUnicodeString());
     }
+}
+
+void QoSUIScenarioMagicWindow::KeepWorkingSettings() {
+    ForEachProperty([this](const auto& iProperty) {
+        if (iProperty.range.holds)
+            m_workingSettings.SetProperty(iProperty.setting.name,
+                                          _hConfigParameters->GetProperty(iProperty.setting.name));
+    });
+}
+
+void QoSUIScenarioMagicWindow::RefuseUnworkableSettings(const KryBexPropertiesChangedEventArgs& iChange) {
+    ForEachProperty([this, &iChange]<class T>(const Property<T>& iProperty) {
+        if (!iProperty.range.holds)
+            return;
+        const KryUnicodeString& name = iProperty.setting.name;
+        const T* const value = QoBoxer<T>::Peek(iChange.GetPropertyValue(name));
+        if (!value)
+            return;
+        if (iProperty.Works(*value)) {
+            m_workingSettings.SetProperty(name, iChange.GetPropertyValue(name));
+            return;
+        }
+        // After a second registration a second handler hears the same change, which the first has put back already.
+        const KryBaseUnknown_var working = m_workingSettings.GetProperty(name);
+        if (working && qoCast<KryIBexValues>(working)->Equals(_hConfigParameters->GetProperty(name)))
+            return;
+        if constexpr (std::is_arithmetic_v<T>)
+            qoRecordRefusedSetting(name, InWords(*value), iProperty.range.inWords);
+        // The earlier value is in force already, so putting it back calls for no reaction.
+        const bool wasPuttingBack = std::exchange(m_isPuttingBack, true);
+        _hConfigParameters->SetProperty(name, m_workingSettings.GetProperty(name));
+        m_isPuttingBack = wasPuttingBack;
+    });
 }
 
 void QoSUIScenarioMagicWindow::SavePreferences() const {

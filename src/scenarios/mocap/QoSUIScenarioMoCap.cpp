@@ -11,11 +11,14 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "platform/visbase/input/KryKeybdEvent.h"
+#include "scenarios/QoSUIDeviceOpening.h"
 #include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -55,6 +58,14 @@ const QoVRPNRemoteServiceRequest& ServiceRequest() {
     return request;
 }
 
+QoSUIBuiltInDevice SuitDevice(const QoDeviceDefinition& iDefinition) {
+    const QoVRPNRemoteServiceRequest& address = ServiceRequest();
+    return {.name = "The VRPN device of the suit (" + qoDescribeAddress(address) +
+                    ", which QO_MOCAP_VRPN_HOST and QO_MOCAP_VRPN_PORT set)",
+            .moved = "the body of the user",
+            .open = [iDefinition, address] { return QoDeviceHandle::CreateDeviceHandle(iDefinition, address); }};
+}
+
 bool IsDebugging() {
     static const bool isDebugging = KryGetEnv("QO_MOCAP_DEBUG") != nullptr;
     return isDebugging;
@@ -65,12 +76,26 @@ QoAtomicID __GetVRPNId(const KryUnicodeString& iName) {
     return QO_CHECK_AS(joint != std::end(kJoints), "pVrpnId") ? joint->sensor : 0;
 }
 
-/// How far an update of the skeleton went.
+/// How one joint, or the whole skeleton, came through a frame's update.
 enum class SkeletonUpdate {
-    Done,
-    TrackerLost, ///< a joint's tracker gave no pose, which the device watch tells the user of
+    Followed, ///< the joint followed its tracker; of the skeleton, at least one joint did
+    Held,     ///< the joint's tracker gave no pose, so it stayed where it was in the room; of the skeleton, every joint
     Failed,
 };
+
+/// What the user hears of while the suit gives no pose for any joint, in place of a word for each of them. Its words
+/// also tell that some joint follows the suit again, after which each joint still without a pose is told of.
+const KryUnicodeString kEverySensor = "its sensors";
+const KryUnicodeString kWholeSkeleton = "the whole skeleton";
+
+/// Whether the joint's tracker has a pose that the skeleton may take. A pose that the suit sent and that was dropped,
+/// being beyond what any device reports, leaves the one before it in the handle, which is no longer where the joint is.
+bool HasPose(const QoIDeviceHandle& iDevice, const Joint& iJoint, KryMathTransformation& oPose) {
+    if (FAILED(iDevice.GetTrackerPose(iJoint.sensor, oPose)))
+        return false;
+    const auto* const device = qoCast<QoDeviceHandle>(&iDevice);
+    return !device || !device->TrackerRefused(iJoint.sensor);
+}
 
 /// The user hears once that a joint's tracker is lost, and once that it is back, rather than of every frame.
 void NoteTracker(QoSUIDeviceWatch& ioWatch, const QoIDeviceHandle& iDevice, const Joint& iJoint, bool iHasPose) {
@@ -78,20 +103,19 @@ void NoteTracker(QoSUIDeviceWatch& ioWatch, const QoIDeviceHandle& iDevice, cons
     if (!device)
         return;
     const KryUnicodeString joint = KryUnicodeString("\"") + iJoint.name + "\"";
+    // The other joints follow their own trackers meanwhile.
     ioWatch.NoteTracker(*device, "its sensor " + KryUnicodeString::BuildFromNum(iJoint.sensor) + ", the joint " + joint,
-                        "the skeleton from the joint " + joint + " on", iHasPose);
+                        "that joint", iHasPose);
 }
 
-SkeletonUpdate __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const QoIDeviceHandle& iDevice,
-                                          QoSUIDeviceWatch& ioWatch, const Joint& iJoint) {
+/// @param iHeldPose where the joint was in the room before this frame, which it keeps while its tracker gives no pose
+SkeletonUpdate __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const Joint& iJoint, bool iHasPose,
+                                          const KryMathTransformation& iTrackerPose,
+                                          const KryMathTransformation& iHeldPose) {
     QoSUIPositionedElement* const* const ppSkelElt = iSkeleton.Get(iJoint.name);
     if (!QO_CHECK(ppSkelElt) || !QO_CHECK_AS(*ppSkelElt, "pSkelElt"))
         return SkeletonUpdate::Failed;
-    KryMathTransformation pose;
-    const bool hasPose = SUCCEEDED(iDevice.GetTrackerPose(iJoint.sensor, pose));
-    NoteTracker(ioWatch, iDevice, iJoint, hasPose);
-    if (!hasPose)
-        return SkeletonUpdate::TrackerLost;
+    KryMathTransformation pose = iHasPose ? iTrackerPose : iHeldPose;
     if (iJoint.parent) {
         QoSUIPositionedElement* const* const ppParentSkelElt = iSkeleton.Get(iJoint.parent);
         if (!QO_CHECK(ppParentSkelElt) || !QO_CHECK_AS(*ppParentSkelElt, "pParentSkelElt"))
@@ -99,25 +123,42 @@ SkeletonUpdate __UpdateSkeletonSUIElement(const SkeletonMap& iSkeleton, const Qo
         pose = (*ppParentSkelElt)->GetPhysicalGlobalMatrix().Inverse() * pose;
     }
     (*ppSkelElt)->SetPhysicalLocalMatrix(pose);
-    return SkeletonUpdate::Done;
+    return iHasPose ? SkeletonUpdate::Followed : SkeletonUpdate::Held;
 }
 
-/// The joints after one that fails keep their poses.
+/// Each joint follows its own tracker, whichever others give no pose; a joint without one stays where it was in the
+/// room. A failure, of the model rather than of the suit, ends the update there.
 SkeletonUpdate __UpdateSUISkeleton(const SkeletonMap& iSkeleton, const QoIDeviceHandle_var& iDevice,
                                    QoSUIDeviceWatch* ioWatch) {
     if (!QO_CHECK(iDevice) || !QO_CHECK(ioWatch))
         return SkeletonUpdate::Failed;
-    for (const Joint& joint : kJoints) {
-        const SkeletonUpdate update = __UpdateSkeletonSUIElement(iSkeleton, *iDevice, *ioWatch, joint);
-        if (update == SkeletonUpdate::Failed) {
+    // Read before any joint moves, since a joint's pose in the room follows its parent's.
+    std::array<KryMathTransformation, std::size(kJoints)> trackerPoses;
+    std::array<KryMathTransformation, std::size(kJoints)> heldPoses;
+    std::array<bool, std::size(kJoints)> hasPose{};
+    for (std::size_t index = 0; index < std::size(kJoints); ++index) {
+        hasPose[index] = HasPose(*iDevice, kJoints[index], trackerPoses[index]);
+        if (QoSUIPositionedElement* const* const joint = iSkeleton.Get(kJoints[index].name); joint && *joint)
+            heldPoses[index] = (*joint)->GetPhysicalGlobalMatrix();
+    }
+
+    const bool isAnyTracked = std::ranges::find(hasPose, true) != hasPose.end();
+    if (const auto* const device = qoCast<QoDeviceHandle>(iDevice.Get()))
+        ioWatch->NoteTracker(*device, kEverySensor, kWholeSkeleton, isAnyTracked);
+    for (std::size_t index = 0; isAnyTracked && index < std::size(kJoints); ++index)
+        NoteTracker(*ioWatch, *iDevice, kJoints[index], hasPose[index]);
+
+    for (std::size_t index = 0; index < std::size(kJoints); ++index) {
+        const Joint& joint = kJoints[index];
+        if (__UpdateSkeletonSUIElement(iSkeleton, joint, hasPose[index], trackerPoses[index], heldPoses[index]) ==
+            SkeletonUpdate::Failed) {
             const std::string call = std::string("SUCCEEDED(__UpdateSkeletonSUIElement(\"") + joint.name + "\", \"" +
                                      (joint.parent ? joint.parent : "") + "\"))";
             QO_REPORT(call.c_str());
+            return SkeletonUpdate::Failed;
         }
-        if (update != SkeletonUpdate::Done)
-            return update;
     }
-    return SkeletonUpdate::Done;
+    return isAnyTracked ? SkeletonUpdate::Followed : SkeletonUpdate::Held;
 }
 
 HRESULT __InitSkeletonRepr(const QoUnknownPtr<QoRenderTarget>& iRenderTarget, ReprMap& oReprs,
@@ -221,12 +262,11 @@ HRESULT QoSUIScenarioMoCap::InitializeDevices() {
     QoDeviceDefinition definition;
     for (const auto& [name, joint] : m_SkeletonMap)
         definition.AddTracker(__GetVRPNId(name));
-    const QoUnknownPtr<QoDeviceHandle> device = QoDeviceHandle::CreateDeviceHandle(definition, ServiceRequest());
-    m_MoCapDevice = device;
-    if (!QO_CHECK(m_MoCapDevice))
-        return E_FAIL;
-    m_deviceWatch = QoSUIDeviceWatch::Create({device});
-    return S_OK;
+    // A suit that does not answer yet is told of, and followed as soon as it does.
+    m_deviceWatch = QoSUIDeviceWatch::Create({});
+    m_deviceWatch->Open(SuitDevice(definition),
+                        [this](const QoUnknownPtr<QoDeviceHandle>& iDevice) { m_MoCapDevice = iDevice; });
+    return m_MoCapDevice ? S_OK : E_FAIL;
 }
 
 void QoSUIScenarioMoCap::UninitializeDevices() {
@@ -237,10 +277,15 @@ void QoSUIScenarioMoCap::UninitializeDevices() {
 HRESULT QoSUIScenarioMoCap::UpdateSUIModel() {
     if (m_isPaused)
         return S_OK;
-    const SkeletonUpdate update = __UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice, m_deviceWatch.Get());
-    if (update == SkeletonUpdate::TrackerLost)
+    // The device watch has told the user of a suit that does not answer yet.
+    if (!m_MoCapDevice)
         return E_FAIL;
-    if (!QO_CHECK_AS(update == SkeletonUpdate::Done, "SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))") ||
+    const SkeletonUpdate update = __UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice, m_deviceWatch.Get());
+    // No joint moved: the device watch tells why.
+    if (update == SkeletonUpdate::Held)
+        return E_FAIL;
+    if (!QO_CHECK_AS(update == SkeletonUpdate::Followed,
+                     "SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))") ||
         !QO_CHECK(m_User))
         return E_FAIL;
     m_User->DispatchSUIEntityUpdated();

@@ -105,7 +105,7 @@ HRESULT QoSUIScenarioMultipipe::Activate(KryVuzViewer* iViewer) {
     m_lastTicks = QoScheduler::GetInstance()->GetTicks();
     if (m_configuration && !ComposeFromConfiguration(iViewer))
         return E_FAIL;
-    if (!m_configuration && !m_renderBundle) {
+    if (!m_configuration && m_hasBeenDeactivated) {
         // A factory composes its scenario once, and the deactivation released that composition.
         pErrorHandler->RecordError(QoSUIErrorKey::kActivatedOnce, KryErrorType::Critical, 0, 1, IsA());
         return E_FAIL;
@@ -204,6 +204,7 @@ HRESULT QoSUIScenarioMultipipe::Deactivate() {
     // The listeners hear of it first, while the model still stands, and may let go of the scenario.
     const auto keepAlive = qoRetain(this);
     m_isActive = 0;
+    m_hasBeenDeactivated = true;
     m_isDeactivating = true;
     DispatchScenarioChanged(QoScenarioEvtArgs::Deactivated);
     StopScheduler();

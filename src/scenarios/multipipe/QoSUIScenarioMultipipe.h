@@ -93,5 +93,7 @@ private:
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
     bool m_navigationNext = false;
     bool m_isDeactivating = false; ///< keeps a listener from starting what is about to be taken apart
+    /// Once deactivated, a scenario without a configuration has lost the composition that its factory gave it.
+    bool m_hasBeenDeactivated = false;
     QoTicks m_lastTicks = 0;
 };

@@ -9,6 +9,7 @@
 #include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
+#include "scenarios/tablets/QoTabletSensor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,8 +100,10 @@ HRESULT QoSUIScenarioWindowBox::Activate(KryVuzViewer* iViewer) {
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();
-    CreateMotionDevice();
-    m_deviceWatch = QoSUIDeviceWatch::Create({qoCast<QoDeviceHandle>(m_hMotionDevice)});
+    // A tablet whose sensor does not answer yet shows the box unturned, until it does.
+    m_deviceWatch = QoSUIDeviceWatch::Create({});
+    m_deviceWatch->Open(qoLocalMotionSensor("The tablet's motion sensor", "the view through the tablet"),
+                        [this](const QoUnknownPtr<QoDeviceHandle>& iDevice) { m_hMotionDevice = iDevice; });
 
     m_gravityMode.Suspend(*_pMain3DViewpoint);
     m_wasParallel = _pMain3DViewpoint->GetProjectionType() == KryProjectionType::Parallel;
@@ -219,7 +222,10 @@ HRESULT QoSUIScenarioWindowBox::UpdateSUIModel() {
 }
 
 HRESULT QoSUIScenarioWindowBox::TurnScreen() {
-    if (!QO_CHECK(_pSUITabletScreen) || !QO_CHECK(m_hMotionDevice))
+    if (!QO_CHECK(_pSUITabletScreen))
+        return E_UNEXPECTED;
+    // The device watch has told the user of a sensor that does not answer yet.
+    if (!m_hMotionDevice)
         return E_UNEXPECTED;
     if (m_mode != Mode::DeviceOrientation && m_mode != Mode::GravityTilt)
         return S_OK;
@@ -233,8 +239,10 @@ HRESULT QoSUIScenarioWindowBox::TurnScreen() {
 }
 
 KryMathTransformation QoSUIScenarioWindowBox::NextPoseFromOrientation() {
-    const KryMathTransformation orientation = m_hMotionDevice->GetOrientation();
-    const KryMathTransformation turn = orientation * std::exchange(m_previousOrientation, orientation).Inverse();
+    const QoOpt<KryMathTransformation> orientation = qoSensorOrientation(m_hMotionDevice);
+    if (!orientation)
+        return _pSUITabletScreen->GetPhysicalLocalMatrix();
+    const KryMathTransformation turn = *orientation * std::exchange(m_previousOrientation, *orientation).Inverse();
     return _pSUITabletScreen->GetPhysicalLocalMatrix() * turn;
 }
 

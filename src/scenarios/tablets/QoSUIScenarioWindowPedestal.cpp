@@ -10,9 +10,11 @@
 #include "platform/syskit/KryEnvironment.h"
 #include "platform/visbase/KryVuzViewer.h"
 #include "rendering/QoSUIScreenServices.h"
+#include "scenarios/QoSUIDeviceOpening.h"
 #include "scenarios/QoSUIDeviceWatch.h"
 #include "scenarios/QoSUIViewerChecks.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
+#include "scenarios/tablets/QoTabletSensor.h"
 
 namespace {
 
@@ -45,6 +47,32 @@ class QoISUIScenarioWindowPedestalTie : public QoISUIScenarioTie<Impl, Interface
     unsigned int GetGravityLock() const override { return this->Target().GetGravityLock(); }
 };
 
+/// The local sensor, one imported from another machine, or the local one exported for another machine, as
+/// QO_REMOTE_MOTIONDEVICE says.
+QoSUIBuiltInDevice MotionSensor() {
+    constexpr const char* kName = "The motion sensor of the pedestal's tablet";
+    constexpr const char* kMoved = "the view";
+    if (kRemoteMotionDevice == "QO_IMPORT") {
+        const QoVRPNRemoteServiceRequest imported{
+            .service = kMotionDeviceService, .port = kMotionDevicePort, .samplingPeriod = kImportSamplingPeriod};
+        return {.name = kName + (" (" + qoDescribeAddress(imported) + ", as QO_REMOTE_MOTIONDEVICE asks)"),
+                .moved = kMoved,
+                .open = [imported] {
+                    return QoUnknownPtr<QoDeviceHandle>(QoMotionDeviceHandle::CreateDeviceHandle(imported));
+                }};
+    }
+    QoSUIBuiltInDevice local = qoLocalMotionSensor(kName, kMoved);
+    if (kRemoteMotionDevice == "QO_EXPORT") {
+        local.open = [] {
+            const QoUnknownPtr<QoMotionDeviceHandle> pGyro = QoMotionDeviceHandle::CreateDeviceHandle();
+            if (pGyro)
+                pGyro->StartVRPNExport("");
+            return QoUnknownPtr<QoDeviceHandle>(pGyro);
+        };
+    }
+    return local;
+}
+
 } // namespace
 
 QO_BIND_TIE(QoISUIScenarioWindowPedestal, QoSUIScenarioWindowPedestal);
@@ -72,8 +100,10 @@ HRESULT QoSUIScenarioWindowPedestal::Activate(KryVuzViewer* iViewer) {
     SetVuzViewer(iViewer);
     StartScheduler();
     CreateSUIModel();
-    CreateMotionDevice();
-    m_deviceWatch = QoSUIDeviceWatch::Create({qoCast<QoDeviceHandle>(m_hMotionDevice)});
+    // A pedestal whose sensor does not answer yet keeps the view still, until it does.
+    m_deviceWatch = QoSUIDeviceWatch::Create({});
+    m_deviceWatch->Open(MotionSensor(),
+                        [this](const QoUnknownPtr<QoDeviceHandle>& iDevice) { m_hMotionDevice = iDevice; });
     QoDlgDeviceOrientation_LockOrientation();
     m_gravityMode.Suspend(*pVpt);
     QoSUIScreenServices::EnterFullScreen(iViewer, "", QoSUIScreenServices::kDefaultMode);
@@ -107,28 +137,12 @@ void QoSUIScenarioWindowPedestal::CreateSUIModel() {
     _pSUIInteractionContext = QoSUIModelHelpers::qoCreateSingleScreenModel();
 }
 
-void QoSUIScenarioWindowPedestal::CreateMotionDevice() {
-    if (kRemoteMotionDevice == "QO_IMPORT") {
-        m_hMotionDevice = QoMotionDeviceHandle::CreateDeviceHandle(
-            {.service = kMotionDeviceService, .port = kMotionDevicePort, .samplingPeriod = kImportSamplingPeriod});
-        return;
-    }
-    if (kRemoteMotionDevice == "QO_EXPORT") {
-        const QoUnknownPtr<QoMotionDeviceHandle> pGyro = QoMotionDeviceHandle::CreateDeviceHandle();
-        if (!QO_CHECK(pGyro.Get()))
-            return;
-        pGyro->StartVRPNExport("");
-        m_hMotionDevice = pGyro;
-    } else {
-        m_hMotionDevice = QoDevicesFactory::CreateQoMotionDevice();
-    }
-    QO_CHECK(m_hMotionDevice);
-}
-
 HRESULT QoSUIScenarioWindowPedestal::UpdateSUIModel() {
-    if (!_pSUIInteractionContext || !QO_CHECK(m_hMotionDevice))
+    // The device watch has told the user of a sensor that does not answer yet.
+    if (!_pSUIInteractionContext || !m_hMotionDevice)
         return E_FAIL;
-    m_previousOrientation = std::exchange(m_currentOrientation, m_hMotionDevice->GetOrientation());
+    m_previousOrientation =
+        std::exchange(m_currentOrientation, qoSensorOrientation(m_hMotionDevice).value_or(m_currentOrientation));
     m_gravity = m_hMotionDevice->GetGravity();
     const QoUnknownPtr<QoSUIPhysicalEnvironment> environment = _pSUIInteractionContext->PhysicalEnvironment();
     const QoUnknownPtr<QoSUIScreen> screen = environment ? environment->Screen(0) : nullptr;
@@ -140,7 +154,9 @@ HRESULT QoSUIScenarioWindowPedestal::UpdateSUIModel() {
 
 HRESULT QoSUIScenarioWindowPedestal::CallDirector() {
     KryVuzViewer* const pUsedViewer = GetVuzViewer();
-    if (!QO_CHECK(m_hMotionDevice) || !QO_CHECK(_pSUIInteractionContext) || !QO_CHECK(pUsedViewer))
+    if (!m_hMotionDevice)
+        return E_UNEXPECTED;
+    if (!QO_CHECK(_pSUIInteractionContext) || !QO_CHECK(pUsedViewer))
         return E_UNEXPECTED;
     Kry3DViewpoint* const mainViewpoint = pUsedViewer->GetMain3DViewpoint();
     Kry3DViewpointEditor* const viewPointEditor = pUsedViewer->Get3DViewpointEditor();

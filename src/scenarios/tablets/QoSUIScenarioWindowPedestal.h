@@ -24,7 +24,6 @@ public:
 
 private:
     void CreateSUIModel();
-    void CreateMotionDevice();
     void ApplyGravity(KryVuzViewer& ioViewer);
 
     KryMathVector m_gravity; ///< in the tablet's frame

@@ -25,6 +25,8 @@
 #include "scenarios/wall/QoSUIWallViewerSetUp.h"
 #include "selection/stylus/QoSUISelectionBehaviour.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* kScenarioType = "Immersive Wall";
@@ -147,7 +149,8 @@ HRESULT QoSUIScenarioWall::CreateSUIModel() {
 void QoSUIScenarioWall::PlaceRoomAtCamera() {
     const Kry3DViewpoint* const camera = _pVuzViewer->GetMain3DViewpoint();
     double modelScale = m_modelScale;
-    if (!QO_CHECK(m_modelScale>0.)) {
+    // The room is scaled by its inverse, which must leave the positions numbers.
+    if (!QO_CHECK(m_modelScale>0.) || !std::isfinite(m_modelScale) || !std::isfinite(1.0 / m_modelScale)) {
         // Only a dictionary gives a wall a scale that its configuration has not checked.
         qoRecordRefusedSetting(QoSUICaveScenarioKey::SCALE, m_modelScale, "a model scale above 0",
                                "the wall places the room at the scale 1");

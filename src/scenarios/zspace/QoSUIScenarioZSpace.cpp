@@ -7,6 +7,7 @@
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 #include "platform/devcore/QoZSpaceIDs.h"
+#include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
@@ -33,6 +34,7 @@ constexpr const char* kGlassesMove = "the view of the desk";
 constexpr const char* kStylusTracker = "its tracker 1, the stylus";
 constexpr const char* kStylusMoves = "the stylus's pointer";
 constexpr const char* kDeskScreen = "the screen of the desk";
+constexpr QoAtomicID kStylusChannel = 1;
 /// From the screen's centre to the origin of the tracking system, along that system's axes.
 constexpr KryMathVector kTrackingOrigin{0.0, 345.0, 222.0};
 
@@ -43,10 +45,30 @@ const KryMathTransformation kScreenFromTracking = KryMathTransformation::Rotatio
 QoDeviceDefinition DeviceLayout() {
     return QoDeviceDefinition()
         .AddTracker(0, QoZSpaceTrackerID::Head)
-        .AddTracker(1, QoZSpaceTrackerID::Stylus)
+        .AddTracker(kStylusChannel, QoZSpaceTrackerID::Stylus)
         .AddButton(0, QoZSpaceButtonID::Middle)
         .AddButton(1, QoZSpaceButtonID::Right)
         .AddButton(2, QoZSpaceButtonID::Left);
+}
+
+/// Whether the desktop camera gives the desk a size to show the scene at; when it does not, the user is told why.
+bool IsCameraSeenThroughDesk(const Kry3DViewpoint& iCamera) {
+    // The angle is half the vertical one, so a perspective ends short of 90 degrees.
+    constexpr double kWidestAngle = 90.0;
+    const double angle = iCamera.GetAngle();
+    const double focus = iCamera.GetFocusDistance();
+    const auto refuse = [](const char* iWhat, const KryUnicodeString& iValue, const char* iWanted) {
+        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
+            handler->RecordError(QoSUIErrorKey::kDeskCamera, KryErrorType::Critical, 0, 3, iWhat, iValue, iWanted);
+        return false;
+    };
+    if (!(angle > 0.0 && angle < kWidestAngle))
+        return refuse("angle", KryUnicodeString::BuildFromNum(angle) + " degrees",
+                      "half a vertical angle above 0 and below 90 degrees, such as 30, with Kry3DViewpoint::SetAngle");
+    if (!(focus > 0.0 && std::isfinite(focus)))
+        return refuse("focus distance", KryUnicodeString::BuildFromNum(focus) + " mm",
+                      "a finite distance above 0 mm, with Kry3DViewpoint::SetFocus");
+    return true;
 }
 
 template <class Impl, class Interface = QoISUIScenarioZSpace>
@@ -94,7 +116,6 @@ HRESULT QoSUIScenarioZSpace::Deactivate() {
     m_isActive = 0;
     ToggleFullscreen(ScreenMode::Windowed);
     QO_CHECK(SUCCEEDED(_StereoVp->StopStereoMode()));
-    QO_CHECK(_zSpaceDevice.Get());
     Dismantle();
     DispatchScenarioChanged(QoScenarioEvtArgs::Deactivated);
     return S_OK;
@@ -116,25 +137,36 @@ void QoSUIScenarioZSpace::CreateSUIModel() {
 }
 
 void QoSUIScenarioZSpace::InitializeDevices() {
+    // The desk starts all the same, with neither its glasses nor its stylus, and takes its device up when it answers.
     const QoVRPNRemoteServiceRequest address{.service = kTrackerService};
-    _zSpaceDevice = QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), address);
-    if (!QO_CHECK(_zSpaceDevice.Get())) {
-        // The desk starts all the same, with neither its glasses nor its stylus, and the user is to hear why.
-        if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
-            qoRecordMissingBuiltInDevice(address, *handler);
-        return;
-    }
-    m_deviceWatch = QoSUIDeviceWatch::Create({_zSpaceDevice});
+    m_deviceWatch = QoSUIDeviceWatch::Create({});
+    m_deviceWatch->Open(
+        {.name = "The VRPN device of the desk's glasses and stylus (" + qoDescribeAddress(address) + ")",
+         .moved = "the view of the desk",
+         .open = [address] { return QoDeviceHandle::CreateDeviceHandle(DeviceLayout(), address); }},
+        [this](const QoUnknownPtr<QoDeviceHandle>& iDevice) { TakeUpDevice(iDevice); });
+}
+
+void QoSUIScenarioZSpace::TakeUpDevice(const QoUnknownPtr<QoDeviceHandle>& iDevice) {
+    _zSpaceDevice = iDevice;
     m_eyeSide.emplace(kDeskScreen);
     _SUI3DPointer = std::make_unique<QoSUI3DPointer>(_pVuzViewer);
     m_deviceChanged = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceChanged(),
                                          qoMethodHandler(this, &QoSUIScenarioZSpace::NavigationInteractions));
+    GetZSpaceStylusState(m_stylus);
+    m_stylusButtons = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceButtonUpdated(),
+                                         qoMethodHandler(this, &QoSUIScenarioZSpace::HearStylusButton));
+    m_stylusPoses = KryBexSubscription(_zSpaceDevice, QoDeviceHandleEvents::QoDeviceTrackerUpdated(),
+                                       qoMethodHandler(this, &QoSUIScenarioZSpace::HearStylusPose));
 }
 
 HRESULT QoSUIScenarioZSpace::StartStereo() {
     Kry3DViewpoint* const vp = _pVuzViewer->GetMain3DViewpoint();
     if (!QO_CHECK(vp))
         return E_INVALIDARG;
+    // The head drives the camera from now on; the desktop view comes back as it was, or the next activation, which
+    // fits the screen to the camera, would place the scene where the head last was.
+    m_desktopCamera = qoMake<Kry3DViewpoint>(*vp);
     if (!QO_CHECK(SUCCEEDED(CaptureVirtualMapping())))
         return E_FAIL;
     _StereoVp = QoStereoViewpoint::Create(vp);
@@ -154,6 +186,8 @@ HRESULT QoSUIScenarioZSpace::CaptureVirtualMapping() {
     if (!QO_CHECK(_zHead) || !QO_CHECK(_zScreen))
         return E_FAIL;
     const Kry3DViewpoint& camera = *_pVuzViewer->GetMain3DViewpoint();
+    if (!IsCameraSeenThroughDesk(camera))
+        return E_FAIL;
     const double scale =
         std::tan(camera.GetAngle() * KryDegreeToRadian) * 2.0 * camera.GetFocusDistance() / kScreenHeight;
     if (!QO_CHECK(scale > 0.))
@@ -172,9 +206,14 @@ HRESULT QoSUIScenarioZSpace::CaptureVirtualMapping() {
 
 void QoSUIScenarioZSpace::Dismantle() {
     _StereoVp.reset();
+    if (Kry3DViewpoint* const vp = _pVuzViewer ? _pVuzViewer->GetMain3DViewpoint() : nullptr; vp && m_desktopCamera)
+        vp->CopyCamera(*m_desktopCamera);
+    m_desktopCamera.Reset();
     _SUI3DPointer.reset();
     _lastInteractionMode = Interaction_None;
     m_deviceChanged.Reset();
+    m_stylusButtons.Reset();
+    m_stylusPoses.Reset();
     m_deviceWatch.Reset();
     m_eyeSide.reset();
     _zSpaceDevice.Reset();
@@ -188,7 +227,10 @@ void QoSUIScenarioZSpace::Dismantle() {
 HRESULT QoSUIScenarioZSpace::UpdateSUIModel() {
     if (!m_isActive)
         return S_OK;
-    if (!QO_CHECK(_zHead) || !QO_CHECK(_zSpaceDevice.Get()))
+    if (!QO_CHECK(_zHead))
+        return E_FAIL;
+    // The device watch has told the user of a device that does not answer yet.
+    if (!_zSpaceDevice)
         return E_FAIL;
     // The user hears once that the glasses or the stylus are lost, and once that they are back, rather than of every
     // frame. By now the frame's news has come, and a device that went away has said so.
@@ -273,16 +315,35 @@ HRESULT QoSUIScenarioZSpace::GetZSpaceStylusState(QoSUI3DPointerState& oState) c
     return SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Stylus, oState.P_POSE)) ? S_OK : S_FALSE;
 }
 
+void QoSUIScenarioZSpace::HearStylusButton(QoButtonEvtArgs& iArgs) {
+    const unsigned int state = iArgs.IsPressed() ? 1 : 0;
+    if (iArgs.GetID() == QoZSpaceButtonID::Left)
+        m_stylus.P_LEFT = state;
+    else if (iArgs.GetID() == QoZSpaceButtonID::Middle)
+        m_stylus.P_MIDDLE = state;
+    else if (iArgs.GetID() == QoZSpaceButtonID::Right)
+        m_stylus.P_RIGHT = state;
+}
+
+void QoSUIScenarioZSpace::HearStylusPose(QoTrackerEvtArgs& iArgs) {
+    if (iArgs.GetID() == QoZSpaceTrackerID::Stylus)
+        m_stylus.P_POSE = iArgs.GetPose();
+}
+
 void QoSUIScenarioZSpace::NavigationInteractions() {
-    QoSUI3DPointerState Pointer3DData;
     if (!QO_CHECK(_zSpaceDevice.Get()))
         return;
-    const HRESULT read = GetZSpaceStylusState(Pointer3DData);
-    if (!QO_CHECK_AS(SUCCEEDED(read), "SUCCEEDED(GetZSpaceStylusState(Pointer3DData))") || read == S_FALSE)
+    // Each frame tells the user of a lost stylus. A frame raises the updates that it waited for after the device has
+    // reported them all: a stylus lost in the last takes back no press of those before it.
+    if (!_zSpaceDevice->Hardware().IsTrackedAsRaised(kStylusChannel))
         return;
+    QoSUI3DPointerState Pointer3DData = m_stylus;
     Pointer3DData.P_POSE = kScreenFromTracking * Pointer3DData.P_POSE;
-    _lastInteractionMode =
+    const InteractionMode next =
         _lastInteractionMode == Interaction_None ? BeginInteraction(Pointer3DData) : ContinueInteraction(Pointer3DData);
+    // The host may have ended the desk when it heard of a press or a release, and the next activation starts afresh.
+    if (m_isActive)
+        _lastInteractionMode = next;
 }
 
 QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::BeginInteraction(const QoSUI3DPointerState& iStylus) {
@@ -294,10 +355,9 @@ QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::BeginInteraction(const
         m_grip.BeginScale(iStylus.P_POSE);
         return Interaction_Scale;
     }
-    if (iStylus.P_MIDDLE)
-        return Interaction_3DPointer;
+    // The press is the window's at once, where it was made: a click held still has no event after it but its release.
     Point(iStylus);
-    return Interaction_None;
+    return iStylus.P_MIDDLE ? Interaction_3DPointer : Interaction_None;
 }
 
 QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::ContinueInteraction(const QoSUI3DPointerState& iStylus) {
@@ -307,8 +367,11 @@ QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::ContinueInteraction(co
     } else if (_lastInteractionMode == Interaction_Scale && iStylus.P_RIGHT) {
         m_grip.Scale(iStylus.P_POSE);
         PlaceContext();
-    } else if (_lastInteractionMode == Interaction_3DPointer && iStylus.P_MIDDLE) {
+    } else if (_lastInteractionMode == Interaction_3DPointer) {
+        // The release ends the pointing, and is the window's too.
         Point(iStylus);
+        if (!iStylus.P_MIDDLE)
+            return Interaction_None;
     } else {
         return Interaction_None;
     }

@@ -5,17 +5,20 @@
 #include "platform/uitools/KryBexSubscription.h"
 #include "rendering/stereo/QoEyeSideWatch.h"
 #include "scenarios/zspace/QoZSpaceSceneGrip.h"
+#include "selection/stylus/QoSUI3DPointer.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class Kry3DViewpoint;
+class QoButtonEvtArgs;
 class QoSUI3DPointer;
 class QoSUIDeviceWatch;
 class QoSUIHead;
 class QoSUIScreen;
 class QoStereoViewpoint;
-struct QoSUI3DPointerState;
+class QoTrackerEvtArgs;
 
 /// Drives a tilted stereo desk display through the viewer's main viewpoint, in full screen. The stylus moves the scene
 /// with its left button, scales it with its right one, and otherwise points. Leaving full screen ends the scenario.
@@ -43,6 +46,8 @@ private:
 
     void CreateSUIModel();
     void InitializeDevices();
+    /// Follows the glasses and the stylus of the device, once it answers.
+    void TakeUpDevice(const QoUnknownPtr<QoDeviceHandle>& iDevice);
     HRESULT StartStereo();
 
     /// Fits the screen to what the desktop camera shows at its focus distance.
@@ -53,6 +58,12 @@ private:
 
     /// S_FALSE while the stylus gives no pose.
     HRESULT GetZSpaceStylusState(QoSUI3DPointerState& oState) const;
+    /// @{
+    /// Keep the stylus as each update of the device left it, which the device's events tell in order, though a frame
+    /// may raise several updates after the device has reported them all.
+    void HearStylusButton(QoButtonEvtArgs& iArgs);
+    void HearStylusPose(QoTrackerEvtArgs& iArgs);
+    /// @}
     void NavigationInteractions();
     /// @{
     /// The stylus is posed in the screen's frame. An answer is the mode for the next device event.
@@ -63,9 +74,13 @@ private:
     HRESULT PlaceContext();
 
     KryBexSubscription m_deviceChanged;
-    QoUnknownPtr<QoDeviceHandle> _zSpaceDevice;
-    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< with the device
+    KryBexSubscription m_stylusButtons;
+    KryBexSubscription m_stylusPoses;
+    QoSUI3DPointerState m_stylus; ///< in the tracking system's frame, as the device's events have told it so far
+    QoUnknownPtr<QoDeviceHandle> _zSpaceDevice;   ///< once it answers
+    QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
     std::optional<QoEyeSideWatch> m_eyeSide;      ///< with the device
+    QoUnknownPtr<Kry3DViewpoint> m_desktopCamera; ///< the main viewpoint's camera before the stereo took it
     std::unique_ptr<QoSUI3DPointer> _SUI3DPointer;
     QoUnknownPtr<QoSUIScreen> _zScreen;
     QoUnknownPtr<QoSUIHead> _zHead;

@@ -235,9 +235,21 @@ TEST(DeviceHandleThreads, AFrameEndsWhileAnotherThreadPostsEveryTwentyMicrosecon
     EXPECT_TRUE(std::ranges::is_sorted(heard));
 }
 
-TEST(DeviceHandle, AFrameRaisesTheNewestPoseOfEachTrackerAndEveryButtonAndAnalogChangeInOrder) {
+TEST(DeviceHandle, AFrameRaisesEveryButtonAndAnalogChangeInOrderAndTheNewestPoseOfEachTrackerBeforeEachPress) {
     const TestDevice device = ReadyVRPNTracker();
     const EventLog log(*device.handle);
+    // A click of a moving controller, within one frame, is heard where it was made.
+    device->Post({QoDeviceSample::Tracker(0, PoseAt(0, 0, 0))});
+    device->Post({QoDeviceSample::Button(0, true)});
+    for (int update = 1; update <= 1000; ++update)
+        device->Post({QoDeviceSample::Tracker(0, PoseAt(update / 10.0, 0, 0))});
+    device->Post({QoDeviceSample::Button(0, false)});
+    device->Post({QoDeviceSample::Tracker(0, PoseAt(200, 0, 0))});
+    EXPECT_LE(device->BacklogSize(), kLargestBacklog);
+    device->RaiseEvents();
+    EXPECT_EQ(log.Take(), (Lines{"tracker 0 (0, 0, 0)", "changed", "button 0 down", "changed", "tracker 0 (100, 0, 0)",
+                                 "changed", "button 0 up", "changed", "tracker 0 (200, 0, 0)", "changed"}));
+
     device->Post({QoDeviceSample::Tracker(0, PoseAt(1, 0, 0)), QoDeviceSample::Button(0, true)});
     device->Post({QoDeviceSample::Tracker(1, PoseAt(2, 0, 0))});
     device->Post({QoDeviceSample::Tracker(0, PoseAt(3, 0, 0)), QoDeviceSample::Analog(0, 0.5)});
@@ -245,10 +257,11 @@ TEST(DeviceHandle, AFrameRaisesTheNewestPoseOfEachTrackerAndEveryButtonAndAnalog
     device->Post({QoDeviceSample::Button(0, false), QoDeviceSample::Button(0, false)});
     device->Post({QoDeviceSample::Tracker(1, PoseAt(5, 0, 0)), QoDeviceSample::Analog(0, -0.5)});
     device->RaiseEvents();
-    // Each pose comes with the time and the news of its own update; an update left with nothing is not told.
-    EXPECT_EQ(log.Take(),
-              (Lines{"button 0 down", "changed", "analog 0 0.5", "changed", "tracker 0 (4, 0, 0)", "changed",
-                     "button 0 up", "changed", "tracker 1 (5, 0, 0)", "analog 0 -0.5", "changed"}));
+    // Each pose comes with the time and the news of its own update; an update left with nothing is not told. An
+    // analog's change keeps no pose: a stick that moves in every update would keep them all.
+    EXPECT_EQ(log.Take(), (Lines{"tracker 0 (1, 0, 0)", "button 0 down", "changed", "tracker 1 (2, 0, 0)", "changed",
+                                 "analog 0 0.5", "changed", "tracker 0 (4, 0, 0)", "changed", "button 0 up", "changed",
+                                 "tracker 1 (5, 0, 0)", "analog 0 -0.5", "changed"}));
 
     // A meta headset repeats a held pinch in every update: the frame hears it once.
     const TestDevice headset = ReadyHeadset(QoHeadsetSpec::Opaque("meta"));

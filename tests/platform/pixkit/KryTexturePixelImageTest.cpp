@@ -763,6 +763,28 @@ TEST(TextureImage, ThatIsBrokenIsReportedOnceUntilItsContentChanges) {
     EXPECT_EQ(checks.Texts().size(), 3U);
 }
 
+std::vector<std::pair<std::string, std::string>> gPictureRefusals;
+
+TEST(TextureImage, TellsEachRefusalToItsHandlerWithTheFilesOwnWordsAndReportsNone) {
+    const std::string name = "red\x1b[31m.png";
+    const std::filesystem::path path = WriteTestFile(name, "no picture");
+    const KryPictureRefusalHandler previous =
+        KryTexturePixelImage::SetRefusalHandler([](const KryUnicodeString& iPath, const KryUnicodeString& iReason) {
+            gPictureRefusals.emplace_back(iPath.Utf8(), iReason.Utf8());
+        });
+    const CapturedChecks checks;
+    for (int time = 0; time < 2; ++time)
+        EXPECT_FALSE(KryTexturePixelImage::GetImage(path.string()));
+    KryTexturePixelImage::SetRefusalHandler(previous);
+
+    EXPECT_THAT(checks.Texts(), testing::IsEmpty());
+    const std::pair<std::string, std::string> refusal{
+        path.string(), "it is no PNG, JPEG or BMP picture; save it again as a PNG, a JPEG or an uncompressed bitmap, "
+                       "or replace it"};
+    // Whoever tells the user counts the repeats.
+    EXPECT_EQ(gPictureRefusals, (std::vector{refusal, refusal}));
+}
+
 /// A picture of a kind that people have, as their programs write it: a photo as a JPEG, or a screenshot as a PNG.
 struct PeoplesPicture {
     const char* kind;

@@ -97,18 +97,21 @@ struct Refusal {
 
 std::vector<Refusal> gRefusals;
 
-TEST(MeshFile, SaysOnceWhatItRefusesAndShowsTheControlBytesOfAWordEscaped) {
-    const KryWvrRefusalHandler previous =
-        KrySetWvrRefusalHandler([](const KryUnicodeString& iPath, int iLine, const KryUnicodeString& iReason) {
-            gRefusals.push_back({iPath.Utf8(), iLine, iReason.Utf8()});
-        });
+TEST(MeshFile, TellsItsRefusalsToTheirHandlerAloneAndShowsTheControlBytesOfAWordEscapedInAReport) {
     const std::string path = (TestDirectory() / "mesh.wvr").string();
     const std::string word = std::string("\x1b[2J\0x", 6);
     WriteTestFile("mesh.wvr", "wvr 1\nv 1 2 " + word + "\n");
     EXPECT_EQ(RefusalOf(path),
               "Mesh not read: " + path + ": line 2: \"\\x1b[2J\\x00x\" is not a number between -1e9 and 1e9");
+
+    const KryWvrRefusalHandler previous =
+        KrySetWvrRefusalHandler([](const KryUnicodeString& iPath, int iLine, const KryUnicodeString& iReason) {
+            gRefusals.push_back({iPath.Utf8(), iLine, iReason.Utf8()});
+        });
+    // A file's fault is told to the user, and is no failed check of the program.
+    EXPECT_EQ(RefusalOf(path), "");
     WriteTestFile("mesh.wvr", "");
-    RefusalOf(path);
+    EXPECT_EQ(RefusalOf(path), "");
 
     // Whoever tells the user gets the file's own words, to show them as it shows every word.
     EXPECT_EQ(gRefusals, (std::vector<Refusal>{{path, 2, "\"" + word + "\" is not a number between -1e9 and 1e9"},

@@ -137,6 +137,20 @@ TEST_F(Viewer, TakesAnEyeFromItsAlgorithmOrElseFromItsStereoViewpoint) {
     EXPECT_EQ(repository.GetMatrixAlgoCount(), 0);
 }
 
+TEST_F(Viewer, HandsTheRendererNoNumberThatIsNotFinite) {
+    const auto algo = std::make_shared<FixedAlgo>();
+    algo->result = {true, {-1, 1, -1, 1, 5, 10}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, NAN, 0, 0, 1}};
+    QoVPAlgoRepository::Instance()->RegisterMatrixAlgo(viewer.Window().GetLetter(), QoVPRole::Main, algo);
+    viewer->Draw();
+    // The camera stands in for an algorithm whose eye is nowhere.
+    EXPECT_TRUE(IsNear(viewer.renderer.View(0, QoVPRole::Main).eyePosition, {0, -1000, 0}));
+
+    viewer.Viewpoint().SetEyePosition({NAN, 0, 0});
+    viewer->Draw();
+    EXPECT_TRUE(viewer.renderer.Views().empty());
+    viewer.Destroy();
+}
+
 TEST_F(Viewer, MakesBothEyesMeetAtTheTargetWithoutStereoViewpoints) {
     viewer->SetStereoMode(VisStereoMode::Active, 60.0F);
     viewer->Draw();

@@ -82,9 +82,29 @@ TEST(Viewpoint, FitsThePlanesThatAreNotFixedToTheScene) {
     camera->UseExplicitNearFar(true);
     EXPECT_EQ(camera->GetNearFar(), (KryNearFar{395, 605}));
 
-    // As a device may report them: the near plane keeps a hundredth of the focus distance off the eye.
-    camera->SetExplicitNearFar(0.0F, 0.0F);
-    EXPECT_EQ(camera->GetNearFar(), (KryNearFar{10, 20}));
+    // As a device may report them: the near plane keeps off the eye by the step of the focus distance, and the far
+    // plane lies beyond it. Numbers that are no distance count as none.
+    const std::pair<KryNearFar, KryNearFar> reported[] = {
+        {{0.0F, 0.0F}, {10, 20}},         {{-5.0F, 300.0F}, {10, 300}},    {{NAN, NAN}, {10, 20}},
+        {{INFINITY, INFINITY}, {10, 20}}, {{50.0F, -INFINITY}, {50, 100}},
+    };
+    for (const auto& [planes, expected] : reported) {
+        camera->SetExplicitNearFar(planes.nearDistance, planes.farDistance);
+        EXPECT_EQ(camera->GetNearFar(), expected) << planes.nearDistance << ", " << planes.farDistance;
+    }
+}
+
+TEST(Viewpoint, KeepsItsPlanesAndPlaceForASceneBeyondAFloatsReach) {
+    const auto camera = MakeCamera();
+    camera->SetFocus(1000.0F);
+    AddCube(*camera->GetBag(), {}, 10)->SetBoundingElement({{1e39, 1e39, -1e39}, 1e39});
+    EXPECT_EQ(camera->GetNearFar(), (KryNearFar{10, 2000}));
+    EXPECT_TRUE(camera->ComputeFrustum(kWide, camera->GetBag()->GetBoundingElement()).HasDepthAndWindow());
+
+    const KryMathTransformation before = camera->GetPose();
+    camera->Reframe(kWide);
+    EXPECT_EQ(camera->GetPose(), before);
+    EXPECT_EQ(camera->GetFocusDistance(), 1000.0F);
 }
 
 TEST(Viewpoint, GivesTheRayOfAPixelUpToTheFocusPlane) {

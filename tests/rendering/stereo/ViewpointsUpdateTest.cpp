@@ -4,11 +4,13 @@
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
 #include "rendering/QoSUIRenderTargetBundleFactory.h"
+#include "rendering/stereo/QoEyeSideWatch.h"
 #include "rendering/stereo/updaters/QoStereoscopyHelpers.h"
 #include "support/Allocations.h"
 #include "support/Checks.h"
 #include "support/Devices.h"
 #include "support/Geometry.h"
+#include "support/RecordedErrors.h"
 #include "support/RenderBundle.h"
 #include "support/TestRoom.h"
 #include "support/Viewer.h"
@@ -253,6 +255,58 @@ TEST_F(ViewpointsUpdate, ALateSampleReachesTheRendererButALateContextMatrixWaits
     EXPECT_TRUE(IsNear(View(0).eyePosition, KryMathPoint(50, 0, 1000)));
     StepAndDraw();
     EXPECT_TRUE(IsNear(View(0).eyePosition, KryMathPoint(50, 700, 1000)));
+}
+
+TEST_F(ViewpointsUpdate, TellsOnceOfAnEyeThatHoversAtItsScreensPlaneAndCountsEachCrossingThatItIsTold) {
+    AddWall(e_QO_Stereoscopy_Active);
+    TrackHead(PoseAt(0, 0, 1000));
+    Start(1);
+    const auto timesOf = [](const char* iKey) {
+        unsigned long long times = 0;
+        for (const RecordedError& error : RecordedErrors())
+            times += error.key == iKey ? error.times : 0;
+        return times;
+    };
+    // A frame on either side of the plane, a hundred times.
+    for (int crossing = 0; crossing < 100; ++crossing) {
+        tracker->SetTracker(0, PoseAt(0, 0, crossing % 2 == 0 ? -2 : 2));
+        StepAndDraw();
+    }
+    EXPECT_EQ(RecordedErrorKeys(), std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen});
+    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeBehindScreen), 1U);
+
+    // Each stay long enough on either side is told, as a repeat.
+    for (int crossing = 0; crossing < 100; ++crossing) {
+        tracker->SetTracker(0, PoseAt(0, 0, crossing % 2 == 0 ? 1000 : -500));
+        for (unsigned int frame = 0; frame < QoEyeSideWatch::kFramesInFrontBeforeBack; ++frame)
+            StepAndDraw();
+    }
+    EXPECT_EQ(RecordedErrorKeys(),
+              (std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen, QoSUIErrorKey::kEyeInFront}));
+    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeBehindScreen), 1U + 50U);
+    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeInFront), 50U);
+}
+
+TEST_F(ViewpointsUpdate, TellsOnceThatAnEyeLeftItsScreenAndOnceThatItIsBackThoughTheUpdatersAreBuiltAgain) {
+    AddWall(e_QO_Stereoscopy_Active);
+    TrackHead(PoseAt(0, 0, 1000));
+    Start(1);
+    tracker->SetTracker(0, PoseAt(0, 0, -500));
+    StepAndDraw();
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        ASSERT_EQ(behaviour->Deactivate(), S_OK);
+        ASSERT_EQ(behaviour->Activate(), S_OK);
+        StepAndDraw();
+    }
+    const std::vector<RecordedError> told = RecordedErrors();
+    ASSERT_EQ(KeysOf(told), std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen});
+    EXPECT_EQ(told.front().times, 1U) << "told again at a rebuild";
+
+    tracker->SetTracker(0, PoseAt(0, 0, 1000));
+    for (int frame = 0; frame < 5; ++frame)
+        StepAndDraw();
+    EXPECT_EQ(RecordedErrorKeys(),
+              (std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen, QoSUIErrorKey::kEyeInFront}));
 }
 
 TEST(Compositor, TellsEveryDisplayWhereTheRoomIsWhileActive) {

@@ -323,4 +323,50 @@ TEST_F(Holo, EndsWithTheDebugBehavioursThatTheEnvironmentNames) {
     });
 }
 
+TEST_F(Holo, SaysWhyNoScenarioIsBuiltWithoutAHeadsetToTalkTo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"elsewhere", R"(The HoloLens device at "elsewhere" did not answer. Plug it in)"},
+        {"", "The HoloLens device was not looked for: RemoteAddress gave no address"},
+    };
+    SetTestEnvironment(QoHoloEnvVar::kRemoteAddress, nullptr);
+    for (const auto& [address, diagnostic] : cases) {
+        factory->RemoteAddress(address);
+        EXPECT_FALSE(factory->BuildScenario()) << address;
+        const std::vector<RecordedError> errors = RecordedErrors();
+        ASSERT_EQ(errors.size(), 1U) << address;
+        EXPECT_EQ(errors[0].key, QoSUIErrorKey::kBuiltInDeviceMissing);
+        EXPECT_THAT(errors[0].diagnostic, testing::HasSubstr(diagnostic));
+        QoSUIErrorHandler::GetInstance()->Reset();
+    }
+}
+
+TEST(HoloWithoutItsLink, TellsOnceThatNoViewReachesTheHeadsetAndSendsThemOnceTheLinkIsThere) {
+    const auto headset = QoSimulatedDevice::PlugHololens(kAddress);
+    TestViewer viewer;
+    const auto factory = qoAdopt(QoSUIHololensScenarioFactory_Create());
+    factory->Viewer(viewer.Get());
+    factory->RemoteAddress(kAddress);
+    const auto scenario = qoCast<QoSUIScenario>(factory->BuildScenario());
+    ASSERT_TRUE(scenario);
+    QoSUIManager::GetInstance()->StoreScenario(scenario.Get());
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    for (int frame = 0; frame < 5; ++frame)
+        viewer->RunFrame(11);
+    std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].key, QoSUIErrorKey::kDeviceAwaited);
+    EXPECT_THAT(errors[0].diagnostic,
+                testing::AllOf(testing::HasSubstr(R"(The remoting link to the HoloLens at "headset.local")"),
+                               testing::HasSubstr("Start the remoting on the HoloLens and connect it to this "
+                                                  "machine: the running set-up takes it up by itself")));
+
+    const auto engine = QoHoloRemoteEngine::Connect({});
+    for (int frame = 0; frame < 2; ++frame)
+        viewer->RunFrame(11);
+    EXPECT_GT(engine->GetCommittedFrameCount(), 0);
+    errors = RecordedErrors();
+    EXPECT_THAT(KeysOf(errors), ElementsAre(QoSUIErrorKey::kDeviceAwaited, QoSUIErrorKey::kDeviceCame));
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
+}
+
 } // namespace

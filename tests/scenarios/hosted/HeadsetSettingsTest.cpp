@@ -227,10 +227,14 @@ TEST_F(HeadsetSettings, AValueOfAnotherTypeIsToldWithTheTypeToGive) {
         ASSERT_TRUE(Start(FactoryFrom(settings)->BuildScenario()));
     }
     EXPECT_EQ(scenario->GetInteractionContext()->GetModelScale(), 1.0);
-    EXPECT_THAT(Reasons(), ElementsAre(Refuses("HMDTYPE", "HMDTYPE is an int: give a text. As it is, the setting is "
-                                                          "ignored."),
-                                       Refuses("SCALE", "SCALE is an int: give a double, such as 1.0. As it is, the "
-                                                        "setting is ignored.")));
+    const auto ofAnotherType = [](const std::string& iSetting, const std::string& iDiagnostic) {
+        return Says("SettingTypeERR_0001", "The setting " + iSetting + " has a value of the wrong type.", iDiagnostic);
+    };
+    EXPECT_THAT(Reasons(),
+                ElementsAre(ofAnotherType("HMDTYPE", "HMDTYPE is an int: give a text. As it is, the setting is "
+                                                     "ignored."),
+                            ofAnotherType("SCALE", "SCALE is an int: give a double, such as 1.0. As it is, the "
+                                                   "setting is ignored.")));
 }
 
 TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotToBeCorrectedInAFile) {
@@ -253,7 +257,7 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
     ErrorManager().Reset();
 
     // The device family's own name of an OpenXR headset is no type of the setting. The setting is told of once, and
-    // the device at each build that misses it.
+    // the device at each build that misses it, as a repeat.
     {
         const ExpectedChecks checks{"Configure(scenario)", "Configure(scenario)"};
         const auto factory = FactoryFrom(Settings(Key::HMDTYPE, "OpenXR"));
@@ -264,7 +268,9 @@ TEST_F(HeadsetSettings, AHeadsetThatIsNotThereIsToldToBePluggedInOrChosenAndNotT
                                                           "headset, \"OpenXRDevice\" for an OpenXR one or "
                                                           "\"SensicszSight\" for a zSight. As it is, an OpenVR headset "
                                                           "is asked for."),
-                                       noDevice, missingHeadset, noDevice, missingHeadset));
+                                       noDevice, missingHeadset));
+    EXPECT_EQ(Reasons().at(1).times, 2U);
+    EXPECT_EQ(Reasons().at(2).times, 2U);
     ErrorManager().Reset();
 
     EXPECT_TRUE(Start(FactoryFrom(Settings(Key::HMDTYPE, "OpenXRDevice"))->BuildScenario()));

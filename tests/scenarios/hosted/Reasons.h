@@ -13,6 +13,7 @@ struct Reason {
     std::string key;
     std::string request;
     std::string diagnostic;
+    unsigned long long times = 1; ///< with its repeats
 };
 
 inline void PrintTo(const Reason& iReason, std::ostream* oStream) {
@@ -27,13 +28,13 @@ inline QoISUIErrorManager& ErrorManager() {
     return *static_cast<QoISUIErrorManager*>(manager);
 }
 
-/// What the error manager holds, in the order of recording.
+/// What the error manager holds, in the order of first recording.
 inline std::vector<Reason> Reasons() {
     std::vector<KryError*> errors;
     ErrorManager().GetErrorsList(errors);
     std::vector<Reason> reasons;
     for (const KryError* error : errors)
-        reasons.push_back(
-            {error->GetMsgId().ConvertToChar(), error->GetNLSRequest().Utf8(), error->GetNLSDiagnostic().Utf8()});
+        reasons.push_back({error->GetMsgId().ConvertToChar(), error->GetNLSRequest().Utf8(),
+                           error->GetNLSDiagnostic().Utf8(), ErrorManager().GetTimesRecorded(*error)});
     return reasons;
 }

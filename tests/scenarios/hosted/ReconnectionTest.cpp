@@ -267,15 +267,96 @@ TEST(DeviceUnpluggedBeforeActivation, IsToldAsTheSetUpStartsAndThenWhenItIsBack)
         ASSERT_TRUE(scenario);
 
         device->Unplug();
-        {
-            const CapturedChecks checks;
-            ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
-            EXPECT_THAT(checks.Texts(), testing::IsSubsetOf({"iAvatar.Get()"}));
-        }
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
         RunFrames(viewer);
         EXPECT_THAT(RecordedErrors(), ElementsAre(Lost(each.alias)));
         PlugBackAndEnd(each, viewer, device, scenario);
+    }
+}
+
+/// What the user reads of a device that a running set-up waits for, and of it once it answers.
+auto Awaited(const char* iWhere) {
+    return testing::AllOf(testing::Field(&HostError::key, "DeviceAwaitedERR_0001"),
+                          testing::Field(&HostError::type, KryErrorType::Warning),
+                          testing::Field(&HostError::diagnostic, HasSubstr(iWhere)),
+                          testing::Field(&HostError::diagnostic, HasSubstr("takes it up by itself")));
+}
+auto Came(const char* iWhere) {
+    return testing::AllOf(testing::Field(&HostError::key, "DeviceCameERR_0001"),
+                          testing::Field(&HostError::type, KryErrorType::Information),
+                          testing::Field(&HostError::diagnostic, HasSubstr(iWhere)));
+}
+
+/// A set-up that opens its own device as it starts, and what that device drives, as the application reads it.
+struct DeviceComingLate {
+    const DeviceOfASetUp& setUp;
+    const char* where; ///< what the user is told of where the device is looked for
+    /// Poses the device, differently for each step.
+    std::function<void(QoSimulatedDevice&, int)> pose;
+    std::function<KryMathPoint(TestViewer&, const QoISUIScenario_var&)> driven;
+};
+
+void TrackAll(QoSimulatedDevice& ioDevice, QoAtomicID iTrackers, int iStep) {
+    for (QoAtomicID tracker = 0; tracker < iTrackers; ++tracker)
+        ioDevice.SetTracker(tracker, PoseAt(10.0 * iStep, 1700, 50.0 * iStep));
+}
+
+void Turn(QoSimulatedDevice& ioSensor, int iStep) {
+    ioSensor.SetMotion(KryMathTransformation::Rotation(0.1 * iStep, kAxisX), {});
+}
+
+KryMathPoint DesktopEye(TestViewer& ioViewer, const QoISUIScenario_var&) {
+    return ioViewer.Viewpoint().GetEyePosition();
+}
+
+TEST(DeviceMissingAtTheStart, IsToldOnceAndTakenUpWithItsPoseWhenItComesInEverySetUpThatOpensItsOwn) {
+    const DeviceComingLate setUps[] = {
+        {kDevicesOfSetUps[2], R"(service "Tracker0" on localhost, port 3883)",
+         [](QoSimulatedDevice& ioDesk, int iStep) { TrackAll(ioDesk, 2, iStep); },
+         [](TestViewer& ioViewer, const QoISUIScenario_var&) {
+             return ioViewer.renderer.View(0, QoVPRole::Left).eyePosition;
+         }},
+        {kDevicesOfSetUps[3], R"(service "User0" on localhost, port 3883)",
+         [](QoSimulatedDevice& ioSuit, int iStep) { TrackAll(ioSuit, 23, iStep); },
+         [](TestViewer&, const QoISUIScenario_var& iScenario) {
+             return iScenario->GetInteractionContext()->GetUser(0)->GetPelvis()->GetPhysicalLocalMatrix().GetOrigin();
+         }},
+        {kDevicesOfSetUps[4], "motion sensor", Turn, DesktopEye},
+        {kDevicesOfSetUps[5], "motion sensor", Turn, DesktopEye},
+    };
+    for (const DeviceComingLate& each : setUps) {
+        SCOPED_TRACE(each.setUp.setUp);
+        TestViewer viewer;
+        std::vector<QoUnknownPtr<QoSimulatedDevice>> others;
+        const QoISUIScenario_var scenario = each.setUp.build(viewer, others);
+        ASSERT_TRUE(scenario);
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        // Told once, and never again while the set-up runs without it.
+        for (int frame = 0; frame < 30; ++frame)
+            viewer->RunFrame(16);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Awaited(each.where)));
+
+        const KryMathPoint before = each.driven(viewer, scenario);
+        QoUnknownPtr<QoSimulatedDevice> device = each.setUp.plug();
+        each.pose(*device, 1);
+        viewer->RunFrame(16);
+        const KryMathPoint takenUp = each.driven(viewer, scenario);
+        EXPECT_FALSE(IsNear(takenUp, before));
+        each.pose(*device, 2);
+        viewer->RunFrame(16);
+        EXPECT_FALSE(IsNear(each.driven(viewer, scenario), takenUp));
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Awaited(each.where), Came(each.where)));
+
+        // From now on, it is watched as any other.
+        device->Unplug();
+        RunFrames(viewer);
+        EXPECT_THAT(RecordedErrors(), ElementsAre(Awaited(each.where), Came(each.where), Lost(each.setUp.alias)));
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        QoISUIScenario_var registered = scenario;
+        QoISUIManager::GetManager()->UnregisterScenario(registered);
+        QoDeviceManager::GetInstance()->UnplugAll();
+        ErrorManager().Reset();
     }
 }
 

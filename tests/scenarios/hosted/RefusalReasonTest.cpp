@@ -277,8 +277,10 @@ TEST_F(RefusalReason, AWallRecordsAFaultOfItsFileOnceAtEachActivation) {
         const bool runs = edit.name == std::string("earlier format");
         for (std::size_t activation = 1; activation <= 2; ++activation) {
             EXPECT_EQ(ActivateWall(file), runs ? S_OK : E_FAIL);
+            // The same fault again is a repeat of the first error.
             const std::vector<Reason> reasons = Reasons();
-            ASSERT_EQ(reasons.size(), activation);
+            ASSERT_EQ(reasons.size(), 1U);
+            EXPECT_EQ(reasons.back().times, activation);
             EXPECT_THAT(reasons.back().diagnostic, HasSubstr(file.Utf8() + LineOf(content, edit.replacement)));
         }
         ErrorManager().Reset();

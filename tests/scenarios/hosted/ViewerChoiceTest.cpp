@@ -320,20 +320,27 @@ TEST_F(SideBySide, WhatRunsInAnotherViewerGoesOnWhenTheHeadsetEndsOrItsViewerClo
 class Colleague {
 public:
     /// @param iViewer where the colleague's headset runs: one of the host's viewers, or by default its own
-    explicit Colleague(KryVuzViewer* iViewer = nullptr) {
+    /// @param iBuild builds the headset, by default with no options
+    explicit Colleague(KryVuzViewer* iViewer = nullptr, const Build& iBuild = Builders::Headset) {
         KryVuzViewer* const in = iViewer ? iViewer : viewer.Get();
         const QoSessionServer::Scope atSite(m_site);
-        m_scenario = qoCast<QoSUIScenario>(Builders::Headset(in));
+        m_scenario = qoCast<QoSUIScenario>(iBuild(in));
         m_isActive = m_scenario && SUCCEEDED(m_scenario->Activate(in));
     }
     Colleague(const Colleague&) = delete;
     ~Colleague() { Leave(); }
 
     bool IsActive() const { return m_isActive; }
-    void Leave() {
+    QoISUIScenario_var Scenario() const { return m_scenario; }
+    /// Ends the colleague's headset, which the host keeps until the colleague leaves.
+    void End() {
         const QoSessionServer::Scope atSite(m_site);
         if (m_scenario)
             m_scenario->Deactivate();
+    }
+    void Leave() {
+        End();
+        const QoSessionServer::Scope atSite(m_site);
         m_scenario.Reset();
     }
     /// One frame of the colleague's, as the host steps it; whether it drew the colleague's viewer.
@@ -474,12 +481,10 @@ TEST_F(SideBySide, OfTwoSetUpsThatWouldTakeTheDisplaysOfOneViewerTheSecondIsRefu
     }
 }
 
-/// The host's headset, with the options that the host gives it, beside the host's CAVE in a viewer of its own; the
-/// headset's user works its menus.
+/// The host's headset, or a colleague's, with the options that the host gives it, beside the host's CAVE in a viewer
+/// of its own; the headset's user works its menus.
 class HeadsetBesideACave : public SideBySide {
 protected:
-    enum class Story { HeadsetAlone, CaveFirst, CaveSecond };
-
     HeadsetBesideACave() {
         caves.Viewpoint().Set({0.0, -4000.0, 1700.0}, kAxisY, kAxisZ);
         AddBox(caves.Scene(), {500.0, -500.0, 0.0}, {1500.0, 500.0, 1000.0});
@@ -495,18 +500,18 @@ protected:
         return factory->BuildScenario();
     }
 
-    /// The wand's selection may report that a CAVE has no avatar, and nothing else.
-    void StartCave(const QoISUIScenario_var& iCave) {
-        const CapturedChecks checks;
-        EXPECT_EQ(StartIn(iCave, caves.Get()), S_OK);
-        EXPECT_THAT(checks.Texts(), testing::Each(testing::Eq("iAvatar.Get()")));
+    /// One of the host's frames, in which it steps its colleague's headset too.
+    void Step() {
+        Run();
+        if (colleague)
+            colleague->RunFrame();
     }
 
     /// Long enough for a menu to act on a choice; the left controller reports in every frame, as a real one does.
     void Wait() {
         for (int frame = 0; frame < 10; ++frame) {
             headset->SetTracker(kLeft.tracker, roomFromLeft);
-            Run();
+            Step();
         }
     }
 
@@ -521,7 +526,7 @@ protected:
     void Press(const char* iText) {
         const auto controllerFromText = FindOnLeftController(iText);
         ASSERT_TRUE(controllerFromText) << iText << " is not shown";
-        PressWithRightController(*headset, roomFromLeft * *controllerFromText, [this] { Run(); });
+        PressWithRightController(*headset, roomFromLeft * *controllerFromText, [this] { Step(); });
         Wait();
     }
 
@@ -543,7 +548,7 @@ protected:
         const auto displayer = qoMake<QoRepDisplayer>(QoRepAttachId::Head, caves.Get());
         const KryRepWeakRef cube = AddCube(*displayer->GetLocalBagRep(true), {}, 2);
         cave.tracking->SetTracker(0, PoseAt(300, 1600, 200));
-        Run();
+        Step();
         std::vector<KryMathPoint> places;
         for (int wall = 0; wall < kWallCount; ++wall) {
             const std::vector<Shown> shown = ShownUnder(*caves.DisplayViewpoint(wall).GetBag());
@@ -563,11 +568,11 @@ protected:
         StylusCodes codes(caves.Window());
         cave.wand->SetAnalog(kTriggerAnalog, 0.5);
         cave.tracking->SetTracker(kWandTracker, PoseAt(1000, 500, 0));
-        Run();
+        Step();
         cave.wand->SetButton(kTriggerButton, true);
-        Run();
+        Step();
         cave.wand->SetButton(kTriggerButton, false);
-        Run();
+        Step();
         if (std::ranges::count(codes.Take(), static_cast<int>(QO_PRESS)) == 0)
             return {};
         return caves->GetStylusDevice()->GetViewerEvent()->GetPointUnder();
@@ -576,25 +581,48 @@ protected:
     const QoUnknownPtr<QoMemoryCameraServices> cameras = QoMemoryCameraServices::Install();
     TestViewer caves;
     KryMathTransformation roomFromLeft = PoseAt(-300, 1100, -400) * KryMathTransformation::Rotation(0.7, kAxisY);
+    /// Runs the headset in the fixture's viewer instead of the host, when there is one.
+    std::unique_ptr<Colleague> colleague;
 };
 
 TEST_F(HeadsetBesideACave, TheHeadsetsMenusFollowItsOwnLeftControllerAndTheCaveKeepsItsWidgetsAndPicks) {
+    enum class Cave { None, First, Second };
+    const struct {
+        const char* story;
+        Cave cave;
+        bool isColleagues; ///< unregistered, and stepped by the host in the colleague's site's scope
+    } stories[] = {
+        {"a headset alone", Cave::None, false},
+        {"the CAVE registered first", Cave::First, false},
+        {"the CAVE registered second", Cave::Second, false},
+        {"a colleague's headset alone", Cave::None, true},
+        {"a colleague's headset, the CAVE registered first", Cave::First, true},
+        {"a colleague's headset, the CAVE registered second", Cave::Second, true},
+    };
+    const QoUnknownPtr<QoSessionServer> leader = QoSessionServer::Create();
     QoOpt<KryMathTransformation> menuAlone;
     QoOpt<KryMathTransformation> buttonAlone;
-    for (const Story story : {Story::HeadsetAlone, Story::CaveFirst, Story::CaveSecond}) {
-        SCOPED_TRACE(story == Story::HeadsetAlone
-                         ? "a headset alone"
-                         : (story == Story::CaveFirst ? "the CAVE registered first" : "the CAVE registered second"));
+    for (const auto& [story, caveOrder, isColleagues] : stories) {
+        SCOPED_TRACE(story);
         roomFromLeft = PoseAt(-300, 1100, -400) * KryMathTransformation::Rotation(0.7, kAxisY);
         const QoISUIScenario_var caveScenario =
-            story == Story::HeadsetAlone ? NULL_var : Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Hmd);
-        if (story == Story::CaveFirst)
-            StartCave(caveScenario);
-        const QoISUIScenario_var headsetScenario = HostsHeadset(viewer.Get());
-        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+            caveOrder == Cave::None ? NULL_var : Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Hmd);
+        if (caveOrder == Cave::First) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+        }
+        QoISUIScenario_var headsetScenario;
+        if (isColleagues) {
+            colleague = std::make_unique<Colleague>(viewer.Get(), HostsHeadset);
+            ASSERT_TRUE(colleague->IsActive());
+            headsetScenario = colleague->Scenario();
+        } else {
+            headsetScenario = HostsHeadset(viewer.Get());
+            ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        }
         scenario = headsetScenario;
-        if (story == Story::CaveSecond)
-            StartCave(caveScenario);
+        if (caveOrder == Cave::Second) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+        }
         Wait();
 
         ClickOn(*headset, kRight.menuButton);
@@ -630,7 +658,13 @@ TEST_F(HeadsetBesideACave, TheHeadsetsMenusFollowItsOwnLeftControllerAndTheCaveK
             EXPECT_TRUE(IsNear(*picked, {1000, -500, 500}, kMillimetre)) << "as in a CAVE alone";
             End(caveScenario);
         }
-        End(headsetScenario);
+        scenario.Reset();
+        if (colleague) {
+            headsetScenario.Reset();
+            colleague.reset();
+        } else {
+            End(headsetScenario);
+        }
     }
 }
 
@@ -656,6 +690,23 @@ TEST_F(SideBySide, AMasterSharesTheViewerOfAHeadsetInEitherOrder) {
     }
 }
 
+/// How a viewer's displays are laid out, which a set-up that takes them sets and another's end must leave alone.
+struct Displays {
+    bool multipipe;
+    int fullScreenMode;
+    VisStereoMode stereo;
+
+    bool operator==(const Displays&) const = default;
+    friend std::ostream& operator<<(std::ostream& ioStream, const Displays& iDisplays) {
+        return ioStream << "multipipe " << iDisplays.multipipe << ", full screen " << iDisplays.fullScreenMode
+                        << ", stereo " << static_cast<int>(iDisplays.stereo);
+    }
+};
+
+Displays DisplaysOf(const TestViewer& iViewer) {
+    return {iViewer->IsMultipipeMode(), iViewer->GetFullScreenMode(), iViewer->GetStereoMode()};
+}
+
 TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTakesNothingOfTheNext) {
     const QoUnknownPtr<QoSessionServer> leader = QoSessionServer::Create();
     const auto cave = [](KryVuzViewer* iViewer) {
@@ -666,10 +717,19 @@ TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTa
         const char* story;
         std::function<QoISUIScenario_var(KryVuzViewer*)> second;
         const char* refused; ///< as the reason names it
+        Displays displays;   ///< as the second sets them
     } stories[] = {
-        {"a headset", Builders::Headset, "headset or CAVE (QoSUIScenarioMultipipe)"},
-        {"a CAVE", cave, "headset or CAVE (QoSUIScenarioMultipipe)"},
-        {"a wall", wall, "wall (QoSUIScenarioWall)"},
+        {"a headset", Builders::Headset, "headset or CAVE (QoSUIScenarioMultipipe)", {true, 0, VisStereoMode::None}},
+        {"a CAVE", cave, "headset or CAVE (QoSUIScenarioMultipipe)", {true, 0, VisStereoMode::None}},
+        {"a wall", wall, "wall (QoSUIScenarioWall)", {false, 1, VisStereoMode::Active}},
+    };
+    // The second goes on showing what it showed, and is drawn.
+    const auto keepsItsDisplays = [this](const QoISUIScenario_var& iSecond, const Displays& iDisplays) {
+        EXPECT_TRUE(iSecond->IsActive());
+        EXPECT_EQ(DisplaysOf(viewer), iDisplays);
+        const int draws = viewer->GetDrawCount();
+        Run();
+        EXPECT_GT(viewer->GetDrawCount(), draws);
     };
     const auto refusedBeside = [](const char* iRefused) {
         return testing::ElementsAre(testing::AllOf(
@@ -677,12 +737,12 @@ TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTa
             testing::Field(&Reason::diagnostic, testing::HasSubstr(std::string("The ") + iRefused)),
             testing::Field(&Reason::diagnostic, testing::HasSubstr("a headset or CAVE (QoSUIScenarioMultipipe)"))));
     };
-    for (const auto& [story, buildSecond, refused] : stories) {
+    for (const auto& [story, buildSecond, refused, displays] : stories) {
         SCOPED_TRACE(story);
         {
             SCOPED_TRACE("beside a CAVE that the host unregistered and that runs on");
             ErrorManager().Reset();
-            const QoISUIScenario_var first = cave(viewer.Get());
+            QoISUIScenario_var first = cave(viewer.Get());
             ASSERT_EQ(StartIn(first, viewer.Get()), S_OK);
             Run();
             Unregister(first);
@@ -694,12 +754,15 @@ TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTa
             EXPECT_FALSE(second->IsActive());
             EXPECT_THAT(Reasons(), refusedBeside(refused));
 
-            // Once the first has ended, the second starts there, and keeps its displays.
+            // Once the first has ended, the second starts there, and keeps its displays when the first is gone.
             EXPECT_EQ(first->Deactivate(), S_OK);
             EXPECT_EQ(second->Activate(viewer.Get()), S_OK);
             Run(2);
-            EXPECT_TRUE(second->IsActive());
-            EXPECT_EQ(viewer->IsMultipipeMode(), std::string_view(story) != "a wall");
+            keepsItsDisplays(second, displays);
+            const QoWeakPtr<QoISUIScenario> gone = first.Get();
+            first.Reset();
+            ASSERT_FALSE(gone);
+            keepsItsDisplays(second, displays);
             End(second);
         }
         {
@@ -712,10 +775,14 @@ TEST_F(SideBySide, AViewerThatAnUnregisteredSetUpRunsInRefusesASecondAndItsEndTa
             EXPECT_FALSE(second->IsActive());
             EXPECT_THAT(Reasons(), refusedBeside(refused));
 
-            colleague.reset();
+            colleague->End();
             EXPECT_EQ(second->Activate(viewer.Get()), S_OK);
             Run(2);
-            EXPECT_EQ(viewer->IsMultipipeMode(), std::string_view(story) != "a wall");
+            keepsItsDisplays(second, displays);
+            const QoWeakPtr<QoISUIScenario> gone = colleague->Scenario().Get();
+            colleague.reset();
+            ASSERT_FALSE(gone);
+            keepsItsDisplays(second, displays);
             End(second);
         }
     }
@@ -781,6 +848,96 @@ TEST_F(SideBySide, ACaveThatPausesItsDrawingLeavesTheFramesToTheHeadsetThatDraws
         End(caveScenario);
         EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
         Unregister(headsetScenario);
+    }
+}
+
+TEST_F(SideBySide, AHeadsetRegisteredAgainWhileItRunsIsSteppedAndPacedAsAtItsStart) {
+    const struct {
+        const char* story;
+        /// What happens to the CAVE while the headset is not registered.
+        std::function<void(const QoISUIScenarioMultipipeExtension_var&, std::unique_ptr<TestViewer>&)> meanwhile;
+    } stories[] = {
+        {"the CAVE's viewer closes meanwhile", [](const auto&, auto& ioCaves) { ioCaves.reset(); }},
+        {"the CAVE pauses its drawing meanwhile", [](const auto& iCave, auto&) { iCave->PauseDrawInVR(true); }},
+    };
+    for (const auto& [story, meanwhile] : stories) {
+        SCOPED_TRACE(story);
+        auto caves = std::make_unique<TestViewer>();
+        const QoISUIScenarioMultipipeExtension_var caveScenario =
+            Builders::Cave(caves->Get(), QoISUIScenarioMultipipe::Mode::Cave);
+        const QoISUIScenario_var headsetScenario = Builders::Headset(viewer.Get());
+        ASSERT_EQ(StartIn(caveScenario, caves->Get()), S_OK);
+        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        Run(2);
+        Unregister(headsetScenario);
+        meanwhile(caveScenario, caves);
+        ASSERT_TRUE(headsetScenario->IsActive());
+
+        EXPECT_EQ(Manager().RegisterScenario(headsetScenario), S_OK);
+        EXPECT_TRUE(IsPacedBy(viewer));
+        EXPECT_TRUE(HeadsetFollowsItsHead());
+
+        End(headsetScenario);
+        End(caveScenario);
+        EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
+    }
+}
+
+TEST_F(SideBySide, AHeadsetUnregisteredWhileItPacesTheFramesLeavesThemAsItsEndDoes) {
+    enum class Pacing { CavesViewer, Timer, None };
+    const struct {
+        const char* story;
+        bool hasCave;
+        bool isCavePaused;
+        Pacing afterwards;
+    } stories[] = {
+        {"beside a CAVE that draws in another viewer", true, false, Pacing::CavesViewer},
+        {"beside a CAVE whose drawing is paused", true, true, Pacing::Timer},
+        {"alone", false, false, Pacing::None},
+    };
+    for (const auto& [story, hasCave, isCavePaused, afterwards] : stories) {
+        SCOPED_TRACE(story);
+        TestViewer caves;
+        const QoISUIScenarioMultipipeExtension_var caveScenario =
+            hasCave ? Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Cave) : NULL_var;
+        const QoISUIScenario_var headsetScenario = Builders::Headset(viewer.Get());
+        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        if (caveScenario) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+            if (isCavePaused)
+                caveScenario->PauseDrawInVR(true);
+        }
+        Run(2);
+        ASSERT_TRUE(IsPacedBy(viewer));
+
+        // Nothing draws the headset's viewer any more.
+        Unregister(headsetScenario);
+        ASSERT_TRUE(headsetScenario->IsActive());
+        const QoScheduler& scheduler = *QoScheduler::GetInstance();
+        switch (afterwards) {
+        case Pacing::CavesViewer: {
+            EXPECT_TRUE(IsPacedBy(caves));
+            const int draws = caves->GetDrawCount();
+            Run();
+            EXPECT_GT(caves->GetDrawCount(), draws);
+            break;
+        }
+        case Pacing::Timer:
+            EXPECT_TRUE(scheduler.IsRunning());
+            EXPECT_FALSE(scheduler.GetViewer());
+            break;
+        case Pacing::None:
+            EXPECT_FALSE(scheduler.IsRunning());
+            break;
+        }
+
+        EXPECT_EQ(Manager().RegisterScenario(headsetScenario), S_OK);
+        EXPECT_TRUE(HeadsetFollowsItsHead());
+        EXPECT_TRUE(IsPacedBy(afterwards == Pacing::CavesViewer ? caves : viewer));
+        End(headsetScenario);
+        if (caveScenario)
+            End(caveScenario);
+        EXPECT_FALSE(scheduler.IsRunning());
     }
 }
 

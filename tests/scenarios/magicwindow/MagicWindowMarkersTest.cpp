@@ -39,9 +39,10 @@ TEST_F(MagicWindowMarkers, FollowTheModelScaleAndTheMirror) {
     const auto mirrored = KryMathTransformation::Frame({-50, -100, -250}, kAxisY, kAxisX, -kAxisZ);
     EXPECT_TRUE(IsNear(marker->GetPhysicalLocalMatrix(), mirrored));
 
+    // A scale that cannot work is put back at once, and the marker goes on following at the scale before.
     Set(kModelScale, 0.0);
-    const ExpectedChecks checks{"scale > 0"};
     Frame();
+    EXPECT_EQ(Get(kModelScale), 2.0);
     EXPECT_TRUE(IsNear(marker->GetPhysicalLocalMatrix(), mirrored));
 }
 

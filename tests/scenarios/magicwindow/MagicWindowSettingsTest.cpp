@@ -1,11 +1,21 @@
 #include "MagicWindowFixture.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
+#include "support/RecordedErrors.h"
+
+#include <gmock/gmock.h>
 
 #include <deque>
+#include <limits>
 
 using namespace QoMagicWindowSetting;
 
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
+using testing::StartsWith;
 
 class MagicWindowSettings : public MagicWindowFixture {
 protected:
@@ -73,6 +83,8 @@ TEST_F(MagicWindowSettings, AreAllKeptForTheNextRunButForThreeAndCauseNoReaction
         else if (property.name != "PlayFlag")
             changed.SetProperty(property.name, KryBoxingOfint::Box(number));
     }
+    // The one int whose other values are refused; a stored calibration mode starts no calibration.
+    changed.SetProperty("CameraCalibrationMode", KryBoxingOfint::Box(2));
     ASSERT_EQ(Settings()->SetProperties(changed), S_OK);
 
     RunAgain();
@@ -97,6 +109,134 @@ TEST_F(MagicWindowSettings, KeepTheirDefaultsAgainstUnusablePreferences) {
     EXPECT_EQ(Get(kMarkerSize), 134);
     EXPECT_EQ(Get(kMarkerName), "ARMarker_Mirekutsoen");
     EXPECT_EQ(Get(kModelScale), 2.5);
+}
+
+TEST_F(MagicWindowSettings, PutBackAValueThatCannotWorkSayWhyAndNeverStoreIt) {
+    StartTracking();
+    Set(kModelScale, 2.0);
+    Set(kModelScale, 0.0);
+    Set(kModelScale, -2.0);
+    Set(kModelScale, std::numeric_limits<double>::quiet_NaN());
+    Set(kMarkerSize, -5);
+    EXPECT_EQ(Get(kModelScale), 2.0);
+    EXPECT_EQ(Get(kMarkerSize), 134);
+    const std::string scales =
+        ": give a model scale above 0, such as 1.0. As it is, the setting keeps its earlier value.";
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(Field(&RecordedError::diagnostic, "ModelScale is 0" + scales),
+                            Field(&RecordedError::diagnostic, "ModelScale is -2" + scales),
+                            Field(&RecordedError::diagnostic, "ModelScale is nan" + scales),
+                            Field(&RecordedError::diagnostic, "MarkerSize is -5: give the side of the printed marker "
+                                                              "in millimetres, above 0, such as 134. As it is, the "
+                                                              "setting keeps its earlier value.")));
+    EXPECT_EQ(RecordedErrors()[0].request, "The setting ModelScale has a value out of its range.");
+
+    // The view goes on following the marker at the scale that works.
+    tracker.SeeMarker(PoseAt(0.1, 0.2, 0.5));
+    EXPECT_EQ(Frame(), S_OK);
+    EXPECT_TRUE(IsNear(MarkerPosition(), {50, -100, -250}));
+    RunAgain();
+    EXPECT_EQ(Get(kModelScale), 2.0);
+    EXPECT_EQ(Get(kMarkerSize), 134);
+}
+
+TEST_F(MagicWindowSettings, TellEachWriteOfAValueThatCannotWorkOnceAlsoAfterASecondRegistration) {
+    StartTracking();
+    window->RegisterConfigurationParameters();
+    Set(kModelScale, 0.0);
+    Set(kModelScale, 0.0);
+    Set(kModelScale, 3.0);
+    EXPECT_EQ(Get(kModelScale), 3.0);
+    // Each write is heard once, and the second as a repeat of the first.
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(AllOf(Field(&RecordedError::diagnostic, StartsWith("ModelScale is 0: give a model scale")),
+                                  Field(&RecordedError::times, 2U))));
+}
+
+TEST_F(MagicWindowSettings, RefuseAMarkerSizeThatCannotWorkAlsoThroughTheMarkersSetter) {
+    StartTracking();
+    const double infinity = std::numeric_limits<double>::infinity();
+    {
+        const ExpectedChecks checks{"markerSize > 0", "markerSize > 0"};
+        window->SetMarkerSize(marker, -5, -5);
+        window->SetMarkerSize(marker, infinity, infinity);
+    }
+    EXPECT_EQ(Get(kMarkerSize), 134);
+    const std::string wanted =
+        ": give a width and a height of the printed marker of 1 mm or more, and finite, such as 134 x 134. As it is, "
+        "the setting keeps its earlier value.";
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(Field(&RecordedError::diagnostic, "SetMarkerSize is -5 x -5 mm" + wanted),
+                            Field(&RecordedError::diagnostic, "SetMarkerSize is inf x inf mm" + wanted)));
+    RunAgain();
+    EXPECT_EQ(Get(kMarkerSize), 134);
+}
+
+TEST_F(MagicWindowSettings, LeaveAStoredValueThatCannotWorkForTheDefaultAndSaySoOnce) {
+    Preferences().WritePreference("QoMagicWindowConfig.modelScale", 0.0);
+    Preferences().WritePreference("QoMagicWindowConfig.markerSize", -5);
+    window = NewWindow();
+    EXPECT_EQ(Get(kModelScale), 1.0);
+    EXPECT_EQ(Get(kMarkerSize), 134);
+    const auto stored = [](const std::string& iKey, const std::string& iValue, const std::string& iWanted,
+                           const std::string& iDefault) {
+        return AllOf(
+            Field(&RecordedError::request, "The setting " + iKey + " has a value out of its range."),
+            Field(&RecordedError::diagnostic,
+                  StartsWith(iKey + " is " + iValue + ": give " + iWanted + ". As it is, the value stored in ")),
+            Field(&RecordedError::diagnostic, EndsWith(" is not used, and the setting starts at " + iDefault + ".")));
+    };
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(stored("QoMagicWindowConfig.markerSize", "-5",
+                                   "the side of the printed marker in millimetres, above 0, such as 134", "134"),
+                            stored("QoMagicWindowConfig.modelScale", "0", "a model scale above 0, such as 1.0", "1")));
+
+    // The first frame follows the marker, and the run ends by storing values that work.
+    StartTracking();
+    EXPECT_EQ(Frame(), S_OK);
+    EXPECT_TRUE(IsNear(MarkerPosition(), {100, -200, -500}));
+    RunAgain();
+    double storedScale = 0.0;
+    EXPECT_TRUE(Preferences().ReadPreference("QoMagicWindowConfig.modelScale", storedScale));
+    EXPECT_EQ(storedScale, 1.0);
+    EXPECT_EQ(RecordedErrors().size(), 2U);
+}
+
+TEST_F(MagicWindowSettings, PutBackAModeOrAnOffsetThatWouldStopTheMarkerAndSayWhy) {
+    Preferences().WritePreference("QoMagicWindowConfig.cameraCalibrationMode", 7);
+    window = NewWindow();
+    EXPECT_EQ(Get(kCameraCalibrationMode), 0);
+    StartTracking();
+    {
+        const ExpectedChecks checks{"calibrationMode == 0 || calibrationMode == 1 || calibrationMode == 2",
+                                    "playFlag == 0 || playFlag == 1"};
+        Set(kCameraCalibrationMode, 3);
+        Set(kPlayFlag, 2);
+    }
+    Set(kModelPosX, std::numeric_limits<double>::quiet_NaN());
+    Set(kEulerAngleZ, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Get(kCameraCalibrationMode), 0);
+    EXPECT_EQ(Get(kPlayFlag), 1);
+    EXPECT_EQ(Get(kModelPosX), 0.0);
+    EXPECT_EQ(Get(kEulerAngleZ), 0.0);
+    const auto told = [](const std::string& iDiagnostic) { return Field(&RecordedError::diagnostic, iDiagnostic); };
+    const std::string kept = ". As it is, the setting keeps its earlier value.";
+    EXPECT_THAT(RecordedErrors(),
+                ElementsAre(Field(&RecordedError::diagnostic,
+                                  StartsWith("QoMagicWindowConfig.cameraCalibrationMode is 7: give 0 to track the "
+                                             "marker, or 1 or 2 to calibrate the camera. As it is, the value stored")),
+                            told("CameraCalibrationMode is 3: give 0 to track the marker, or 1 or 2 to calibrate the "
+                                 "camera" +
+                                 kept),
+                            told("PlayFlag is 2: give 1 to play or 0 to pause" + kept),
+                            told("ModelPosX is nan: give a finite distance in millimetres, such as 0.0" + kept),
+                            told("EulerAngleZ is inf: give a finite angle in degrees, such as 0.0" + kept)));
+
+    // The marker goes on following the camera, and where the model is.
+    EXPECT_EQ(Frame(), S_OK);
+    EXPECT_TRUE(IsNear(MarkerPosition(), {100, -200, -500}));
+    RunAgain();
+    EXPECT_EQ(Get(kCameraCalibrationMode), 0);
 }
 
 TEST_F(MagicWindowSettings, RefuseValuesOutOfRange) {

@@ -113,13 +113,12 @@ TEST_F(MagicWindow, ValidatesThatItsSourceOpens) {
         window->SetImageSource(type, "missing");
         EXPECT_EQ(window->Validate(), E_FAIL) << type;
     }
-    {
-        // Not where it is named, nor among the installation's textures: told by the name that it was given.
-        const ExpectedChecks checks{
-            "Image not read: missing: there is no such file: check the name and the folder, or put the picture there"};
-        window->SetImageSource(QoImageSourceType::kFile, "missing");
-        EXPECT_EQ(window->Validate(), E_FAIL);
-    }
+    // Not where it is named, nor among the installation's textures: told by the name that it was given.
+    window->SetImageSource(QoImageSourceType::kFile, "missing");
+    EXPECT_EQ(window->Validate(), E_FAIL);
+    EXPECT_THAT(RecordedErrors(), testing::Contains(testing::Field(&RecordedError::diagnostic,
+                                                                   "missing: there is no such file: check the name and "
+                                                                   "the folder, or put the picture there.")));
 
     StartTracking();
     const ExpectedChecks checks{"!IsActive()", "Cannot validate an active Scenario.", "m_hARDevice", "m_hARDevice"};

@@ -1,7 +1,11 @@
 #include "scenarios/mocap/QoSUIScenarioMoCap.h"
 
+#include "core/QoSUIErrorHandler.h"
+#include "core/QoSUIFactory.h"
 #include "core/entities/QoSUISkeleton.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/ifacekit/QoISUIManager.h"
+#include "platform/ifacekit/scenarios/QoISUIScenarioMotionCapture.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
 #include "support/OwnProcess.h"
@@ -14,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,6 +33,14 @@ constexpr QoAtomicID kSensors[kJointCount] = {0,  9,  10, 11, 12, 21, 22, 13, 14
 
 KryMathTransformation PoseOf(QoAtomicID iSensor, double iHeight) {
     return PoseAt(iSensor * 10, iHeight, 0) * KryMathTransformation::Rotation(iSensor * 0.1, {1, 2, 3});
+}
+
+/// Through the factory, which the manager then steps until the test ends.
+QoUnknownPtr<QoSUIScenarioMoCap> CreatedAsTheHostDoes() {
+    QoUnknownPtr<QoSUIScenario> created;
+    QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, created.Out());
+    QoISUIManager::GetManager()->RegisterScenario(QoISUIScenario_var(created));
+    return qoCast<QoSUIScenarioMoCap>(created);
 }
 
 class MoCap : public testing::Test {
@@ -68,7 +81,7 @@ protected:
 
     TestViewer viewer;
     QoUnknownPtr<QoSimulatedDevice> suit;
-    QoUnknownPtr<QoSUIScenarioMoCap> scenario = MakeRegistered<QoSUIScenarioMoCap>();
+    QoUnknownPtr<QoSUIScenarioMoCap> scenario = CreatedAsTheHostDoes();
 };
 
 TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
@@ -92,42 +105,108 @@ TEST_F(MoCap, EveryJointTakesItsTrackersPoseUnlessFrozen) {
     EXPECT_EQ(scenario->Deactivate(), E_UNEXPECTED);
 }
 
-TEST_F(MoCap, ActivatesWithoutItsDeviceAndThenFailsEveryFrame) {
-    const ExpectedChecks expected{"m_MoCapDevice", "iDevice",
-                                  "SUCCEEDED(__UpdateSUISkeleton(m_SkeletonMap, m_MoCapDevice))"};
+TEST_F(MoCap, ActivatesWithoutItsDeviceAndWaitsForItWithoutAFailedCheck) {
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("DeviceAwaitedERR_0001"));
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
 }
 
-TEST_F(MoCap, TellsInWordsOnceThatAJointsTrackerIsLostAndOnceThatItIsBack) {
+TEST_F(MoCap, EveryOtherJointFollowsItsTrackerWhileOneGivesNoPoseAndTheUserIsToldOfThatOneAlone) {
+    constexpr QoAtomicID kLeftKnee = 2;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* how;
+        QoDeviceSample sample;
+    } losses[] = {
+        {"lost", QoDeviceSample::TrackerLost(kLeftKnee)},
+        {"not a number", QoDeviceSample::Tracker(kLeftKnee, PoseAt(nan, 500, 0))},
+        {"beyond what devices report", QoDeviceSample::Tracker(kLeftKnee, PoseAt(1e12, 500, 0))},
+    };
     Start();
-    Perform(100);
-    suit->LoseTracker(22);
-    // The update stops at the head: the neck before it follows its tracker, the arms after it keep their poses.
-    suit->Feed({QoDeviceSample::Tracker(21, PoseOf(21, 200)), QoDeviceSample::Tracker(20, PoseOf(20, 200))});
-    EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
-    EXPECT_TRUE(IsNear(JointPose(21), PoseOf(21, 200)));
-    EXPECT_TRUE(IsNear(JointPose(20), PoseOf(20, 100)));
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_EQ(viewer->RunFrame(16), S_OK);
-    const std::vector<RecordedError> lost = RecordedErrors();
-    ASSERT_EQ(lost.size(), 1U);
-    EXPECT_EQ(lost[0].key, "TrackerLostERR_0001");
-    EXPECT_EQ(lost[0].type, KryErrorType::Warning);
-    EXPECT_THAT(lost[0].diagnostic, AllOf(HasSubstr(R"("User0")"), HasSubstr(R"(sensor 22, the joint "Head")")));
+    const UpdateCounter updates(ContextOf(*scenario)->User());
+    for (const auto& [how, sample] : losses) {
+        SCOPED_TRACE(how);
+        QoSUIErrorHandler::GetInstance()->Reset();
+        Perform(100);
+        // The knee's parent, its child, the other leg, the spine, the head and the right arm all move on.
+        suit->Feed({sample});
+        for (const double height : {200.0, 300.0}) {
+            for (QoAtomicID sensor = 0; sensor < kJointCount; ++sensor) {
+                if (sensor != kLeftKnee)
+                    suit->SetTracker(sensor, PoseOf(sensor, height));
+            }
+            const int updatesBefore = updates.Count();
+            EXPECT_EQ(viewer->RunFrame(16), S_OK);
+            EXPECT_EQ(updates.Count(), updatesBefore + 1);
+            for (QoAtomicID sensor = 0; sensor < kJointCount; ++sensor)
+                EXPECT_TRUE(IsNear(JointPose(sensor), PoseOf(sensor, sensor == kLeftKnee ? 100 : height))) << sensor;
+        }
+        const std::vector<RecordedError> lost = RecordedErrors();
+        ASSERT_EQ(lost.size(), 1U);
+        EXPECT_EQ(lost[0].key, "TrackerLostERR_0001");
+        EXPECT_EQ(lost[0].type, KryErrorType::Warning);
+        EXPECT_THAT(lost[0].diagnostic, HasSubstr(R"(The device "User0" gives no pose for its sensor 2, the joint )"
+                                                  R"("LowerLeg_L", so that joint stands still.)"));
 
-    Perform(300);
-    ExpectJointsAt(300);
-    const std::vector<RecordedError> back = RecordedErrors();
-    ASSERT_EQ(back.size(), 2U);
-    EXPECT_EQ(back[1].key, "TrackerBackERR_0001");
-    EXPECT_THAT(back[1].diagnostic, HasSubstr(R"(the joint "Head")"));
+        Perform(400);
+        ExpectJointsAt(400);
+        EXPECT_THAT(RecordedErrorKeys(), ElementsAre("TrackerLostERR_0001", "TrackerBackERR_0001"));
+    }
 
     // An unplugged suit loses every tracker, and that the device is gone says it all.
     suit->Unplug();
     EXPECT_EQ(viewer->RunFrame(16), S_OK);
     EXPECT_EQ(viewer->RunFrame(16), S_OK);
     EXPECT_THAT(RecordedErrorKeys(), ElementsAre("TrackerLostERR_0001", "TrackerBackERR_0001", "DeviceLostERR_0001"));
+}
+
+TEST_F(MoCap, TellsOnceForTheWholeBodyThatASuitGivesNoPoseYet) {
+    Start();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    const std::vector<RecordedError> lost = RecordedErrors();
+    ASSERT_EQ(lost.size(), 1U);
+    EXPECT_EQ(lost[0].key, "TrackerLostERR_0001");
+    EXPECT_THAT(lost[0].diagnostic,
+                HasSubstr(R"(The device "User0" gives no pose for its sensors, so the whole skeleton stands still.)"));
+
+    // Every sensor but the left knee's starts at once: the body follows, and the knee alone is told of.
+    constexpr QoAtomicID kLeftKnee = 2;
+    for (QoAtomicID sensor = 0; sensor < kJointCount; ++sensor) {
+        if (sensor != kLeftKnee)
+            suit->SetTracker(sensor, PoseOf(sensor, 100));
+    }
+    EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    EXPECT_TRUE(IsNear(JointPose(20), PoseOf(20, 100)));
+    const std::vector<RecordedError> started = RecordedErrors();
+    ASSERT_EQ(started.size(), 3U);
+    EXPECT_EQ(started[1].key, "TrackerBackERR_0001");
+    EXPECT_EQ(started[2].key, "TrackerLostERR_0001");
+    EXPECT_THAT(started[2].diagnostic,
+                HasSubstr(R"(its sensor 2, the joint "LowerLeg_L", so that joint stands still)"));
+
+    Perform(200);
+    ExpectJointsAt(200);
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("TrackerLostERR_0001", "TrackerBackERR_0001", "TrackerLostERR_0001",
+                                                 "TrackerBackERR_0001"));
+}
+
+TEST(MoCapById, TheManagerSaysWhyItCannotMakeTheRoomAndTheWayThatItGivesWorks) {
+    EXPECT_FALSE(QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioMotionCapture::kIID, ""));
+    const std::vector<RecordedError> refused = RecordedErrors();
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_EQ(refused[0].key, "ScenarioKindRefusedERR_0001");
+    EXPECT_EQ(refused[0].type, KryErrorType::Critical);
+    EXPECT_THAT(
+        refused[0].diagnostic,
+        AllOf(HasSubstr("The motion-capture room (QoISUIScenarioMotionCapture) is not made with a configuration"),
+              HasSubstr("QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, scenario)"),
+              HasSubstr("RegisterScenario(scenario)")));
+
+    QoUnknownPtr<QoSUIScenario> created;
+    ASSERT_EQ(QoSUIFactory::CreateScenario(QoISUIScenarioMotionCapture::kIID, created.Out()), S_OK);
+    EXPECT_EQ(QoISUIManager::GetManager()->RegisterScenario(QoISUIScenario_var(created)), S_OK);
+    EXPECT_EQ(RecordedErrors().size(), 1U);
 }
 
 TEST_F(MoCap, NeedsALiveViewer) {

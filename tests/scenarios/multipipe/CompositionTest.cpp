@@ -180,11 +180,13 @@ TEST_F(MultipipeComposition, ADeviceThatDoesNotOpenFailsTheBuildAndIsNamed) {
     EXPECT_FALSE(BuildCave(Mode::Cave));
     EXPECT_THAT(checks.Texts(), ElementsAre("Configure(scenario)", "Configure(scenario)"));
 
-    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001", "DeviceMissingERR_0001", "DeviceMissingERR_0001",
-                                                 "DeviceERR_0001", "DeviceMissingERR_0001"));
+    // The wand, missing at both builds, is one error recorded twice.
+    ASSERT_THAT(RecordedErrorKeys(),
+                ElementsAre("DeviceERR_0001", "DeviceMissingERR_0001", "DeviceMissingERR_0001", "DeviceERR_0001"));
     EXPECT_THAT(RecordedErrors()[0].diagnostic, testing::ContainsRegex(" VRPN VRPN.*None"));
     EXPECT_THAT(RecordedErrors()[3].diagnostic, testing::ContainsRegex(" VRPN VRPN.* VRPN"));
-    EXPECT_THAT(RecordedErrors()[4].diagnostic, HasSubstr("\"Wand\""));
+    EXPECT_THAT(RecordedErrors()[2].diagnostic, HasSubstr("\"Wand\""));
+    EXPECT_EQ(RecordedErrors()[2].times, 2U);
     EXPECT_EQ(RecordedErrors()[3].type, KryErrorType::Critical);
 }
 

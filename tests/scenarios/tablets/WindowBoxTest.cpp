@@ -2,17 +2,24 @@
 
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/devcore/simulation/QoSimulatedOrientation.h"
+#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/runcore/QoScheduler.h"
 #include "scenarios/tablets/QoDlgDeviceOrientation.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
+#include "support/RecordedErrors.h"
 #include "support/RegisteredScenario.h"
 #include "support/Scene.h"
 #include "support/Viewer.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
 #include <optional>
 
 namespace {
+
+using testing::ElementsAre;
 
 class WindowBox : public testing::Test {
 protected:
@@ -149,12 +156,44 @@ TEST_F(WindowBox, AFailedActivationLocksAndStartsNothing) {
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
 }
 
-TEST_F(WindowBox, ActivatesWithoutItsSensorAndThenFailsEveryFrame) {
+TEST_F(WindowBox, ActivatesWithoutItsSensorAndWaitsForItWithoutAFailedCheck) {
     sensor->Unplug();
-    const ExpectedChecks expected{"m_hMotionDevice", "m_hMotionDevice", "m_hMotionDevice"};
+    const ExpectedChecks expected{"m_hMotionDevice"};
     EXPECT_EQ(scenario->Validate(), E_FAIL);
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].key, "DeviceAwaitedERR_0001");
+    EXPECT_THAT(errors[0].diagnostic, testing::HasSubstr("The tablet's motion sensor does not answer, so the view "
+                                                         "through the tablet stands still. Plug a motion sensor "
+                                                         "into this machine and switch it on"));
+}
+
+TEST_F(WindowBox, StandsStillWhileItsSensorIsUnpluggedAndTurnsWithItOnceItIsBack) {
+    // As a host gets the box, which has no factory.
+    scenario = qoCast<QoSUIScenarioWindowBox>(
+        QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioWindowBox::kIID, ""));
+    ASSERT_TRUE(scenario);
+    ASSERT_EQ(QoISUIScenario_var(scenario)->Activate(viewer.Get()), S_OK);
+    Turn(0);
+    Turn(0.2);
+    const KryMathPoint turned(0, 330 * std::sin(0.2), 330 * std::cos(0.2));
+    ASSERT_TRUE(IsNear(EyeInScreen(), turned, 0.01));
+
+    // An unplugged sensor gives no orientation, which is no turn of the tablet.
+    sensor->Unplug();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    EXPECT_TRUE(IsNear(EyeInScreen(), turned, 0.01));
+
+    sensor = QoSimulatedDevice::PlugMotionSensor();
+    viewer->RunFrame(16);
+    EXPECT_TRUE(IsNear(EyeInScreen(), turned, 0.01)) << "no sample yet";
+    Turn(0.3);
+    EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 330 * std::sin(0.3), 330 * std::cos(0.3)), 0.01));
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("DeviceLostERR_0001", "DeviceBackERR_0001"));
+    EXPECT_EQ(scenario->Deactivate(), S_OK);
 }
 
 TEST(DeviceOrientation, IsUnknownAndLocksNothingWithoutItsLibrary) {

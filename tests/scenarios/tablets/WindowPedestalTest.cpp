@@ -3,14 +3,18 @@
 #include "platform/devcore/QoMotionDeviceHandle.h"
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/devcore/simulation/QoSimulatedOrientation.h"
+#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioWindowPedestal.h"
 #include "platform/runcore/QoScheduler.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
 #include "support/Geometry.h"
 #include "support/OwnProcess.h"
+#include "support/RecordedErrors.h"
 #include "support/RegisteredScenario.h"
 #include "support/Viewer.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -77,8 +81,7 @@ TEST_F(WindowPedestal, ReadsGravityAsThePictureIsTurned) {
     }
 }
 
-TEST_F(WindowPedestal, ActivatesWithoutItsSensorAndThenFailsEveryFrame) {
-    const ExpectedChecks expected{"m_hMotionDevice", "m_hMotionDevice", "m_hMotionDevice"};
+TEST_F(WindowPedestal, ActivatesWithoutItsSensorAndWaitsForItWithoutAFailedCheck) {
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     EXPECT_EQ(viewer->RunFrame(16), E_UNEXPECTED);
 }
@@ -94,6 +97,37 @@ TEST_F(WindowPedestal, ExportsItsSensorWhenToldTo) {
         ExpectTheViewToTurnWith(*QoSimulatedDevice::PlugMotionSensor());
         EXPECT_TRUE(QoMotionDeviceHandle::CreateDeviceHandle({.service = "MOTIONDEVICE", .port = 56999}));
     });
+}
+
+TEST_F(WindowPedestal, StandsStillWhileItsSensorIsUnpluggedAndTurnsWithItOnceItIsBack) {
+    // As a host gets the pedestal, which has no factory.
+    const QoISUIScenario_var pedestal =
+        QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioWindowPedestal::kIID, "");
+    ASSERT_TRUE(pedestal);
+    auto sensor = QoSimulatedDevice::PlugMotionSensor();
+    viewer.Viewpoint().SetEyePosition({300, -1000, 0});
+    ASSERT_EQ(pedestal->Activate(viewer.Get()), S_OK);
+    const auto turn = [](double iDegrees) {
+        return KryMathTransformation::Rotation(iDegrees * KryDegreeToRadian, kAxisZ);
+    };
+    sensor->SetMotion(turn(10), {});
+    viewer->RunFrame(16);
+    const KryMathTransformation turned = viewer.Viewpoint().GetPose();
+
+    // An unplugged sensor gives no orientation, which is no turn of the tablet.
+    sensor->Unplug();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(viewer->RunFrame(16), S_OK);
+    EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose(), turned));
+
+    sensor = QoSimulatedDevice::PlugMotionSensor();
+    viewer->RunFrame(16);
+    EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose(), turned)) << "no sample yet";
+    sensor->SetMotion(turn(25), {});
+    viewer->RunFrame(16);
+    EXPECT_TRUE(IsNear(viewer.Viewpoint().GetPose(), PoseAt(300, 0, 0) * turn(15) * PoseAt(-300, 0, 0) * turned));
+    EXPECT_THAT(RecordedErrorKeys(), testing::ElementsAre("DeviceLostERR_0001", "DeviceBackERR_0001"));
+    EXPECT_EQ(pedestal->Deactivate(), S_OK);
 }
 
 TEST_F(WindowPedestal, AFailedActivationLocksAndStartsNothing) {

@@ -127,8 +127,9 @@ TEST_F(Wall, GivesBackWhatAFailedActivationTookAtOnce) {
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());
     EXPECT_EQ(wall->Activate(viewer.Get()), E_FAIL);
     // The device without a type is reported although the model has failed already.
-    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001", "DeviceERR_0001"));
+    EXPECT_THAT(RecordedErrorKeys(), ElementsAre("DeviceERR_0001"));
     EXPECT_THAT(RecordedErrors().front().diagnostic, HasSubstr("None"));
+    EXPECT_EQ(RecordedErrors().front().times, 2U);
 
     EXPECT_EQ(wall->Deactivate(), S_OK);
     EXPECT_FALSE(QoScheduler::GetInstance()->IsRunning());

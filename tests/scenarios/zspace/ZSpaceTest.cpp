@@ -1,8 +1,11 @@
 #include "scenarios/zspace/QoSUIScenarioZSpace.h"
 
 #include "platform/devcore/simulation/QoSimulatedDevice.h"
+#include "platform/ifacekit/QoISUIManager.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/runcore/QoScheduler.h"
+#include "platform/visbase/KryGraphicWindow.h"
+#include "platform/visbase/input/VisStylusEvent.h"
 #include "support/Checks.h"
 #include "support/DestroyedViewer.h"
 #include "support/RecordedErrors.h"
@@ -95,16 +98,32 @@ TEST_F(ZSpace, AnnouncesItsChangesAndPutsTheWindowBack) {
     EXPECT_EQ(changes, (std::vector{QoScenarioEvtArgs::Activated, QoScenarioEvtArgs::Deactivated}));
 }
 
-TEST_F(ZSpace, ActivatesWithoutItsDeviceTellingTheUserWhyAndThenFailsEveryFrame) {
+TEST_F(ZSpace, ActivatesWithoutItsDeviceTellingTheUserWhyAndWaitsForIt) {
     desk->Unplug();
-    const ExpectedChecks expected{"_zSpaceDevice.Get()", "_zSpaceDevice.Get()", "_zSpaceDevice.Get()"};
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
     const std::vector<RecordedError> errors = RecordedErrors();
-    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("BuiltInDeviceMissingERR_0001"));
-    EXPECT_THAT(errors[0].diagnostic, HasSubstr(R"(The VRPN device (service "Tracker0" on localhost, port 3883) )"
-                                                R"(did not answer. Plug it in)"));
+    ASSERT_THAT(RecordedErrorKeys(), ElementsAre("DeviceAwaitedERR_0001"));
+    EXPECT_THAT(errors[0].diagnostic, HasSubstr(R"(The VRPN device of the desk's glasses and stylus (service )"
+                                                R"("Tracker0" on localhost, port 3883) does not answer)"));
     EXPECT_EQ(scenario->UpdateSUIModel(), E_FAIL);
     EXPECT_EQ(scenario->Deactivate(), S_OK);
+}
+
+TEST_F(ZSpace, GivesTheDesktopCameraBackSoThatEachActivationShowsTheSceneInTheSamePlace) {
+    const KryMathPoint eye = viewer.Viewpoint().GetEyePosition();
+    const KryMathPoint target = viewer.Viewpoint().GetTargetPosition();
+    std::vector<KryMathPoint> leftEyes;
+    for (int activation = 0; activation < 3; ++activation) {
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        desk->SetTracker(kGlasses, PoseAt(10, 55, -22));
+        viewer->RunFrame(16);
+        leftEyes.push_back(viewer.renderer.View(0, QoVPRole::Left).eyePosition);
+        EXPECT_EQ(scenario->Deactivate(), S_OK);
+        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetEyePosition(), eye, 1e-3)) << activation;
+        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetTargetPosition(), target, 1e-3)) << activation;
+    }
+    EXPECT_TRUE(IsNear(leftEyes[1], leftEyes[0], 1e-3));
+    EXPECT_TRUE(IsNear(leftEyes[2], leftEyes[0], 1e-3));
 }
 
 TEST_F(ZSpace, TellsInWordsOnceThatTheGlassesOrTheStylusAreLostAndOnceThatTheyAreBack) {
@@ -173,13 +192,80 @@ TEST_F(ZSpace, AClickOfTheStylusMayEndTheScenario) {
     EXPECT_FALSE(scenario->IsActive());
 }
 
-TEST_F(ZSpace, TheMiddleButtonPressesFromTheEventAfterItGoesDown) {
-    scenario->Activate(viewer.Get());
-    StylusCodes codes(viewer.Window());
+TEST_F(ZSpace, HandsTheWindowEachPressAndReleaseOfTheMiddleButtonAtOnceWhereTheStylusIs) {
+    // As a host gets the desk, which has no factory.
+    const QoISUIScenario_var hosted = QoISUIManager::GetManager()->RegisterScenario(QoISUIScenarioZSpace::kIID, "");
+    ASSERT_TRUE(hosted);
+    ASSERT_EQ(hosted->Activate(viewer.Get()), S_OK);
+    viewer->RunFrame(16);
+    std::vector<std::pair<int, KryMathTransformation>> heard;
+    const auto host = qoMake<KryBaseUnknown>();
+    AddCallback(host.Get(), &viewer.Window(), KryGraphicWindow::GRAPHICWINDOW_STYLUS,
+                [&heard](KryNotification* iEvent) {
+                    const auto& event = dynamic_cast<VisStylusEvent&>(*iEvent);
+                    heard.emplace_back(static_cast<int>(event.GetCode()), event.GetPose());
+                });
+    const auto codes = [&heard] {
+        std::vector<int> taken;
+        for (const auto& [code, pose] : heard)
+            taken.push_back(code);
+        return taken;
+    };
+
+    // A click held still: no pose comes between the press and the release.
+    desk->SetTracker(kStylus, PoseAt(10, 0, 0));
     desk->SetButton(kMiddle, true);
-    EXPECT_TRUE(codes.Take().empty());
-    desk->SetTracker(kStylus, PoseAt(1, 0, 0));
-    EXPECT_EQ(codes.Take(), std::vector<int>{QO_PRESS});
+    desk->SetButton(kMiddle, false);
+    ASSERT_EQ(codes(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_RELEASE}));
+    EXPECT_EQ(heard[1].second, heard[0].second);
+    EXPECT_EQ(heard[2].second, heard[0].second);
+
+    // A drag: pressed where the stylus stood, released where it went.
+    heard.clear();
+    desk->SetButton(kMiddle, true);
+    desk->SetTracker(kStylus, PoseAt(30, 0, 0));
+    viewer->RunFrame(16);
+    desk->SetButton(kMiddle, false);
+    desk->SetTracker(kStylus, PoseAt(40, 0, 0));
+    ASSERT_EQ(codes(), (std::vector<int>{QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
+    // The desk shows the scene at twice its size, so that the stylus's 20 mm are 40 in the scene.
+    EXPECT_NEAR(heard[1].second.GetOrigin().DistanceTo(heard[0].second.GetOrigin()), 40, 1e-6);
+    EXPECT_EQ(heard[2].second, heard[1].second);
+
+    // The same, reported by the device's own thread within one frame.
+    heard.clear();
+    desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(10, 0, 0))});
+    desk->Post({QoDeviceSample::Button(kMiddle, true)});
+    desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(30, 0, 0))});
+    desk->Post({QoDeviceSample::Button(kMiddle, false)});
+    desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(40, 0, 0))});
+    desk->RaiseEvents();
+    viewer->RunFrame(16);
+    ASSERT_EQ(codes(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
+    EXPECT_EQ(heard[1].second, heard[0].second);
+    EXPECT_NEAR(heard[2].second.GetOrigin().DistanceTo(heard[1].second.GetOrigin()), 40, 1e-6);
+    EXPECT_EQ(heard[3].second, heard[2].second);
+    EXPECT_EQ(hosted->Deactivate(), S_OK);
+}
+
+TEST_F(ZSpace, AStylusLostInAFramesLastReportTakesBackNoClickBeforeItAndAClickWhileLostIsNotHeard) {
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    StylusCodes codes(viewer.Window());
+    desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(10, 0, 0))});
+    desk->Post({QoDeviceSample::Button(kMiddle, true)});
+    desk->Post({QoDeviceSample::Button(kMiddle, false)});
+    desk->Post({QoDeviceSample::TrackerLost(kStylus)});
+    desk->RaiseEvents();
+    viewer->RunFrame(16);
+    EXPECT_EQ(codes.Take(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_RELEASE}));
+
+    // Where the stylus was last seen is not where it was clicked, though it is back by the end of the frame.
+    desk->Post({QoDeviceSample::Button(kMiddle, true)});
+    desk->Post({QoDeviceSample::Button(kMiddle, false)});
+    desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(20, 0, 0))});
+    desk->RaiseEvents();
+    viewer->RunFrame(16);
+    EXPECT_EQ(codes.Take(), std::vector<int>{QO_MOVE});
 }
 
 TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
@@ -200,3 +286,4 @@ TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
 }
 
 } // namespace
+

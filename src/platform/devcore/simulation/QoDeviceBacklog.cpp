@@ -64,9 +64,14 @@ void QoDeviceBacklog::Push(const QoDeviceSample& iSample, bool iIsReplaceable) {
             ++m_replacedCount;
         }
         m_replaceable[channel] = m_samples.size();
-    } else if (waiting != m_replaceable.end()) {
+    } else {
         // A change, or a fed sample, keeps the sample of its channel that came before it.
-        m_replaceable.erase(waiting);
+        if (waiting != m_replaceable.end())
+            m_replaceable.erase(waiting);
+        // A press or a release keeps the newest poses before it, so that it is heard where it was made.
+        if (iSample.type == QoAtomicType::BUTTON)
+            std::erase_if(m_replaceable,
+                          [](const auto& iWaiting) { return iWaiting.first.first == QoAtomicType::TRACKER; });
     }
     m_samples.push_back(iSample);
 }

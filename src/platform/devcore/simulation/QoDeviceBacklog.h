@@ -10,9 +10,9 @@
 #include <vector>
 
 /// The updates of a device whose events wait for a frame, reduced to what the frame needs: every button and analog
-/// change in order, and of what was posted only the newest pose of each tracker and the newest repeat of each held
-/// button and of each analog that keeps its value. However fast a device reports, it holds no more than a few entries
-/// for each change that waits.
+/// change in order, and of what was posted only the newest pose of each tracker before each button change and after
+/// the last, and the newest repeat of each held button and of each analog that keeps its value. However fast a device
+/// reports, it holds no more than a few entries for each change that waits.
 class QoDeviceBacklog {
 public:
     struct Update {
@@ -31,7 +31,8 @@ public:
     };
 
     /// Appends an update of samples that each make an event. A replaceable sample replaces the one of its channel that
-    /// still waits, unless a sample of that channel that may not be replaced came between. A posted update left with
+    /// still waits, unless a sample of that channel that may not be replaced came between, or, for a pose, a button
+    /// sample that may not. A posted update left with
     /// nothing to raise is let go of, unless it is the last or tells of the unplugging: a later one tells as much.
     /// @param iUpdate its sampleCount is that of iChanges
     void Append(Update iUpdate, std::span<const Change> iChanges);

@@ -101,6 +101,12 @@ void QoSimulatedDevice::RaiseEvents() {
     for (bool isFirst = true; TakeBacklog(isFirst); isFirst = false) {
         std::span<const QoDeviceSample> samples = m_raised.Samples();
         for (const QoDeviceBacklog::Update& update : m_raised.Updates()) {
+            for (const QoDeviceSample& sample : samples.first(update.sampleCount)) {
+                if (sample.type == QoAtomicType::TRACKER && sample.pose)
+                    m_trackedAsRaised.insert(sample.channel);
+                else if (sample.type == QoAtomicType::TRACKER)
+                    m_trackedAsRaised.erase(sample.channel);
+            }
             m_updates.Dispatch({update.time, samples.first(update.sampleCount), update.unplugged});
             samples = samples.subspan(update.sampleCount);
         }
@@ -131,6 +137,11 @@ QoDeviceSample QoSimulatedDevice::Read(QoAtomicType::Type iType, QoAtomicID iCha
     return found == m_state.end() ? QoDeviceSample{iType, iChannel, 0.0, {}} : found->second;
 }
 
+bool QoSimulatedDevice::IsTrackerRefused(QoAtomicID iChannel) const {
+    const std::scoped_lock lock(m_mutex);
+    return m_refusedTrackers.contains(iChannel);
+}
+
 QoTicks QoSimulatedDevice::LastUpdateTime() const {
     const std::scoped_lock lock(m_mutex);
     return m_lastUpdateTime;
@@ -144,7 +155,12 @@ void QoSimulatedDevice::Record(std::span<const QoDeviceSample> iSamples, bool iU
             return;
         m_changes.clear();
         for (const QoDeviceSample& sample : iSamples) {
-            if (!sample.IsReportable())
+            const bool isReportable = sample.IsReportable();
+            if (sample.type == QoAtomicType::TRACKER && isReportable)
+                m_refusedTrackers.erase(sample.channel);
+            else if (sample.type == QoAtomicType::TRACKER)
+                m_refusedTrackers.insert(sample.channel);
+            if (!isReportable)
                 continue;
             if (const Event event = Store(sample); event != Event::None) {
                 const bool isNewest = event == Event::Repeat || sample.type == QoAtomicType::TRACKER;
@@ -167,7 +183,8 @@ QoSimulatedDevice::Event QoSimulatedDevice::Store(const QoDeviceSample& iSample)
         return iSample.value != previous.value ? Event::Change : Event::None;
     if (iSample.type == QoAtomicType::ANALOG)
         return previous.type == QoAtomicType::ANALOG && previous.value == iSample.value ? Event::Repeat : Event::Change;
-    return iSample.pose.has_value() ? Event::Change : Event::None;
+    // A loss waits in its place among the changes, so that what comes before it is raised as tracked.
+    return iSample.pose.has_value() || previous.pose.has_value() ? Event::Change : Event::None;
 }
 
 void QoSimulatedDevice::RepeatHeldPinches(bool iIsPosted) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -75,8 +76,9 @@ public:
     void SetMotion(const KryMathTransformation& iOrientation, const KryMathVector& iGravity);
 
     /// An update from the device's own thread. Its events wait for RaiseEvents, or for the next Feed. Of the poses of
-    /// a tracker that wait, only the newest is raised, and so of the repeats of a held button and of an analog that
-    /// keeps its value; every button and analog change is raised, in order. An update left with nothing to raise has
+    /// a tracker that wait, only the newest before each press or release and after the last is raised, so that a press
+    /// is heard where it was made; of the repeats of a held button and of an analog that keeps its value, only the
+    /// newest. Every button and analog change is raised, in order. An update left with nothing to raise has
     /// its news told by the next one. What is fed is never left out.
     void Post(std::span<const QoDeviceSample> iSamples);
     void Post(std::initializer_list<QoDeviceSample> iSamples) { Post({iSamples.begin(), iSamples.size()}); }
@@ -127,11 +129,19 @@ public:
 
     /// The latest sample of a channel; before the first, one at rest and untracked.
     QoDeviceSample Read(QoAtomicType::Type iType, QoAtomicID iChannel) const;
+    /// Whether the latest sample fed for a tracker's channel was dropped as one that no device reports, so that its
+    /// pose is older than what the device last sent.
+    bool IsTrackerRefused(QoAtomicID iChannel) const;
+    /// Whether a tracker's channel had a pose as of the update whose events are being raised, or else as of the last
+    /// one raised; Read answers the newest update, which may still wait behind it. Only for the thread that steps the
+    /// frames.
+    bool IsTrackedAsRaised(QoAtomicID iChannel) const { return m_trackedAsRaised.contains(iChannel); }
     QoTicks LastUpdateTime() const;
 
     /// Told the time of each update as soon as the state has changed, on the thread that made it.
     QoEventDispatcher<QoTicks>& StateChanged() { return m_stateChanged; }
-    /// Told each update, reduced to the samples that make an event, on the thread that steps the frames.
+    /// Told each update, reduced to the samples that make an event, on the thread that steps the frames. The loss of a
+    /// tracker is a sample without a pose.
     QoEventDispatcher<QoDeviceUpdate>& Updates() { return m_updates; }
 
 private:
@@ -157,8 +167,9 @@ private:
     const QoHeadsetSpec m_headset;
     std::map<QoAvatar::SystemType, KryMathTransformation> m_controllerAims;
 
-    mutable std::mutex m_mutex; ///< guards the seven members below
+    mutable std::mutex m_mutex; ///< guards the eight members below
     std::map<std::pair<QoAtomicType::Type, QoAtomicID>, QoDeviceSample> m_state;
+    std::set<QoAtomicID> m_refusedTrackers; ///< the channels whose latest sample was dropped
     QoTicks m_lastUpdateTime = 0;
     bool m_unplugged = false;
     QoDeviceBacklog m_backlog;
@@ -170,6 +181,7 @@ private:
     /// The backlog being raised.
     QoDeviceBacklog m_raised;
     bool m_raising = false;
+    std::set<QoAtomicID> m_trackedAsRaised; ///< the channels with a pose, as the updates raised so far left them
 
     QoEventDispatcher<QoTicks> m_stateChanged;
     QoEventDispatcher<QoDeviceUpdate> m_updates;

@@ -4,6 +4,9 @@
 #include "rendering/stereo/projection/QoVPUpdateContext.h"
 #include "rendering/stereo/projection/ViewpointCameraModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 /// An eye nearer to a screen's plane than this, in the screen's own units, lies in it.
@@ -135,6 +138,10 @@ bool QoVPUpdateAlgo::Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault) c
 }
 
 QoOpt<QoVPMatrixResult> QoVPUpdateAlgo::ComputeMatrices(const QoVPMatrixRequest& iRequest) const {
+    // What lies beyond a float's reach has no picture here; the renderer's camera stands in.
+    const float numbers[] = {iRequest.centerX, iRequest.centerY, iRequest.centerZ, iRequest.radius, iRequest.margin};
+    if (!std::ranges::all_of(numbers, [](float iNumber) { return std::isfinite(iNumber); }))
+        return {};
     const QoOpt<QoVPViewingData> view = Compute();
     if (!view)
         return {};

@@ -8,21 +8,6 @@ constexpr double kUnitLengthTolerance = 1e-15;
 constexpr double kSmallestLength = 1e-6;
 constexpr float kSphereSlack = 1.05F;
 
-/// The farther the focus, the more depth precision is worth giving up near the eye.
-float MinimumNearFor(float iFocusDistance) {
-    struct Step {
-        float focusAbove;
-        float minimumNear;
-    };
-    constexpr Step kSteps[] = {{50000.0F, 1000.0F}, {5000.0F, 100.0F}, {500.0F, 10.0F}, {50.0F, 1.0F}};
-    constexpr float kSmallestNear = 0.1F;
-    for (const Step& step : kSteps) {
-        if (iFocusDistance > step.focusAbove)
-            return step.minimumNear;
-    }
-    return kSmallestNear;
-}
-
 KryMathVector Unit(const KryMathVector& iVector) {
     return std::abs(iVector.SquareNorm() - 1.0) > kUnitLengthTolerance ? iVector.Normalized() : iVector;
 }
@@ -75,7 +60,7 @@ void ViewpointCameraModel::FitToSphere(const KryMathPointf& iCenter, float iRadi
     m_computedNear = depth - halfDepth;
     m_computedFar = depth + halfDepth;
     if (!HasFixedNear())
-        m_clipping.minimumNear = MinimumNearFor(m_focusDistance);
+        m_clipping.minimumNear = VisNearForFocus(m_focusDistance);
 }
 
 VisFrustum ViewpointCameraModel::Frustum(float iWidthInPixels, float iHeightInPixels, float iPixelAspect) const {
@@ -92,9 +77,9 @@ bool ViewpointCameraModel::HasFixedNear() const {
 }
 
 float ViewpointCameraModel::EffectiveNear() const {
-    const float distance = ClippedNear();
-    // A fixed or ranged near distance of 0 or less, as a device may report, would put the window at the eye.
-    return distance <= 0.0F ? MinimumNearFor(m_focusDistance) : distance;
+    // A fixed or ranged near distance of 0 or less, as a device may report, would put the window at the eye; one
+    // fitted to a scene beyond a float's reach is not a number.
+    return VisNearBeyondEye(ClippedNear(), m_focusDistance);
 }
 
 float ViewpointCameraModel::ClippedNear() const {
@@ -113,7 +98,7 @@ float ViewpointCameraModel::EffectiveFar() const {
     if (m_clipping.hasRange)
         distance = std::max(m_clipping.rangeFar, distance);
     // As a viewpoint does.
-    return distance <= nearDistance ? nearDistance * kVisEmptyDepthRatio : distance;
+    return VisFarBeyond(nearDistance, distance);
 }
 
 KryMathVector ViewpointCameraModel::WindowOffset(float iNear) const {

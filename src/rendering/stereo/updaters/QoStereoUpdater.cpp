@@ -49,7 +49,17 @@ void QoStereoUpdater::Update() {
             watched->side = std::max(watched->side, SideOf(fault));
     }
     for (WatchedScreen& watched : m_screens)
-        watched.watch.Note(watched.side);
+        watched.watch->Note(watched.side);
+}
+
+void QoStereoUpdater::KeepWatchesIn(QoEyeSideWatches& ioBook) {
+    for (WatchedScreen& watched : m_screens) {
+        const auto kept = std::ranges::find(ioBook, watched.screen, &QoEyeSideWatches::value_type::first);
+        if (kept != ioBook.end())
+            watched.watch = kept->second;
+        else
+            ioBook.emplace_back(watched.screen, watched.watch);
+    }
 }
 
 QoStereoUpdater::WatchedScreen* QoStereoUpdater::Watched(const QoSUIScreen* iScreen) {
@@ -92,7 +102,7 @@ void QoStereoUpdater::AddRole(const QoVRDisplay& iDisplay, QoStereoSide iRole,
     if (Kry3DViewpoint* const second = iDisplay.SecondViewpoint().Get())
         m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(second, iRole), algo, iScreen});
     if (iScreen && !Watched(iScreen))
-        m_screens.push_back({iScreen, QoEyeSideWatch(Described(*iScreen))});
+        m_screens.push_back({iScreen, std::make_shared<QoEyeSideWatch>(Described(*iScreen))});
 
     m_matrixAlgos.push_back(QoVPMatrixAlgoImpl::Create(algo));
     QoVPAlgoRepository::Instance()->RegisterMatrixAlgo(iDisplay.GraphicWindow()->GetLetter(),

@@ -6,6 +6,7 @@
 #include "rendering/stereo/projection/QoVPScreenSensor.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QoSUIHead;
@@ -15,6 +16,11 @@ class QoVPAlgoContext;
 class QoVPMatrixAlgoImpl;
 class QoVPUpdateAlgo;
 class QoVPUpdateContext;
+
+/// What the user has been told of each screen that an eye looks through, kept by whoever builds the updaters: an
+/// updater built again takes up where the last one of its screens left, so that an eye behind a screen through a
+/// rebuild is told once that it left and once that it is back.
+using QoEyeSideWatches = std::vector<std::pair<const QoSUIScreen*, std::shared_ptr<QoEyeSideWatch>>>;
 
 /// Base of the stereo updaters. An updater drives the viewpoints of a display, or of two, from the model, and offers
 /// the renderer a matrix algorithm for each eye. What it sets on the platform's side lasts as long as it lives. An eye
@@ -26,6 +32,10 @@ public:
 
     /// Once a frame.
     void Update();
+
+    /// From now on tells of its screens through the watches that the book holds for them, and adds to the book those
+    /// that it lacks. The book is only read and added to here; it may end before the updater.
+    void KeepWatchesIn(QoEyeSideWatches& ioBook);
 
 protected:
     QoStereoUpdater();
@@ -62,7 +72,7 @@ private:
     /// Of a screen that the user sees.
     struct WatchedScreen {
         const QoSUIScreen* screen; ///< only compared
-        QoEyeSideWatch watch;
+        std::shared_ptr<QoEyeSideWatch> watch;
         QoEyeSide side = QoEyeSide::Unknown; ///< in this frame
     };
 
