@@ -65,7 +65,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -570,7 +569,6 @@ public:
     }
 
     void Perform(Operation iOperation, Reader& ioInput) {
-        if (getenv("R7TRACE")) fprintf(stderr, "op %d\n", int(iOperation));
         switch (iOperation) {
         case Operation::Build:
             Build(ioInput.Below(kSlots), static_cast<Kind>(ioInput.Below(std::size_t(Kind::Count))),
@@ -854,10 +852,8 @@ private:
     static void RegisterOrUnregister(QoISUIScenario_var iScenario) {
         if (!iScenario)
             return;
-        if (IsRegistered(iScenario)) {
-            if (getenv("R7TRACE")) fprintf(stderr, "UNREGISTER active=%d\n", int(iScenario->IsActive()));
+        if (IsRegistered(iScenario))
             Manager().UnregisterScenario(iScenario);
-        }
         else
             Manager().RegisterScenario(iScenario);
     }

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,7 +46,7 @@ public:
         : m_tracker(iSpec.tracker), m_target(iSpec.target), m_owner(iOwner),
           m_subscription(m_tracker.device, QoDeviceHandleEvents::QoDeviceTrackerUpdated(),
                          qoMethodHandler(this, &QoTrackerHandler::OnTrackerUpdated)),
-          m_replugSubscription(m_tracker.device, QoDeviceHandleEvents::QoDeviceChanged(),
+          m_changeSubscription(m_tracker.device, QoDeviceHandleEvents::QoDeviceChanged(),
                                qoMethodHandler(this, &QoTrackerHandler::OnDeviceChanged)) {}
 
     void TakeUpCurrentPose() {
@@ -53,16 +55,30 @@ public:
     }
 
     void OnTrackerUpdated(KryBaseUnknown* /*iSender*/, const QoTrackerEvtArgs* iArgs) {
-        if (iArgs->GetID() == m_tracker.id)
-            Follow(iArgs->GetPose());
+        if (iArgs->GetID() != m_tracker.id)
+            return;
+        Follow(iArgs->GetPose());
+        m_inThisUpdate = Placement{iArgs->GetPose(), TrackingFromParent(*m_target)};
     }
 
     void OnDeviceChanged(KryBaseUnknown* /*iSender*/, const QoDeviceHandleEvtArgs* iArgs) {
         if (iArgs->GetChange() == QoDeviceChange::Replugged)
             TakeUpCurrentPose();
+        // A pose of this update was taken against the parent as it then stood; the parent may have moved later in the
+        // same update, as a head whose pose the device raises after its eyes' does.
+        const std::optional<Placement> placed = std::exchange(m_inThisUpdate, {});
+        if (iArgs->GetChange() == QoDeviceChange::Updated && placed &&
+            TrackingFromParent(*m_target) != placed->trackingFromParent)
+            Follow(placed->pose);
     }
 
 private:
+    /// A pose as it was taken up, and the pose of the target's parent that it was taken against.
+    struct Placement {
+        KryMathTransformation pose;
+        KryMathTransformation trackingFromParent;
+    };
+
     void Follow(const KryMathTransformation& iPose) {
         const KryMathTransformation trackingFromParent = TrackingFromParent(*m_target);
         KryMathTransformation parentFromTracking;
@@ -79,7 +95,9 @@ private:
     /// Weak, since whoever hears of the element's move may end the scenario.
     QoWeakPtr<QoSUITrackingBehaviour> m_owner;
     KryBexSubscription m_subscription;
-    KryBexSubscription m_replugSubscription;
+    KryBexSubscription m_changeSubscription;
+    /// Of the pose that the device's update being raised gave the tracker, if any.
+    std::optional<Placement> m_inThisUpdate;
 };
 
 namespace {

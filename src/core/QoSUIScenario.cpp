@@ -233,10 +233,14 @@ void QoSUIScenario::LeaveTheFrames() {
     HandOverThePacing(/*iGoesOn=*/false);
 }
 
-void QoSUIScenario::ReportIfNothingSteps() {
+bool QoSUIScenario::IsStepped() const {
     // A peer is stepped by its host within its site's scope; anything else runs only if the manager steps it.
     const QoSUIManager* const manager = QoSUIManager::GetInstance();
-    if (m_isUnsteppedReported || !manager || manager->IsStored(this) || QoSessionServer::IsInScope())
+    return !manager || manager->IsStored(this) || QoSessionServer::IsInScope();
+}
+
+void QoSUIScenario::ReportIfNothingSteps() {
+    if (m_isUnsteppedReported || IsStepped())
         return;
     m_isUnsteppedReported = true;
     QO_REPORT("A scenario was activated that is not registered with the scenario manager, so nothing will step it and "
@@ -267,6 +271,9 @@ void QoSUIScenario::HandOverThePacing(bool iGoesOn) {
         QO_CHECK(SUCCEEDED(pLauncher->StopScheduler()));
         return;
     }
+    // Nothing steps it, and nothing registered runs beside it: the frames would serve nothing.
+    if (iGoesOn && others.empty() && !IsStepped())
+        return;
     if (!iGoesOn && !scheduler.IsRunning())
         return;
 
@@ -289,7 +296,8 @@ void QoSUIScenario::HandOverThePacing(bool iGoesOn) {
 
 std::vector<KryVuzViewer*> QoSUIScenario::DrawnViewers(const std::vector<QoSUIScenario*>& iOthers, bool iGoesOn) const {
     std::vector<KryVuzViewer*> drawn;
-    if (iGoesOn && !IsDrawPaused() && _pVuzViewer)
+    // One that nothing steps, as after it was unregistered while it ran, draws nothing.
+    if (iGoesOn && !IsDrawPaused() && _pVuzViewer && IsStepped())
         drawn.push_back(_pVuzViewer);
     for (const QoSUIScenario* const other : iOthers) {
         if (!other->IsDrawPaused() && other->GetVuzViewer())

@@ -116,6 +116,9 @@ private:
     /// For the manager, which has just unregistered the scenario while it runs: the frames no longer step it, and are
     /// left as its end leaves them.
     void LeaveTheFrames();
+    /// Whether something steps the scenario, and so draws it: the manager, which knows it, or a host within the scope
+    /// of the scenario's site. True as well once the manager is gone, when nothing can tell.
+    bool IsStepped() const;
     /// Once: a scenario that the manager does not know, activated outside any site's scope, would never be stepped.
     void ReportIfNothingSteps();
     /// The one decision of who paces the frames once this scenario ends, pauses its drawing or draws again: a viewer

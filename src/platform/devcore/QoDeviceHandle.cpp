@@ -103,6 +103,11 @@ bool QoDeviceHandle::TrackerRefused(QoAtomicID iID) const {
     return tracker && m_hardware->IsTrackerRefused(tracker->channel);
 }
 
+bool QoDeviceHandle::TrackedAsRaised(QoAtomicID iID) const {
+    const auto* const tracker = m_definition.Find(QoAtomicType::TRACKER, iID);
+    return tracker && m_hardware->IsTrackedAsRaised(tracker->channel);
+}
+
 QoResult QoDeviceHandle::InvokeFn(QoDeviceKey) const {
     return {};
 }

@@ -67,6 +67,10 @@ public:
     /// answers an older pose. Only for the thread that steps the frames.
     bool TrackerRefused(QoAtomicID iID) const;
 
+    /// Whether the tracker had a pose as of the update whose events are being raised, or else as of the last one
+    /// raised, where Tracker answers the newest. Only for the thread that steps the frames.
+    bool TrackedAsRaised(QoAtomicID iID) const;
+
     const QoUnknownPtr<QoDeviceSensors>& DeviceSensorsRT() const { return m_sensors; }
 
     /// Fails unless the device is a headset.

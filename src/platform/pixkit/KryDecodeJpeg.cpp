@@ -41,11 +41,12 @@ constexpr double kBytesPerMebibyte = 1024.0 * 1024.0;
 /// The markers that the reading of the scans looks for. A 0xFF of the coded data is followed by a zero; one or more
 /// 0xFF may fill the space before a marker.
 constexpr unsigned char kMarker = 0xFF;
-constexpr unsigned char kStuffedZero = 0x00;
-constexpr unsigned char kTemporary = 0x01;
+/// Up to 0xBF: the stuffed zero, the temporary marker 0x01 and the reserved ones.
+constexpr unsigned char kLastReserved = 0xBF;
 constexpr unsigned char kFirstRestart = 0xD0; ///< up to the eighth, 0xD7
 constexpr unsigned char kStartOfImage = 0xD8;
 constexpr unsigned char kEndOfImage = 0xD9;
+constexpr unsigned char kStartOfScan = 0xDA;
 /// @}
 
 /// The warnings after which the picture is whole: bytes between segments, which some cameras and editors leave and the
@@ -80,11 +81,58 @@ JpegDecoding& DecodingOf(j_common_ptr iInfo) {
     std::longjmp(ioDecoding.jump, 1);
 }
 
+/// Whether the decoder stopped, within the data of a scan, at the end of the picture: the rest of the file is missing,
+/// and its end marker was put after what is left of it, as some repair tools do.
+bool HitTheEnd(const JpegDecoding& iDecoding) {
+    const int code = iDecoding.errors.msg_code;
+    return (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC) && iDecoding.info.unread_marker == kEndOfImage;
+}
+
+/// Whether a marker has no length: the stuffed zero, the temporary marker 0x01, the reserved ones, the restart markers
+/// and the start of the image. The decoder refuses a reserved one, or within a scan of restart intervals passes over
+/// the bytes that follow it up to the next marker.
+bool StandsAlone(unsigned char iMarker) {
+    return iMarker <= kLastReserved || (iMarker >= kFirstRestart && iMarker <= kStartOfImage);
+}
+
+/// The two bytes of a big-endian length at iAt, which the caller has seen within the file.
+std::size_t LengthAt(std::string_view iFile, std::size_t iAt) {
+    return std::size_t{static_cast<unsigned char>(iFile[iAt])} << 8 | static_cast<unsigned char>(iFile[iAt + 1]);
+}
+
+/// Whether the file ends before the header of its first scan does, walking its segments by their lengths as the
+/// decoder reads them: a segment runs past the end, or the end comes first. An end-of-image marker put after the cut,
+/// which some repair tools do, is no part of the segment that it falls in.
+bool HeaderEndsEarly(std::string_view iFile) {
+    const std::string_view body = iFile.ends_with("\xFF\xD9") ? iFile.substr(0, iFile.size() - 2) : iFile;
+    std::size_t at = 2;
+    while (true) {
+        at = body.find(static_cast<char>(kMarker), at);
+        if (at != std::string_view::npos)
+            at = body.find_first_not_of(static_cast<char>(kMarker), at);
+        if (at == std::string_view::npos)
+            return true;
+        const auto marker = static_cast<unsigned char>(body[at++]);
+        if (marker == kEndOfImage)
+            return true;
+        if (StandsAlone(marker))
+            continue;
+        if (body.size() - at < 2 || LengthAt(body, at) > body.size() - at)
+            return true;
+        if (marker == kStartOfScan)
+            return false;
+        at += std::max<std::size_t>(LengthAt(body, at), 2);
+    }
+}
+
 [[noreturn]] void OnJpegError(j_common_ptr iInfo) {
     JpegDecoding& decoding = DecodingOf(iInfo);
+    // Until the end of the picture has been found, the header is being read.
+    const bool isInHeader = decoding.pictureBytes == 0;
     if (iInfo->err->msg_code == JERR_OUT_OF_MEMORY || iInfo->err->msg_code == JERR_NO_BACKING_STORE) {
         decoding.image.Refuse(KryDecodedImage::kNoMemory);
-    } else if (iInfo->err->msg_code == JWRN_JPEG_EOF) {
+    } else if (iInfo->err->msg_code == JWRN_JPEG_EOF || HitTheEnd(decoding) ||
+               (isInHeader && HeaderEndsEarly(decoding.file))) {
         decoding.image.RefuseAsEndingEarly("JPEG");
     } else {
         char message[JMSG_LENGTH_MAX] = {};
@@ -101,17 +149,22 @@ void OnJpegMessage(j_common_ptr iInfo, int iLevel) {
         OnJpegError(iInfo);
 }
 
-void OnJpegProgress(j_common_ptr iInfo) {
-    JpegDecoding& decoding = DecodingOf(iInfo);
-    if (decoding.info.input_scan_number <= kMostScans)
-        return;
-    decoding.image.RefuseAs(
+void RefuseForItsScans(KryDecodedImage& ioImage) {
+    ioImage.RefuseAs(
         [] {
             return "the JPEG has more than " + std::to_string(kMostScans) +
                    " scans, where an ordinary progressive one has about ten: save it again as a baseline JPEG, "
                    "which has one";
         },
         true);
+}
+
+/// The scans are counted before anything is allocated; this stops a file of more than that count saw.
+void OnJpegProgress(j_common_ptr iInfo) {
+    JpegDecoding& decoding = DecodingOf(iInfo);
+    if (decoding.info.input_scan_number <= kMostScans)
+        return;
+    RefuseForItsScans(decoding.image);
     Stop(decoding);
 }
 
@@ -133,11 +186,18 @@ double DecodedBytes(const JpegDecoding& iDecoding) {
     return pixels * KryDecodedImage::kChannels + coefficients;
 }
 
-/// Where the end-of-image marker ends, found from iFrom, in the coded data of a scan, as the decoder finds it: the
-/// first marker after a 0xFF that is neither stuffed nor a restart. The segments between the scans, such as the tables
-/// and headers of the next, are passed over by their lengths, as the decoder reads them, so that their content is no
-/// marker. None when the file ends before.
-std::optional<std::size_t> EndOfPicture(std::string_view iFile, std::size_t iFrom) {
+/// Where the end-of-image marker ends, and the scans met on the way there, the one begun included.
+struct PictureExtent {
+    std::size_t end = 0;
+    int scans = 1;
+};
+
+/// Finds the end-of-image marker from iFrom, in the coded data of a scan, as the decoder finds it: the first marker
+/// after a 0xFF that is neither stuffed nor a restart. The segments between the scans, such as the tables and headers
+/// of the next, are passed over by their lengths, as the decoder reads them, so that their content is no marker.
+/// None when the file ends before.
+std::optional<PictureExtent> EndOfPicture(std::string_view iFile, std::size_t iFrom) {
+    PictureExtent extent;
     std::size_t at = iFrom;
     while (true) {
         at = iFile.find(static_cast<char>(kMarker), at);
@@ -146,36 +206,41 @@ std::optional<std::size_t> EndOfPicture(std::string_view iFile, std::size_t iFro
         if (at == std::string_view::npos)
             return std::nullopt;
         const auto marker = static_cast<unsigned char>(iFile[at++]);
-        if (marker == kEndOfImage)
-            return at;
-        const bool standsAlone =
-            marker == kStuffedZero || marker == kTemporary || (marker >= kFirstRestart && marker <= kStartOfImage);
-        if (standsAlone)
+        if (marker == kEndOfImage) {
+            extent.end = at;
+            return extent;
+        }
+        if (StandsAlone(marker))
             continue;
+        if (marker == kStartOfScan)
+            ++extent.scans;
         // A length counts its own two bytes; the decoder passes over a shorter one, and refuses it where it matters.
         if (iFile.size() - at < 2)
             return std::nullopt;
-        const std::size_t length =
-            std::size_t{static_cast<unsigned char>(iFile[at])} << 8 | static_cast<unsigned char>(iFile[at + 1]);
-        at += std::max<std::size_t>(length, 2);
+        at += std::max<std::size_t>(LengthAt(iFile, at), 2);
         if (at > iFile.size())
             return std::nullopt;
     }
 }
 
 /// Whether the picture is whole, with its end-of-image marker after the header of its first scan, where the decoder
-/// stands; refused otherwise, as a download that breaks off leaves it, before anything is allocated. The decoder is
-/// then given the picture alone: what follows, such as the video that some phones append, is not read.
+/// stands, and of no more scans than the decoder reads; refused otherwise, as a download that breaks off leaves it or
+/// as scans by the hundred ask, before anything is allocated. The decoder is then given the picture alone: what
+/// follows, such as the video that some phones append, is not read.
 bool EndsWithItsMarker(JpegDecoding& ioDecoding) {
     jpeg_source_mgr& source = *ioDecoding.info.src;
     const std::size_t scanStart = ioDecoding.file.size() - source.bytes_in_buffer;
-    const std::optional<std::size_t> end = EndOfPicture(ioDecoding.file, scanStart);
-    if (!end) {
+    const std::optional<PictureExtent> extent = EndOfPicture(ioDecoding.file, scanStart);
+    if (!extent) {
         ioDecoding.image.RefuseAsEndingEarly("JPEG");
         return false;
     }
-    ioDecoding.pictureBytes = *end;
-    ioDecoding.scanBytes = *end - scanStart;
+    if (extent->scans > kMostScans) {
+        RefuseForItsScans(ioDecoding.image);
+        return false;
+    }
+    ioDecoding.pictureBytes = extent->end;
+    ioDecoding.scanBytes = extent->end - scanStart;
     source.bytes_in_buffer = ioDecoding.scanBytes;
     return true;
 }

@@ -180,6 +180,7 @@ QoUnknownPtr<QoSUIScenario> QoSUIHololensScenarioFactory::Build() const {
 
     const auto scenario = qoAdopt(new QoSUIScenarioHolo);
     scenario->Devices({holoHandle});
+    scenario->RemotingAddress(Address());
     scenario->InteractionContext(ic);
     scenario->RenderBundle(bundle);
     scenario->Behaviours(behaviours);

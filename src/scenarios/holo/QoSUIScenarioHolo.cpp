@@ -5,7 +5,6 @@
 #include "core/QoISUIScenarioTie.h"
 #include "core/QoSUIErrorHandler.h"
 #include "platform/devcore/QoDeviceHandle.h"
-#include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/holoremote/QoHoloRemoteEngine.h"
 #include "platform/ifacekit/scenarios/QoSUIProtectedScenarioEvents.h"
 #include "platform/visbase/KryVuzViewer.h"
@@ -61,8 +60,8 @@ HRESULT QoSUIScenarioHolo::Activate(KryVuzViewer* iViewer) {
     m_renderBundle->Activate();
     m_deviceWatch = QoSUIDeviceWatch::Create(m_devices);
     m_remotingLink = "The remoting link to the HoloLens";
-    if (!m_devices.empty() && m_devices.front())
-        m_remotingLink += " at \"" + m_devices.front()->Hardware().Address().host + "\"";
+    if (!m_remotingAddress.IsEmpty())
+        m_remotingLink += " at \"" + m_remotingAddress + "\"";
     NoteRemotingLink();
     ListenToTracking();
     qoActivateBehaviours(m_behaviours);

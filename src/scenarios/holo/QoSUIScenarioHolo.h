@@ -38,6 +38,8 @@ private:
     void RenderBundle(const QoUnknownPtr<QoSUIRenderTargetBundle>& iRenderBundle);
     void Behaviours(const QoSUIBehaviours& iBehaviours) { m_behaviours = iBehaviours; }
     void ExternalBehaviours(const QoSUIExternalBehaviours& iBehaviours);
+    /// Where the headset was reached, for the user's words: empty when no address was given.
+    void RemotingAddress(const KryUnicodeString& iAddress) { m_remotingAddress = iAddress; }
     /// @}
 
     void ListenToTracking();
@@ -48,6 +50,7 @@ private:
 
     QoUnknownPtr<QoSUITrackingListener> m_trackingRegistration; ///< dropping it ends the listening
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch;               ///< while active
+    KryUnicodeString m_remotingAddress;
     KryUnicodeString m_remotingLink;                            ///< in the user's words, while active
     TrackingState m_trackingState = TrackingState::NotSeen;
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;

@@ -7,7 +7,6 @@
 #include "platform/devcore/QoDeviceHandle.h"
 #include "platform/devcore/QoVRPNRemoteServiceRequest.h"
 #include "platform/devcore/QoZSpaceIDs.h"
-#include "platform/devcore/simulation/QoSimulatedDevice.h"
 #include "platform/ifacekit/scenarios/QoISUIScenarioZSpace.h"
 #include "platform/visbase/Kry3DViewpoint.h"
 #include "platform/visbase/KryVuzViewer.h"
@@ -335,7 +334,7 @@ void QoSUIScenarioZSpace::NavigationInteractions() {
         return;
     // Each frame tells the user of a lost stylus. A frame raises the updates that it waited for after the device has
     // reported them all: a stylus lost in the last takes back no press of those before it.
-    if (!_zSpaceDevice->Hardware().IsTrackedAsRaised(kStylusChannel))
+    if (!_zSpaceDevice->TrackedAsRaised(QoZSpaceTrackerID::Stylus))
         return;
     QoSUI3DPointerState Pointer3DData = m_stylus;
     Pointer3DData.P_POSE = kScreenFromTracking * Pointer3DData.P_POSE;

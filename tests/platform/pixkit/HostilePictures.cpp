@@ -2,6 +2,7 @@
 
 #include "support/Pictures.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace {
@@ -172,25 +173,34 @@ std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanB
            iLaterScans + "\xFF\xD9";
 }
 
-std::string JpegOfManyScans() {
+std::string JpegOfManyScans(std::uint16_t iSide, int iScans) {
     constexpr int kComponents = 3;
-    constexpr std::size_t kBlocks = 4096 / 8 * (4096 / 8);
-    // The codes of the later scans: 0 for a run of 16,384 blocks and 14 more bits, 10 for 8 and 3 more.
+    constexpr std::size_t kLongestRun = 32767;
+    const std::size_t blocks = std::size_t{iSide} / 8 * (iSide / 8);
+    // Runs of the most blocks that a run takes, and then one of the rest: of 2^n blocks and n more bits for the others.
+    const std::size_t longRuns = (blocks - 1) / kLongestRun;
+    const std::size_t rest = blocks - longRuns * kLongestRun;
+    const int restBits = std::bit_width(rest) - 1;
+    // The codes of the later scans: 0 for a run of 16,384 blocks and 14 more bits, 10 for the rest.
     std::string runCodes(16, '\0');
     runCodes[0] = 1;
     runCodes[1] = 1;
-    std::string scans = JpegSegment(0xC4, '\x11' + runCodes + "\xE0\x30");
+    std::string scans = JpegSegment(0xC4, '\x11' + runCodes + '\xE0' + static_cast<char>(restBits << 4));
     EntropyBits skipAll;
-    for (std::size_t block = 0; block + 8 < kBlocks; block += 32767) {
+    for (std::size_t run = 0; run < longRuns; ++run) {
         skipAll.Put(0, 1);
-        skipAll.Put(32767 - 16384, 14);
+        skipAll.Put(kLongestRun - 16384, 14);
     }
     skipAll.Put(0b10, 2);
-    skipAll.Put(0, 3);
+    skipAll.Put(static_cast<std::uint32_t>(rest - (std::size_t{1} << restBits)), restBits);
     const std::string skippingData = skipAll.Finished();
+    int scanCount = 1;
     for (int component = 1; component <= kComponents; ++component) {
         for (int coefficient = 1; coefficient < 64; ++coefficient) {
             for (const char approximation : {'\x01', '\x10'}) {
+                if (scanCount == iScans)
+                    break;
+                ++scanCount;
                 const std::string scan{'\x01',
                                        static_cast<char>(component),
                                        '\x01',
@@ -201,7 +211,7 @@ std::string JpegOfManyScans() {
             }
         }
     }
-    return Jpeg(4096, 4096, kBlocks * kComponents / 8, kComponents, true, scans);
+    return Jpeg(iSide, iSide, blocks * kComponents / 8, kComponents, true, scans);
 }
 
 std::string AfterTheStart(const std::string& iFile, const std::string& iBytes) {

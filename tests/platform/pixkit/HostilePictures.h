@@ -36,10 +36,11 @@ std::string Png(std::uint32_t iWidth, std::uint32_t iHeight, int iBitDepth, int 
 std::string Jpeg(std::uint16_t iWidth, std::uint16_t iHeight, std::size_t iScanBytes, int iComponents = 1,
                  bool iIsProgressive = false, const std::string& iLaterScans = "");
 
-/// A progressive JPEG of 4,096 x 4,096 in colour, of 379 scans and about 110 KB: its first coefficients, then each of
-/// the others of each component in two scans of successive approximation. Each of these skips all 262,144 blocks of its
-/// component in nine runs of blocks at their end, in 16 bytes.
-std::string JpegOfManyScans();
+/// A progressive JPEG of that side in colour, of 379 scans: its first coefficients, then each of the others of each
+/// component in two scans of successive approximation. Each of these skips all blocks of its component in runs of
+/// blocks at their end. Of 4,096 x 4,096, it takes about 110 KB, a later scan skipping 262,144 blocks in nine runs and
+/// 16 bytes; of 8,192 x 8,192, about 420 KB. Of fewer scans, it ends after the first iScans, as a progression may.
+std::string JpegOfManyScans(std::uint16_t iSide = 4096, int iScans = 379);
 
 /// Puts bytes right after the start of the image.
 std::string AfterTheStart(const std::string& iFile, const std::string& iBytes);

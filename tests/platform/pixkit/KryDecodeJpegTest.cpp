@@ -1,5 +1,6 @@
 #include "platform/pixkit/KryTexturePixelImage.h"
 
+#include "platform/pixkit/HostilePictures.h"
 #include "platform/pixkit/PictureWriters.h"
 #include "platform/pixkit/ReadingCost.h"
 
@@ -142,7 +143,7 @@ TEST(JpegPicture, IsJudgedAndReadByWhatPrecedesItsEndMarkerAlone) {
     }
 }
 
-TEST(JpegPicture, IsReadDespiteAWarningThatLeavesEveryRowWholeButNotWhenItsDataEndsEarly) {
+TEST(JpegPicture, IsReadDespiteAWarningThatLeavesEveryRowWhole) {
     const Photo photo(301, 203, {.quality = 95}, 0);
     ASSERT_EQ(photo.file.substr(6, 5), std::string("JFIF\0", 5));
     constexpr std::size_t kRevision = 11; // its major number, then its minor
@@ -157,15 +158,103 @@ TEST(JpegPicture, IsReadDespiteAWarningThatLeavesEveryRowWholeButNotWhenItsDataE
         EXPECT_LT(MeanDifference(photo.width, photo.height, photo.Rows(), image->GetPixels()), 2.0);
         EXPECT_TRUE(checks.Texts().empty());
     }
+}
 
-    // Its scan ends early, though its end marker follows: the decoder would fill the rest with grey.
-    const std::string path = WriteTestFile("closed.jpg", CutAtHalf(photo.file) + std::string(kEndOfImage)).string();
-    const CapturedChecks checks;
-    EXPECT_FALSE(KryTexturePixelImage::ReadImage(path));
-    ASSERT_EQ(checks.Texts().size(), 1U);
-    EXPECT_EQ(checks.Texts()[0], "Image not read: " + path +
-                                     ": Corrupt JPEG data: premature end of data segment; save it again as a PNG, a "
-                                     "JPEG or an uncompressed bitmap, or replace it");
+TEST(JpegPicture, ThatIsCutShortAndClosedByItsEndMarkerIsToldThatItEndsEarlyButOneDamagedInItsScanIsNot) {
+    const Photo photo(301, 203, {.quality = 95}, 0);
+    const Photo progressive(301, 203, {.quality = 95, .isProgressive = true}, 0);
+    const Photo restarted(301, 203, {.quality = 95, .restartInterval = 7}, 0);
+    // The last restart marker of the scan, which the end of the image follows closest.
+    std::size_t lastRestart = std::string::npos;
+    for (std::size_t at = restarted.file.find("\xFF\xDA") + 1; at + 1 < restarted.file.size(); ++at) {
+        if (restarted.file[at] == '\xFF' && (restarted.file[at + 1] & 0xF8) == 0xD0)
+            lastRestart = at;
+    }
+    ASSERT_NE(lastRestart, std::string::npos);
+    const int restartNumber = restarted.file[lastRestart + 1] & 0x07;
+    std::string reservedForRestart = restarted.file;
+    reservedForRestart[lastRestart + 1] = '\x02';
+    const std::string damaged = "Corrupt JPEG data: found marker 0x02 instead of RST" + std::to_string(restartNumber) +
+                                "; save it again as a PNG, a JPEG or an uncompressed bitmap, or replace it";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string reason;
+    } refused[] = {
+        // The decoder would fill the rest with grey.
+        {"a baseline photo cut at half", CutAtHalf(photo.file) + std::string(kEndOfImage), std::string(kEndsEarly)},
+        {"a progressive photo cut at half", CutAtHalf(progressive.file) + std::string(kEndOfImage),
+         std::string(kEndsEarly)},
+        {"a photo of restart intervals cut before a restart marker",
+         restarted.file.substr(0, lastRestart) + std::string(kEndOfImage), std::string(kEndsEarly)},
+        // A reserved marker has no length: what follows it is no segment to pass over.
+        {"a photo of restart intervals with a reserved marker for a restart marker", reservedForRestart, damaged},
+    };
+    for (const auto& [what, file, reason] : refused) {
+        const std::filesystem::path path = WriteTestFile("closed.jpg", file);
+        const ReadingCost cost = CostOfReading(path);
+        EXPECT_FALSE(cost.isRead) << what;
+        EXPECT_EQ(std::string_view(cost.report.data()), "Image not read: " + path.string() + ": " + reason) << what;
+    }
+}
+
+TEST(JpegPicture, CutAnywhereAndClosedByItsEndMarkerIsNeverToldInTheDecodersWords) {
+    const struct {
+        const char* name;
+        JpegLayout layout;
+    } photos[] = {
+        {"baseline", {.quality = 90}},
+        {"progressive", {.quality = 90, .isProgressive = true}},
+        {"restarted", {.quality = 90, .restartInterval = 1}},
+        {"progressive-restarted", {.quality = 90, .isProgressive = true, .restartInterval = 1}},
+    };
+    for (const auto& [name, layout] : photos) {
+        const Photo photo(96, 64, layout, 3);
+        const std::string path = WriteTestFile(std::string(name) + ".jpg", "").string();
+        // Every byte of the segments before the first scan, and some of the scans.
+        const std::size_t firstData = photo.file.find("\xFF\xDA") + 14;
+        for (std::size_t cut = 2; cut + 2 < photo.file.size(); cut += cut < firstData ? 1 : 7) {
+            WriteTestFile(std::string(name) + ".jpg", photo.file.substr(0, cut) + std::string(kEndOfImage));
+            const CapturedChecks checks;
+            // A progression may stop after any of its scans, and is then read as it stands.
+            if (KryTexturePixelImage::ReadImage(path)) {
+                EXPECT_TRUE(layout.isProgressive) << name << " cut at " << cut;
+                continue;
+            }
+            ASSERT_EQ(checks.Texts().size(), 1U) << name << " cut at " << cut;
+            const std::string_view reason = std::string_view(checks.Texts()[0]).substr(path.size() + 18);
+            // The data of its first scan may also be too short for the blocks of the picture.
+            EXPECT_TRUE(reason == kEndsEarly || reason.starts_with("the picture declares 144 blocks"))
+                << name << " cut at " << cut << ": " << reason;
+        }
+    }
+}
+
+TEST(JpegPicture, OfAHundredScansIsReadAndOfOneMoreIsRefusedBeforeItsFirstScanIsRead) {
+    const ReadingCost hundred = CostOfReading(WriteTestFile("hundred.jpg", JpegOfManyScans(64, 100)));
+    EXPECT_TRUE(hundred.isRead) << hundred.report.data();
+    EXPECT_EQ(hundred.work.scans, 100U);
+    const std::filesystem::path path = WriteTestFile("more.jpg", JpegOfManyScans(64, 101));
+    const ReadingCost more = CostOfReading(path);
+    EXPECT_FALSE(more.isRead);
+    EXPECT_EQ(more.work.scans, 1U);
+    EXPECT_EQ(std::string_view(more.report.data()),
+              "Image not read: " + path.string() +
+                  ": the JPEG has more than 100 scans, where an ordinary progressive one has about ten: save it again "
+                  "as a baseline JPEG, which has one");
+}
+
+TEST(JpegPicture, OfMoreThanAHundredScansIsRefusedBeforeItsPixelsAreAllocated) {
+    const std::filesystem::path path = WriteTestFile("scans.jpg", JpegOfManyScans(8192));
+    const ReadingCost cost = CostOfReading(path);
+    EXPECT_FALSE(cost.isRead);
+    EXPECT_GE(cost.mebibytes, 0.0) << "the reading failed";
+    EXPECT_LT(cost.mebibytes, kMostMebibytesOfARefusal * kSanitizersShare);
+    EXPECT_LE(cost.work.scans, 1U);
+    EXPECT_EQ(std::string_view(cost.report.data()),
+              "Image not read: " + path.string() +
+                  ": the JPEG has more than 100 scans, where an ordinary progressive one has about ten: save it again "
+                  "as a baseline JPEG, which has one");
 }
 
 } // namespace

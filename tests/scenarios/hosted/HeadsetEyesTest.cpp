@@ -38,13 +38,15 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// Moves the head, and the eyes with it when the headset reports them.
-    void MoveHead(QoSimulatedDevice& ioHeadset, const KryMathTransformation& iPose, bool iReportsEyes) {
+    /// Moves the head, and the eyes with it when the headset reports them, in one update and in that order.
+    void MoveHead(QoSimulatedDevice& ioHeadset, const KryMathTransformation& iPose, bool iReportsEyes,
+                  bool iEyesFirst = false) {
         m_head = iPose;
         std::vector<QoDeviceSample> samples{QoDeviceSample::Tracker(QoHeadsetIDs::kHead, iPose)};
         if (iReportsEyes) {
-            samples.push_back(QoDeviceSample::Tracker(kLeftEyeTracker, iPose * PoseAt(-32, 0, 0)));
-            samples.push_back(QoDeviceSample::Tracker(kRightEyeTracker, iPose * PoseAt(32, 0, 0)));
+            const auto eyes = {QoDeviceSample::Tracker(kLeftEyeTracker, iPose * PoseAt(-32, 0, 0)),
+                               QoDeviceSample::Tracker(kRightEyeTracker, iPose * PoseAt(32, 0, 0))};
+            samples.insert(iEyesFirst ? samples.begin() : samples.end(), eyes.begin(), eyes.end());
         }
         ioHeadset.Feed(samples);
         Run();
@@ -70,6 +72,20 @@ TEST_F(HeadsetEyes, StayOnTheHeadWhetherTheHeadsetReportsThemBeforeTheStartAfter
         Stop();
         headset->Unplug();
     }
+}
+
+TEST_F(HeadsetEyes, StayOnTheHeadOfAHeadsetThatReportsItsEyesBeforeItsHead) {
+    const QoUnknownPtr<QoSimulatedDevice> headset = PlugHeadset();
+    scenario = Headset(viewer.Get());
+    Manager().RegisterScenario(scenario);
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    // Between the start and the first frame, which places the eyes for as long as the set-up runs.
+    MoveHead(*headset, PoseAt(300, 1500, -400), /*iReportsEyes=*/true, /*iEyesFirst=*/true);
+    Run(2);
+    EXPECT_TRUE(AreEyesOnHead());
+    MoveHead(*headset, PoseAt(-26, 1664, 24) * KryMathTransformation::Rotation(0.5, kAxisY), true, true);
+    EXPECT_TRUE(AreEyesOnHead());
+    Stop();
 }
 
 TEST_F(HeadsetEyes, StayOnTheHeadOfAHeadsetPluggedInAgainBesideACaveAWallAndAColleagueRefused) {

@@ -941,6 +941,41 @@ TEST_F(SideBySide, AHeadsetUnregisteredWhileItPacesTheFramesLeavesThemAsItsEndDo
     }
 }
 
+TEST_F(SideBySide, AHeadsetThatNothingStepsTakesNoPacingWhenItPausesOrDrawsAgain) {
+    const QoScheduler& scheduler = *QoScheduler::GetInstance();
+    for (const bool besideACave : {true, false}) {
+        SCOPED_TRACE(besideACave ? "beside a CAVE whose drawing is paused" : "alone");
+        TestViewer caves;
+        const QoISUIScenarioMultipipeExtension_var caveScenario =
+            besideACave ? Builders::Cave(caves.Get(), QoISUIScenarioMultipipe::Mode::Cave) : NULL_var;
+        const QoISUIScenarioMultipipeExtension_var headsetScenario = Builders::Headset(viewer.Get());
+        if (caveScenario) {
+            ASSERT_EQ(StartIn(caveScenario, caves.Get()), S_OK);
+        }
+        ASSERT_EQ(StartIn(headsetScenario, viewer.Get()), S_OK);
+        Run(2);
+        headsetScenario->PauseDrawInVR(true);
+        Unregister(headsetScenario);
+        if (caveScenario)
+            caveScenario->PauseDrawInVR(true);
+        // The paused CAVE keeps its timer, and without it the frames stay stopped: nothing would draw the headset.
+        const auto framesAreAsTheyWere = [&] { return scheduler.IsRunning() == besideACave && !scheduler.GetViewer(); };
+        ASSERT_TRUE(framesAreAsTheyWere());
+        for (const bool paused : {false, true, false}) {
+            headsetScenario->PauseDrawInVR(paused);
+            EXPECT_TRUE(framesAreAsTheyWere()) << (paused ? "paused again" : "drawing again");
+        }
+
+        EXPECT_EQ(Manager().RegisterScenario(headsetScenario), S_OK);
+        EXPECT_TRUE(IsPacedBy(viewer));
+        EXPECT_TRUE(HeadsetFollowsItsHead());
+        End(headsetScenario);
+        if (caveScenario)
+            End(caveScenario);
+        EXPECT_FALSE(scheduler.IsRunning());
+    }
+}
+
 TEST_F(SideBySide, AGamepadThatSetUpsInTwoViewersOpenedDrivesEachAsItWouldAlone) {
     constexpr QoAtomicID kLeftStickY = 1;
     const struct {

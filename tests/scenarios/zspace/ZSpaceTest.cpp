@@ -286,4 +286,3 @@ TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
 }
 
 } // namespace
-

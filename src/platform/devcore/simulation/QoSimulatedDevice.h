@@ -129,8 +129,8 @@ public:
 
     /// The latest sample of a channel; before the first, one at rest and untracked.
     QoDeviceSample Read(QoAtomicType::Type iType, QoAtomicID iChannel) const;
-    /// Whether the latest sample fed for a tracker's channel was dropped as one that no device reports, so that its
-    /// pose is older than what the device last sent.
+    /// Whether the latest sample of a tracker's channel, fed or posted, was dropped as one that no device reports, so
+    /// that its pose is older than what the device last sent.
     bool IsTrackerRefused(QoAtomicID iChannel) const;
     /// Whether a tracker's channel had a pose as of the update whose events are being raised, or else as of the last
     /// one raised; Read answers the newest update, which may still wait behind it. Only for the thread that steps the
