@@ -50,7 +50,7 @@ private:
 
     QoUnknownPtr<QoSUITrackingListener> m_trackingRegistration; ///< dropping it ends the listening
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch;               ///< while active
-    KryUnicodeString m_remotingAddress;
+    KryUnicodeString m_remotingAddress;                         ///< empty when none was given
     KryUnicodeString m_remotingLink;                            ///< in the user's words, while active
     TrackingState m_trackingState = TrackingState::NotSeen;
     QoUnknownPtr<QoSUIRenderTargetBundle> m_renderBundle;
