@@ -48,6 +48,11 @@ bool IsAFault(KryErrorType iType) {
     return iType != KryErrorType::Warning && iType != KryErrorType::Information;
 }
 
+/// A warning tells that something stopped, such as a device that is lost, and an information that it goes on again.
+std::size_t TransitionIndex(KryErrorType iType) {
+    return iType == KryErrorType::Warning ? 0 : 1;
+}
+
 std::atomic<std::uint64_t> gLastRecordId = 0;
 std::atomic<std::uint64_t> gLastThreadNumber = 0;
 
@@ -112,27 +117,62 @@ void QoSUIErrorHandler::Add(QoUnknownPtr<KryError> iError, bool iOnce) {
     ++thread.recorded;
     if (IsAFault(type))
         ++thread.faults;
+    std::vector<Recorded> forgotten; // released after the lock
     // Under the lock throughout, so that two threads that record the same words add one error.
     const std::scoped_lock lock(m_mutex);
-    if (const auto same = std::ranges::find_if(m_errors, isTheSame); same != m_errors.end()) {
+    bool isAChange = false;
+    if (const auto same = std::ranges::find_if(m_errors.rbegin(), m_errors.rend(), isTheSame);
+        same != m_errors.rend()) {
         if (iOnce && same->lastSequence >= m_buildStart)
             return;
-        ++same->times;
-        same->lastSequence = ++m_sequence;
-        thread.NoteRepeat(same->id);
-        return;
+        // A device lost, back and lost again is told three times, so that the newest of its errors tells how it is.
+        const bool isToldSince = !IsAFault(type) && m_lastTransition[1 - TransitionIndex(type)] > same->lastSequence;
+        if (!isToldSince) {
+            ++same->times;
+            same->lastSequence = ++m_sequence;
+            NoteTransition(type);
+            thread.NoteRepeat(same->id);
+            return;
+        }
+        isAChange = true;
     }
     const bool isFirstOfItsKey =
         std::ranges::none_of(m_errors, [&](const Recorded& iOther) { return iOther.error->GetMsgId() == key; });
     if (m_errors.size() >= kMaxRecordedErrors && !isFirstOfItsKey) {
-        ++m_omitted;
-        return;
+        // A device or an eye that changes again takes the place of the oldest error that is not the first of its
+        // key, so that its newest error still tells how it is; the first record of each key stays.
+        if (!isAChange || !ForgetOldestRepeatedKey(forgotten)) {
+            ++m_omitted;
+            return;
+        }
     }
     recorded.id = ++gLastRecordId;
     recorded.thread = thread.number;
     recorded.ordinal = thread.recorded;
     recorded.lastSequence = ++m_sequence;
+    NoteTransition(type);
     m_errors.push_back(std::move(recorded));
+}
+
+bool QoSUIErrorHandler::ForgetOldestRepeatedKey(std::vector<Recorded>& oForgotten) {
+    std::vector<const KryString*> keys;
+    for (auto recorded = m_errors.begin(); recorded != m_errors.end(); ++recorded) {
+        const KryString& key = recorded->error->GetMsgId();
+        if (std::ranges::none_of(keys, [&](const KryString* iKey) { return *iKey == key; })) {
+            keys.push_back(&key);
+            continue;
+        }
+        ++m_omitted;
+        oForgotten.push_back(std::move(*recorded));
+        m_errors.erase(recorded);
+        return true;
+    }
+    return false;
+}
+
+void QoSUIErrorHandler::NoteTransition(KryErrorType iType) {
+    if (!IsAFault(iType))
+        m_lastTransition[TransitionIndex(iType)] = m_sequence;
 }
 
 std::vector<QoSUIErrorHandler::Recorded> QoSUIErrorHandler::Errors() const {
@@ -270,7 +310,8 @@ void QoSUIErrorHandler::PrintErrorsInLog() const {
     if (const unsigned long long omitted = GetOmittedCount(); omitted > 0) {
         blocks += CurrentDateTime() + " - " + KryUnicodeString(std::to_string(omitted)) +
                   " more errors were left out of the list, which keeps " +
-                  KryUnicodeString(std::to_string(kMaxRecordedErrors)) + " and the first of each kind\n\n";
+                  KryUnicodeString(std::to_string(kMaxRecordedErrors)) +
+                  " and the first of each kind: correct those above, and start again to see the rest\n\n";
     }
     AppendToLog(blocks);
 }

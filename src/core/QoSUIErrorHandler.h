@@ -3,6 +3,7 @@
 #include "core/QoSUIError.h"
 #include "platform/ifacekit/QoISUIErrorManager.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -17,12 +18,18 @@ class QoSUISingleton;
 /// on a thread of its own. The pointers of the list without references are the exception: see GetErrorsList.
 ///
 /// A host runs for days, so the list is bounded. An error of the same key, type and words as one in the list is a
-/// repeat: it is counted on that error (GetTimesRecorded) and adds nothing. Past kMaxRecordedErrors, a new error is
-/// left out and counted (GetOmittedCount), unless it is the first of its key: that one is always kept. The list only
-/// grows, in the order of first recording, so that a reader who counts the errors it has shown sees each new one.
+/// repeat: it is counted on the newest such error (GetTimesRecorded) and adds nothing. A warning tells that something
+/// stopped and an information that it goes on, so a warning or an information repeated after one of the other type
+/// was recorded is a new error: a device lost, back and lost again is three errors, and the newest error of a device
+/// tells how it is. Past kMaxRecordedErrors, a new error is left out and counted (GetOmittedCount), unless it is the
+/// first of its key: that one is always kept. Until then the list only grows, in the order of recording, so that a
+/// reader who counts the errors it has shown sees each new one. Past it, a warning or an information repeated after
+/// one of the other type still comes in at the end, in place of the oldest error that is not the first of its key,
+/// which is counted as left out: the newest error of a device or an eye tells how it is however long the host runs.
 class QoSUIErrorHandler final : public QoISUIErrorManager {
 public:
-    /// Beyond this many errors, only the first of each key is added.
+    /// Beyond this many errors, only the first of each key is added, and a device or an eye that changes again takes
+    /// the place of an older error.
     static constexpr std::size_t kMaxRecordedErrors = 1000;
 
     /// Where the calling thread stands in its recording, for RecordedAFaultSince and ForgetErrorsAfter.
@@ -73,8 +80,9 @@ public:
 
     void GetNumberOfErrors(int& oCount) const { oCount = static_cast<int>(GetErrorCount()); }
     void GetPath(KryUnicodeString& oPath) const { oPath = m_logPath; }
-    /// The pointers hold no reference: they are valid until the errors are forgotten, which the thread that builds the
-    /// set-ups may do at any time. Other threads take the list with references.
+    /// The pointers hold no reference: they are valid until the errors are forgotten, which the thread that builds and
+    /// steps the set-ups may do at any time, as a full list makes room for a device that changes. Other threads take
+    /// the list with references.
     void GetErrorsList(std::vector<KryError*>& oErrors) const override;
     void GetErrorsList(std::vector<QoUnknownPtr<KryError>>& oErrors) const override;
 
@@ -122,6 +130,12 @@ private:
                                             int iDiagnosticCount, const std::vector<KryUnicodeString>& iTexts);
     void PrintErrorsInLog() const;
     void FlushErrors();
+    /// Under the lock, after a recording of that type.
+    void NoteTransition(KryErrorType iType);
+    /// Under the lock: forgets the oldest error that is not the first of its key, and counts it as left out. False
+    /// when there is none.
+    /// @param oForgotten receives the error, to be released after the lock
+    bool ForgetOldestRepeatedKey(std::vector<Recorded>& oForgotten);
     void AppendToLog(const KryUnicodeString& iText) const;
 
     mutable std::mutex m_mutex; ///< guards the members below
@@ -129,6 +143,8 @@ private:
     std::uint64_t m_sequence = 0;   ///< of the latest recording, repeats included
     std::uint64_t m_buildStart = 1; ///< the sequence of the first recording of the current build
     std::uint64_t m_omitted = 0;
+    /// The sequence of the latest recording of a warning, then of an information.
+    std::array<std::uint64_t, 2> m_lastTransition{};
     const KryUnicodeString m_logPath;
     /// Keeps each write to the log whole.
     mutable std::mutex m_logMutex;

@@ -192,9 +192,83 @@ TEST(ErrorHandler, KeepsABoundedListThatCountsRepeatsAndKeepsTheFirstOfEachKind)
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<std::ptrdiff_t>(1 + 6 * (kLimit + 1) + 2 + 2));
     EXPECT_THAT(log, HasSubstr(errors.front().diagnostic + "\nRecorded 5001 times\n\n"));
     EXPECT_THAT(log, HasSubstr(" - 1001 more errors were left out of the list, which keeps 1000 and the first of "
-                               "each kind\n\n"));
+                               "each kind: correct those above, and start again to see the rest\n\n"));
     Handler().Reset();
     EXPECT_EQ(Handler().GetOmittedCount(), 0U);
+}
+
+TEST(ErrorHandler, TellsADeviceThatFlapsAtEachChangeSoThatItsNewestErrorSaysHowItIs) {
+    const auto lost = [](const char* iDevice) {
+        Handler().RecordError(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, 0, 1, iDevice);
+    };
+    const auto back = [](const char* iDevice) {
+        Handler().RecordError(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, 0, 1, iDevice);
+    };
+    const auto refuse = [] {
+        Handler().RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1, "Crate.wvr");
+    };
+    // What a host prints of the errors after the last one that it has shown.
+    std::size_t shown = 0;
+    std::vector<std::string> printed;
+    const auto print = [&] {
+        std::vector<KryError*> errors;
+        Handler().GetErrorsList(errors);
+        for (; shown < errors.size(); ++shown)
+            printed.push_back(errors[shown]->GetNLSDiagnostic().Utf8());
+    };
+    lost("Wand");
+    lost("Wand");
+    refuse();
+    print();
+    back("Wand");
+    refuse();
+    lost("Wand");
+    lost("Gamepad");
+    refuse();
+    print();
+    lost("Wand");
+    back("Gamepad");
+    back("Wand");
+    print();
+
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(KeysOf(errors), (std::vector<std::string>{QoSUIErrorKey::kDeviceLost, QoSUIErrorKey::kModelFileMissing,
+                                                        QoSUIErrorKey::kDeviceBack, QoSUIErrorKey::kDeviceLost,
+                                                        QoSUIErrorKey::kDeviceLost, QoSUIErrorKey::kDeviceBack,
+                                                        QoSUIErrorKey::kDeviceBack}));
+    std::vector<unsigned long long> times;
+    for (const RecordedError& error : errors)
+        times.push_back(error.times);
+    EXPECT_EQ(times, (std::vector<unsigned long long>{2, 3, 1, 2, 1, 1, 1}))
+        << "a fault is counted on its one error, a change of state is a new one";
+    EXPECT_THAT(errors[6].diagnostic, HasSubstr("\"Wand\""));
+    EXPECT_THAT(errors[5].diagnostic, HasSubstr("\"Gamepad\""));
+    EXPECT_EQ(printed.size(), errors.size()) << "each new error is printed once";
+}
+
+TEST(ErrorHandler, PastItsBoundStillTellsHowAFlappingDeviceIsAndKeepsTheFirstOfEachKind) {
+    constexpr std::size_t kLimit = QoSUIErrorHandler::kMaxRecordedErrors;
+    constexpr int kChanges = 3001; ///< lost at the end
+    for (std::size_t mesh = 0; mesh < kLimit; ++mesh) {
+        Handler().RecordError(QoSUIErrorKey::kModelFileMissing, KryErrorType::Critical, 0, 1,
+                              "mesh" + std::to_string(mesh) + ".wvr");
+    }
+    for (int change = 0; change < kChanges; ++change) {
+        if (change % 2 == 0)
+            Handler().RecordError(QoSUIErrorKey::kDeviceLost, KryErrorType::Warning, 0, 1, "Wand");
+        else
+            Handler().RecordError(QoSUIErrorKey::kDeviceBack, KryErrorType::Information, 0, 1, "Wand");
+    }
+    const std::vector<RecordedError> errors = RecordedErrors();
+    // The first of each key came in beyond the bound, and each later change took the place of an older error.
+    ASSERT_EQ(errors.size(), kLimit + 2);
+    EXPECT_THAT(errors[0].diagnostic, HasSubstr("mesh0.wvr"));
+    EXPECT_EQ(errors[1].key, QoSUIErrorKey::kDeviceLost);
+    EXPECT_EQ(errors[2].key, QoSUIErrorKey::kDeviceBack);
+    EXPECT_EQ(errors.back().key, QoSUIErrorKey::kDeviceLost);
+    EXPECT_EQ(errors[errors.size() - 2].key, QoSUIErrorKey::kDeviceBack);
+    EXPECT_EQ(Handler().GetOmittedCount(), static_cast<unsigned long long>(kChanges - 2));
+    Handler().Reset();
 }
 
 TEST(ErrorHandler, KeepsOneErrorAndNoMoreMemoryForAMeshRefusedThousandsOfTimes) {

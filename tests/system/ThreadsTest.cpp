@@ -1,11 +1,16 @@
 #include "core/entities/QoSUIInteractionContext.h"
+#include "platform/ifacekit/factories/QoISUIGenericMultipipeScenarioFactory.h"
 #include "platform/scenekit/KryReadWvr.h"
 #include "platform/visbase/KryGraphicWindow.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
+#include "scenarios/QoSUIEntryPoints.h"
 #include "setups/Errors.h"
 #include "setups/Stage.h"
 #include "support/Checks.h"
+#include "support/OwnProcess.h"
+#include "support/SetUpFiles.h"
 #include "support/TestMain.h"
+#include "support/Viewer.h"
 #include "system/Observation.h"
 #include "system/RandomDevices.h"
 #include "system/Rig.h"
@@ -192,19 +197,108 @@ TEST(ErrorManagerThreads, IsReadOnAnotherThreadWhileFramesRunAHeadsetComesAndGoe
     EXPECT_GT(panel.shownCount, 0U);
     std::vector<KryError*> recorded;
     errors.GetErrorsList(recorded);
-    // Each fault is one error of the list, which counts its repeats.
-    const auto timesOf = [&](std::string_view iKey) -> long long {
-        const auto isOfKey = [&](const KryError* iError) { return iError->GetMsgId().Utf8() == iKey; };
-        EXPECT_EQ(std::ranges::count_if(recorded, isOfKey), 1) << iKey;
-        const auto found = std::ranges::find_if(recorded, isOfKey);
-        return found == recorded.end() ? 0 : static_cast<long long>(errors.GetTimesRecorded(**found));
+    const auto isOfKey = [](std::string_view iKey) {
+        return [iKey](const KryError* iError) { return iError->GetMsgId().Utf8() == iKey; };
     };
-    EXPECT_EQ(timesOf("ModelFileERR_0001"), meshesRead.load());
-    EXPECT_EQ(timesOf("DeviceLostERR_0001"), unplugged);
-    EXPECT_EQ(timesOf("DeviceBackERR_0001"), pluggedIn);
+    // The refused mesh is one error of the list, which counts its repeats.
+    ASSERT_EQ(std::ranges::count_if(recorded, isOfKey("ModelFileERR_0001")), 1);
+    EXPECT_EQ(static_cast<int>(errors.GetTimesRecorded(**std::ranges::find_if(recorded, isOfKey("ModelFileERR_0001")))),
+              meshesRead.load());
+    // Each change of the headset is told, and the newest of them tells how it is.
+    EXPECT_EQ(std::ranges::count_if(recorded, isOfKey("DeviceLostERR_0001")), unplugged);
+    EXPECT_EQ(std::ranges::count_if(recorded, isOfKey("DeviceBackERR_0001")), pluggedIn);
+    const auto newest = std::ranges::find_if(recorded.rbegin(), recorded.rend(), [](const KryError* iError) {
+        return iError->GetMsgId().Utf8() == "DeviceLostERR_0001" || iError->GetMsgId().Utf8() == "DeviceBackERR_0001";
+    });
+    ASSERT_NE(newest, recorded.rend());
+    EXPECT_EQ((*newest)->GetMsgId().Utf8(), headset->IsPlugged() ? "DeviceBackERR_0001" : "DeviceLostERR_0001");
     EXPECT_GE(unplugged, kFramesOfTheTest / kFramesPerVisit / 2);
     // A file's fault is the user's, told in words, and no failed check.
     EXPECT_THAT(reports.Texts(), testing::Not(testing::Contains(testing::HasSubstr("Mesh not read"))));
+}
+
+TEST(ErrorManagerThreads, StaysBoundedAsAHostRunsForHoursWhileALoaderRefusesMeshesAndAPanelReadsAndResets) {
+    constexpr int kRounds = 200;
+    constexpr int kReadsPerRound = 15; ///< 3000 reads of the broken mesh in all
+    constexpr int kRoundsPerReset = 50;
+    const KryUnicodeString broken = WriteTestFile("Broken.wvr", "wvr 1\nv 1 2\n").c_str();
+    const KryUnicodeString cut = WriteTestFile("Cut.wvr", "wvr 1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 ").c_str();
+    const CapturedChecks reports;
+    Stage stage(*FindSetUp("hmd"));
+    ASSERT_TRUE(stage.HasStarted());
+    QoUnknownPtr<QoSimulatedDevice> headset = stage.Devices().AllComponents().begin()->second.device;
+    QoISUIErrorManager& errors = ErrorManager();
+    errors.Reset();
+    std::atomic<int> cutReads = 0;
+    std::atomic<std::size_t> longestList = 0;
+    std::atomic<int> textsAmiss = 0;
+    {
+        Companion loader(kReadsPerRound, [&] {
+            EXPECT_EQ(KryReadWvr(broken), nullptr);
+            if (cutReads.load(kUnordered) < 20 && cutReads.fetch_add(1, kUnordered) < 20) {
+                EXPECT_EQ(KryReadWvr(cut), nullptr);
+            }
+        });
+        Companion panel(2, [&] {
+            std::vector<QoUnknownPtr<KryError>> lent;
+            errors.GetErrorsList(lent);
+            std::size_t longest = longestList.load(kUnordered);
+            while (lent.size() > longest && !longestList.compare_exchange_weak(longest, lent.size(), kUnordered)) {
+            }
+            for (const QoUnknownPtr<KryError>& error : lent) {
+                if (error->GetNLSDiagnostic().IsEmpty())
+                    textsAmiss.fetch_add(1, kUnordered);
+            }
+            // The whole list in words, as a panel that is opened shows it; a reset may have emptied it meanwhile.
+            static_cast<void>(errors.GetErrorMessage());
+        });
+        for (int round = 1; round <= kRounds; ++round) {
+            loader.BeginFrame();
+            panel.BeginFrame();
+            // A headset that flaps between lost and back.
+            if (headset->IsPlugged())
+                headset->Unplug();
+            else
+                headset = QoSimulatedDevice::PlugHeadset();
+            stage.RunFrame();
+            if (round % kRoundsPerReset == 0)
+                errors.Reset();
+        }
+    }
+    EXPECT_EQ(textsAmiss.load(), 0);
+    // The two meshes, and an error for each change of the headset since the last reset.
+    EXPECT_LE(longestList.load(), 2U + kRoundsPerReset);
+    EXPECT_LE(errors.GetErrorCount(), 2U);
+    EXPECT_EQ(errors.GetOmittedCount(), 0U);
+    EXPECT_EQ(cutReads.load(), 20);
+    EXPECT_THAT(reports.Texts(), testing::IsEmpty());
+    errors.Reset();
+}
+
+TEST(ErrorManagerThreads, AMeshRefusedOnAnotherThreadLeavesAFailedDevicesSectionItsExplanation) {
+    // Without an installation the devices section, the first that a CAVE's factory reads, cannot be read, and the
+    // user is told so with no other fault. Each failed check of the build has a loader thread refuse a mesh meanwhile.
+    InOwnProcess("KryInstallPath", nullptr, [] {
+        int refused = 0;
+        const KryCheck::Handler previous = KryCheck::SetHandler([&refused](const KryFailedCheck&) {
+            const KryUnicodeString mesh = ("Crate" + std::to_string(++refused) + ".wvr").c_str();
+            std::thread([&mesh] { EXPECT_EQ(KryReadWvr(mesh), nullptr); }).join();
+        });
+        TestViewer viewer;
+        const auto factory = qoAdopt(QoSUIGenericMultipipeScenarioFactory_Create(
+            viewer.Get(), QoISUIScenarioMultipipe::Mode::Hmd, ExampleFile("cave4.xml")));
+        EXPECT_FALSE(factory && factory->BuildScenario());
+        KryCheck::SetHandler(previous);
+
+        std::vector<KryError*> recorded;
+        ErrorManager().GetErrorsList(recorded);
+        std::vector<std::string> keys;
+        for (const KryError* const error : recorded)
+            keys.push_back(error->GetMsgId().Utf8());
+        ASSERT_GT(refused, 0) << "no mesh was refused meanwhile";
+        EXPECT_THAT(keys, testing::Contains("ModelFileMissingERR_0001"));
+        EXPECT_THAT(keys, testing::Contains("XMLERR_0001"));
+    });
 }
 
 } // namespace

@@ -25,7 +25,8 @@ public:
     virtual KryUnicodeString GetErrorMessage() const = 0;
     virtual KryUnicodeString GetLogFilePath() const = 0;
 
-    /// How often the error of the list, or one of the same words, was recorded; 0 for one that is not in the list.
+    /// How often the error of the list was recorded, with the repeats of its words counted on it; 0 for one that is
+    /// not in the list.
     virtual unsigned long long GetTimesRecorded(const KryError& iError) const = 0;
     /// The errors left out of a full list since the last Reset.
     virtual unsigned long long GetOmittedCount() const = 0;

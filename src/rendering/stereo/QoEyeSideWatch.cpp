@@ -2,12 +2,16 @@
 
 #include "core/QoSUIErrorHandler.h"
 
-void QoEyeSideWatch::Note(QoEyeSide iSide) {
+void QoEyeSideWatch::Note(QoEyeSide iSide, std::optional<double> iDistance) {
     if (iSide == QoEyeSide::Unknown)
         return;
     const bool isAway = iSide == QoEyeSide::NotInFront;
     m_framesInFront = isAway ? 0 : m_framesInFront + 1;
-    if (isAway == m_hasToldAway || (!isAway && m_framesInFront < kFramesInFrontBeforeBack))
+    if (isAway == m_hasToldAway)
+        return;
+    const bool isClearlyInFront =
+        iDistance ? *iDistance >= kMarginBeforeBack : m_framesInFront >= kFramesInFrontBeforeBack;
+    if (!isAway && !isClearlyInFront)
         return;
     m_hasToldAway = isAway;
     QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance();

@@ -4,7 +4,6 @@
 #include "core/QoSUIDeviceMappings.h"
 #include "platform/visbase/QoVPAlgoRepository.h"
 #include "rendering/QoSUIRenderTargetBundleFactory.h"
-#include "rendering/stereo/QoEyeSideWatch.h"
 #include "rendering/stereo/updaters/QoStereoscopyHelpers.h"
 #include "support/Allocations.h"
 #include "support/Checks.h"
@@ -257,34 +256,34 @@ TEST_F(ViewpointsUpdate, ALateSampleReachesTheRendererButALateContextMatrixWaits
     EXPECT_TRUE(IsNear(View(0).eyePosition, KryMathPoint(50, 700, 1000)));
 }
 
-TEST_F(ViewpointsUpdate, TellsOnceOfAnEyeThatHoversAtItsScreensPlaneAndCountsEachCrossingThatItIsTold) {
+TEST_F(ViewpointsUpdate, TellsOnceOfAnEyeThatSwaysAcrossItsScreensPlaneAndTellsEachTimeItIsReallyBack) {
     AddWall(e_QO_Stereoscopy_Active);
     TrackHead(PoseAt(0, 0, 1000));
     Start(1);
-    const auto timesOf = [](const char* iKey) {
-        unsigned long long times = 0;
-        for (const RecordedError& error : RecordedErrors())
-            times += error.key == iKey ? error.times : 0;
-        return times;
-    };
-    // A frame on either side of the plane, a hundred times.
-    for (int crossing = 0; crossing < 100; ++crossing) {
-        tracker->SetTracker(0, PoseAt(0, 0, crossing % 2 == 0 ? -2 : 2));
-        StepAndDraw();
+    // A head that sways 30 mm on either side of the plane, crossing it every frame, or every 5 or 10 frames, as a
+    // seated user's does: its eyes stay within the margin.
+    for (const int framesPerCrossing : {1, 5, 10}) {
+        SCOPED_TRACE(testing::Message() << "crossing every " << framesPerCrossing << " frames");
+        for (int frame = 0; frame < 100 * framesPerCrossing; ++frame) {
+            const double phase = (frame % (2 * framesPerCrossing) + 0.5) / framesPerCrossing; // in [0, 2)
+            tracker->SetTracker(0, PoseAt(0, 0, phase < 1 ? -30 * phase : 30 * (phase - 1)));
+            StepAndDraw();
+        }
+        ASSERT_EQ(RecordedErrorKeys(), std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen});
+        EXPECT_EQ(RecordedErrors().front().times, 1U);
     }
-    EXPECT_EQ(RecordedErrorKeys(), std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen});
-    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeBehindScreen), 1U);
 
-    // Each stay long enough on either side is told, as a repeat.
+    // Each time it is clearly back, and then behind again, it is told so, and the newest error tells where it is.
     for (int crossing = 0; crossing < 100; ++crossing) {
         tracker->SetTracker(0, PoseAt(0, 0, crossing % 2 == 0 ? 1000 : -500));
-        for (unsigned int frame = 0; frame < QoEyeSideWatch::kFramesInFrontBeforeBack; ++frame)
-            StepAndDraw();
+        StepAndDraw();
     }
-    EXPECT_EQ(RecordedErrorKeys(),
-              (std::vector<std::string>{QoSUIErrorKey::kEyeBehindScreen, QoSUIErrorKey::kEyeInFront}));
-    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeBehindScreen), 1U + 50U);
-    EXPECT_EQ(timesOf(QoSUIErrorKey::kEyeInFront), 50U);
+    const std::vector<RecordedError> told = RecordedErrors();
+    ASSERT_EQ(told.size(), 101U);
+    for (std::size_t index = 0; index < told.size(); ++index) {
+        EXPECT_EQ(told[index].key, index % 2 == 0 ? QoSUIErrorKey::kEyeBehindScreen : QoSUIErrorKey::kEyeInFront);
+        EXPECT_EQ(told[index].times, 1U);
+    }
 }
 
 TEST_F(ViewpointsUpdate, TellsOnceThatAnEyeLeftItsScreenAndOnceThatItIsBackThoughTheUpdatersAreBuiltAgain) {

@@ -85,7 +85,7 @@ QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute() const {
     return Compute(fault);
 }
 
-QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute(QoVPViewFault& oFault) const {
+QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute(QoVPViewFault& oFault, double* oEyeDistance) const {
     oFault = QoVPViewFault::NoPose;
     const KryMathTransformation sceneFromRoom = m_context->SceneFromRoom();
     const QoOpt<KryMathTransformation> sceneFromEye = m_eyeSensor->GetPose(sceneFromRoom);
@@ -109,6 +109,8 @@ QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute(QoVPViewFault& oFault) const {
     if (eyeDistance < kSmallestEyeDistance)
         return {};
     oFault = QoVPViewFault::None;
+    if (oEyeDistance)
+        *oEyeDistance = eyeDistance;
 
     view.sight = -sceneFromScreen->GetColumn(2).Normalized();
     view.up = sceneFromScreen->GetColumn(1).Normalized();
@@ -118,9 +120,9 @@ QoOpt<QoVPViewingData> QoVPUpdateAlgo::Compute(QoVPViewFault& oFault) const {
     return view;
 }
 
-bool QoVPUpdateAlgo::Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault) const {
+bool QoVPUpdateAlgo::Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault, double* oEyeDistance) const {
     QoVPViewFault fault = QoVPViewFault::None;
-    const QoOpt<QoVPViewingData> view = QO_CHECK(iViewpoint) ? Compute(fault) : QoOpt<QoVPViewingData>();
+    const QoOpt<QoVPViewingData> view = QO_CHECK(iViewpoint) ? Compute(fault, oEyeDistance) : QoOpt<QoVPViewingData>();
     if (oFault)
         *oFault = fault;
     if (!view)

@@ -41,11 +41,14 @@ public:
     /// screen: behind it, or in its plane, it would see the picture inside out.
     QoOpt<QoVPViewingData> Compute() const;
     /// @param oFault why the result is empty; None when it is not
-    QoOpt<QoVPViewingData> Compute(QoVPViewFault& oFault) const;
+    /// @param oEyeDistance if not null, and the eye is in front of the screen, its distance to the screen's plane in
+    /// the screen's own units, millimetres of the room
+    QoOpt<QoVPViewingData> Compute(QoVPViewFault& oFault, double* oEyeDistance = nullptr) const;
 
     /// Writes the view into a viewpoint. False, with the viewpoint untouched, when there is none to write.
     /// @param oFault if not null, why there was none
-    bool Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault = nullptr) const;
+    /// @param oEyeDistance as for Compute
+    bool Update(Kry3DViewpoint* iViewpoint, QoVPViewFault* oFault = nullptr, double* oEyeDistance = nullptr) const;
 
     /// The view as the renderer needs it, with the free clipping planes fitted to what it is about to draw.
     QoOpt<QoVPMatrixResult> ComputeMatrices(const QoVPMatrixRequest& iRequest) const;

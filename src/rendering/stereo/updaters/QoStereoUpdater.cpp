@@ -40,16 +40,23 @@ KryUnicodeString Described(const QoSUIScreen& iScreen) {
 void QoStereoUpdater::Update() {
     for (const QoUnknownPtr<QoVPUpdateContext>& context : m_updateContexts)
         context->Update();
-    for (WatchedScreen& watched : m_screens)
+    for (WatchedScreen& watched : m_screens) {
         watched.side = QoEyeSide::Unknown;
+        watched.nearest.reset();
+    }
     for (const auto& [viewpoint, algo, screen] : m_viewpoints) {
         QoVPViewFault fault = QoVPViewFault::None;
-        algo->Update(viewpoint.Get(), &fault);
-        if (WatchedScreen* const watched = Watched(screen))
-            watched->side = std::max(watched->side, SideOf(fault));
+        double distance = 0.0;
+        algo->Update(viewpoint.Get(), &fault, &distance);
+        WatchedScreen* const watched = Watched(screen);
+        if (!watched)
+            continue;
+        watched->side = std::max(watched->side, SideOf(fault));
+        if (fault == QoVPViewFault::None)
+            watched->nearest = std::min(watched->nearest.value_or(distance), distance);
     }
     for (WatchedScreen& watched : m_screens)
-        watched.watch->Note(watched.side);
+        watched.watch->Note(watched.side, watched.nearest);
 }
 
 void QoStereoUpdater::KeepWatchesIn(QoEyeSideWatches& ioBook) {
@@ -102,7 +109,7 @@ void QoStereoUpdater::AddRole(const QoVRDisplay& iDisplay, QoStereoSide iRole,
     if (Kry3DViewpoint* const second = iDisplay.SecondViewpoint().Get())
         m_viewpoints.push_back({QoStereoscopyHelpers::GetRoleViewpoint(second, iRole), algo, iScreen});
     if (iScreen && !Watched(iScreen))
-        m_screens.push_back({iScreen, std::make_shared<QoEyeSideWatch>(Described(*iScreen))});
+        m_screens.push_back({iScreen, std::make_shared<QoEyeSideWatch>(Described(*iScreen)), QoEyeSide::Unknown, {}});
 
     m_matrixAlgos.push_back(QoVPMatrixAlgoImpl::Create(algo));
     QoVPAlgoRepository::Instance()->RegisterMatrixAlgo(iDisplay.GraphicWindow()->GetLetter(),

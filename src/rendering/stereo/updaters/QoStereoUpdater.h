@@ -6,6 +6,7 @@
 #include "rendering/stereo/projection/QoVPScreenSensor.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
         const QoSUIScreen* screen; ///< only compared
         std::shared_ptr<QoEyeSideWatch> watch;
         QoEyeSide side = QoEyeSide::Unknown; ///< in this frame
+        std::optional<double> nearest;       ///< of the eyes in front in this frame, the distance in millimetres
     };
 
     WatchedScreen* Watched(const QoSUIScreen* iScreen);
