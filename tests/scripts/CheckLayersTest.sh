@@ -117,20 +117,14 @@ for mode in absolute relative; do
     done
 
     # Each symbol case: a source of core that calls selection's Laser() without reading a file of selection, through
-    # a declaration of its own or through the copy of selection's header.
+    # a declaration of its own, through the copy of selection's header, or beside a weak default of Laser() planted in
+    # core, called directly or through a template, which gives way to selection's at link time: core's calls still go
+    # up. One that only selection defines, weakly, is still selection's.
     cp "$scratch/src/core/Base.cpp" "$scratch/saved"
-    for text in 'int Laser();\nint Base() { return Laser(); }\n' \
-        '#include "LaserCopy.h"\nint Base() { return Laser(); }\n'; do
-        printf %b "$text" >"$scratch/src/core/Base.cpp"
-        build "$mode" src/core/Base.cpp src/selection/Laser.cpp
-        expect_failure "$mode paths, core/Base.cpp as \"$text\"" src/core/Base.cpp \
-            'needs "Laser()", which is defined in selection, not in core'
-    done
-
-    # A weak default of Laser() planted in core, called directly or through a template, gives way to selection's at
-    # link time: core's calls still go up. One that only selection defines, weakly, is still selection's.
     weak_default='__attribute__((weak)) int Laser() { return 0; }\n'
-    for text in "${weak_default}int Base() { return Laser(); }\n" \
+    for text in 'int Laser();\nint Base() { return Laser(); }\n' \
+        '#include "LaserCopy.h"\nint Base() { return Laser(); }\n' \
+        "${weak_default}int Base() { return Laser(); }\n" \
         "template <int (*F)()> int Call() { return F(); }\n${weak_default}int Base() { return Call<Laser>(); }\n"; do
         printf %b "$text" >"$scratch/src/core/Base.cpp"
         build "$mode" src/core/Base.cpp src/selection/Laser.cpp
