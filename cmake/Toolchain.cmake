@@ -20,8 +20,12 @@ if(PELORN_WARNINGS_AS_ERRORS)
 endif()
 
 if(PELORN_SANITIZERS)
-    add_compile_options(-fsanitize=${PELORN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${PELORN_SANITIZERS})
+    # The installed package hands the same options on to the applications built against it (src/CMakeLists.txt).
+    set(PELORN_SANITIZER_COMPILE_OPTIONS -fsanitize=${PELORN_SANITIZERS} -fno-sanitize-recover=all
+                                         -fno-omit-frame-pointer)
+    set(PELORN_SANITIZER_LINK_OPTIONS -fsanitize=${PELORN_SANITIZERS})
+    add_compile_options(${PELORN_SANITIZER_COMPILE_OPTIONS})
+    add_link_options(${PELORN_SANITIZER_LINK_OPTIONS})
 endif()
 
 if(PELORN_FUZZ)

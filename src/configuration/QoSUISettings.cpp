@@ -40,9 +40,9 @@ const TypeWords* WordsOf(std::string_view iType) {
     return nullptr;
 }
 
-/// The type that a dictionary's value has, in words.
-KryUnicodeString HeldType(const QoDictionary& iSettings, const char* iKey) {
-    const KryIBexValues_var value(iSettings.GetProperty(iKey));
+/// The type of a boxed value, in words.
+KryUnicodeString HeldType(const KryBaseUnknown_var& iValue) {
+    const KryIBexValues_var value(iValue);
     if (!value)
         return "a value of no type that a setting takes";
     const TypeWords* const words = WordsOf(value->GetType());
@@ -92,10 +92,14 @@ void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, cons
 
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted) {
     QO_REPORT((std::string("The setting ") + iKey + " is not of type " + iWanted).c_str());
-    const KryUnicodeString wanted = WantedType(iWanted);
+    qoRecordSettingOfAnotherType(iKey, iSettings.GetProperty(iKey), iWanted, "the setting is ignored");
+}
+
+void qoRecordSettingOfAnotherType(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue, const char* iWanted,
+                                  const char* iOutcome) {
     if (QoSUIErrorHandler* const handler = QoSUIErrorHandler::GetInstance())
-        handler->RecordError(QoSUIErrorKey::kSettingType, KryErrorType::Warning, 1, 4, iKey, iKey,
-                             HeldType(iSettings, iKey), wanted, "the setting is ignored");
+        handler->RecordError(QoSUIErrorKey::kSettingType, KryErrorType::Warning, 1, 4, iName, iName, HeldType(iValue),
+                             WantedType(iWanted), iOutcome);
 }
 
 QoOpt<unsigned int> qoFindEnvironmentCount(const char* iVariable, unsigned int iLeast, const char* iWanted,

@@ -29,6 +29,10 @@ void qoTellUnlikelyEyeDistance(const KryUnicodeString& iName, double iDist, cons
 /// Reports and records that a dictionary holds a value of another type than iWanted under the key.
 void qoRefuseSettingOfAnotherType(const QoDictionary& iSettings, const char* iKey, const char* iWanted);
 
+/// Records for the user that a setting was given a boxed value of another type than iWanted, the name of a boxed type.
+void qoRecordSettingOfAnotherType(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue, const char* iWanted,
+                                  const char* iOutcome = kSettingKeepsItsValue);
+
 /// A whole number of milliseconds, or of anything else, that an environment variable gives. A variable that holds
 /// anything but such a number, in full, or one below iLeast, is told for the user, with what to give and iOutcome, and
 /// counts as not set.

@@ -37,6 +37,7 @@ inline constexpr const char* kSettingMissing = "SettingMissingERR_0001";
 inline constexpr const char* kViewerTaken = "ViewerTakenERR_0001";
 inline constexpr const char* kViewerRefused = "ViewerRefusedERR_0001";
 inline constexpr const char* kBuiltInDeviceMissing = "BuiltInDeviceMissingERR_0001";
+inline constexpr const char* kHololensMissing = "HololensMissingERR_0001";
 inline constexpr const char* kSettingValue = "SettingValueERR_0001";
 inline constexpr const char* kSettingType = "SettingTypeERR_0001";
 inline constexpr const char* kDeskCamera = "DeskCameraERR_0001";

@@ -89,6 +89,13 @@ void QoSUIDeviceWatch::NoteTracker(const QoDeviceHandle& iDevice, const KryUnico
     }
 }
 
+bool QoSUIDeviceWatch::NoteTracker(const QoDeviceHandle& iDevice, QoAtomicID iID, const KryUnicodeString& iTracker,
+                                   const KryUnicodeString& iMoved) {
+    const bool hasPose = iDevice.TrackerConnected(iID) && !iDevice.TrackerRefused(iID);
+    NoteTracker(iDevice, iTracker, iMoved, hasPose);
+    return hasPose;
+}
+
 void QoSUIDeviceWatch::NoteDevice(const KryUnicodeString& iAlias, bool iIsPlugged) {
     const auto noted = m_notedDevices.find(iAlias);
     if (noted == m_notedDevices.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QoSUICollections.h"
+#include "platform/devcore/QoAtomicType.h"
 #include "platform/uitools/KryBexSubscription.h"
 
 #include <functional>
@@ -38,6 +39,12 @@ public:
     /// @param iMoved what stands still while it gives no pose: "the view"
     void NoteTracker(const QoDeviceHandle& iDevice, const KryUnicodeString& iTracker, const KryUnicodeString& iMoved,
                      bool iHasPose);
+
+    /// The same for a tracker of the device by its id, which has a pose when the device gives one for where the tracker
+    /// is now: a sample dropped as beyond what any device reports leaves the pose before it, and counts as none.
+    /// @return whether the tracker has such a pose
+    bool NoteTracker(const QoDeviceHandle& iDevice, QoAtomicID iID, const KryUnicodeString& iTracker,
+                     const KryUnicodeString& iMoved);
 
     /// For a device that sends no news of its own, such as a camera, which a set-up looks at every frame: tells once
     /// that it is unplugged, and once that it is plugged in again. One that has not been there yet is not told of.

@@ -260,7 +260,7 @@ TEST(Host, SaysOnceThatATrackerIsLostAndOnceThatItIsBackWhileTheSetUpRuns) {
         "for its tracker 0, the glasses";
     const std::string back =
         "zspace: A tracker of an input device gives a pose again.\nThe device \"Tracker0\" gives a "
-        "pose for its tracker 0, the glasses again";
+        "pose again for its tracker 0, the glasses, and the view of the desk follows it once more.";
     EXPECT_EQ(CountOf(outcome.errors, lost), 1U) << outcome.errors;
     EXPECT_EQ(CountOf(outcome.errors, back), 1U) << outcome.errors;
     EXPECT_LT(outcome.errors.find(lost), outcome.errors.find(back));

@@ -32,13 +32,19 @@ HRESULT KryBexDataBlock::SetProperty(const KryUnicodeString& iName, const KryBas
 }
 
 HRESULT KryBexDataBlock::SetProperties(const KryBexProperties& iValues) {
+    // Every value is judged before any is stored, so that the vetter hears of each one it refuses.
+    HRESULT verdict = S_OK;
     KryBexProperties changes;
     for (const auto& [name, value] : iValues) {
-        if (!Accepts(name, value))
-            return E_INVALIDARG;
-        if (!qoCast<KryIBexValues>(value)->Equals(GetProperty(name)))
+        if (const HRESULT hr = Judge(name, value); FAILED(hr)) {
+            if (SUCCEEDED(verdict))
+                verdict = hr;
+        } else if (!qoCast<KryIBexValues>(value)->Equals(GetProperty(name))) {
             changes.SetProperty(name, value);
+        }
     }
+    if (FAILED(verdict))
+        return verdict;
     if (changes.IsEmpty())
         return S_FALSE;
 
@@ -49,8 +55,15 @@ HRESULT KryBexDataBlock::SetProperties(const KryBexProperties& iValues) {
     return S_OK;
 }
 
-bool KryBexDataBlock::Accepts(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue) const {
+HRESULT KryBexDataBlock::Judge(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue) const {
     const auto description = std::ranges::find(m_descriptions, iName, &KryBexPropertyDescription::name);
+    if (description == m_descriptions.end() || !iValue)
+        return E_INVALIDARG;
+    // A copy, since the vetter may replace itself.
+    if (const Vetter vetter = m_vetter) {
+        if (const HRESULT hr = vetter(*description, iValue); FAILED(hr))
+            return hr;
+    }
     const KryIBexValues* const box = qoCast<KryIBexValues>(iValue.Get());
-    return description != m_descriptions.end() && box && description->type == box->GetType();
+    return box && description->type == box->GetType() ? S_OK : E_INVALIDARG;
 }

@@ -4,6 +4,7 @@
 #include "platform/streamkit/KryIBexIntrospectable.h"
 #include "platform/uitools/KryBexEventHandlersSupport.h"
 
+#include <functional>
 #include <vector>
 
 /// One property of a settings block. All but its name, type and default are hints for a host that shows it.
@@ -30,8 +31,17 @@ public:
 
     KryBaseUnknown_var GetProperty(const KryUnicodeString& iName) const override;
     HRESULT SetProperty(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue) override;
-    /// Stores all the values, or none, and raises one event for them.
+    /// Stores all the values, or none, and raises one event for them. Nothing is stored when a name is unknown or a
+    /// value is of another type (E_INVALIDARG), or when the vetter refuses a value (its code).
     HRESULT SetProperties(const KryBexProperties& iValues);
+
+    /// Judges a value written to a known property before anything is stored; a failure code refuses it, and the write
+    /// answers that code. It also sees a value of another type, which the block refuses whatever it answers, so that
+    /// its owner can say why.
+    using Vetter = std::function<HRESULT(const KryBexPropertyDescription& iProperty, const KryBaseUnknown_var& iValue)>;
+
+    /// An empty vetter, the default, takes every value of the property's type.
+    void SetVetter(Vetter iVetter) { m_vetter = std::move(iVetter); }
 
     int AddHandler(KryBexEvent* iEvent, KryBexEventHandler* iHandler, int iOption = kDefaultHandlerOption) {
         return m_handlers.AddHandler(iEvent, iHandler, iOption);
@@ -46,9 +56,10 @@ private:
 
     explicit KryBexDataBlock(std::vector<KryBexPropertyDescription> iDescriptions);
 
-    bool Accepts(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue) const;
+    HRESULT Judge(const KryUnicodeString& iName, const KryBaseUnknown_var& iValue) const;
 
     std::vector<KryBexPropertyDescription> m_descriptions;
+    Vetter m_vetter;
     KryBexProperties m_values;
     KryBexEventHandlersSupport m_handlers;
 };

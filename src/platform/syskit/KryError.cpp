@@ -1,6 +1,9 @@
 #include "platform/syskit/KryError.h"
 
+#include "platform/syskit/KryEnvironment.h"
 #include "platform/syskit/KryMsgCatalog.h"
+
+#include <string>
 
 namespace {
 
@@ -14,10 +17,18 @@ KryUnicodeString KryError::GetNLSRequest() const {
 
 KryUnicodeString KryError::GetNLSDiagnostic() const {
     // Where the words are missing, the diagnostic says where they should have come from.
+    const std::string catalog = "the catalog resources/msgcatalog/" + m_catalog.Utf8() + ".txt";
+    const std::string advice = "set KryInstallPath to the folder where the library is installed, the one that holds "
+                               "resources/ (Pelorn_INSTALL_PATH, for an application built with find_package(Pelorn))";
+    const KryUnicodeString installPath = KryGetEnv(kInstallPathVariable);
+    if (installPath.IsEmpty())
+        return BuildText(".Diagnostic", m_diagnosticParameters,
+                         " (no words for this message: KryInstallPath is not set, so " + catalog +
+                             " cannot be found; " + advice + ")");
     return BuildText(".Diagnostic", m_diagnosticParameters,
-                     " (no words for this message: the catalog resources/msgcatalog/" + m_catalog.Utf8() +
-                         ".txt was not found in the folder that KryInstallPath names, or lacks it; set KryInstallPath "
-                         "to the folder where the library is installed)");
+                     " (no words for this message: " + catalog + " was not found in " +
+                         KryEscapeControls(installPath.Utf8()) + ", which KryInstallPath names, or lacks it; " +
+                         advice + ")");
 }
 
 KryUnicodeString KryError::BuildText(const char* iSuffix, const KryListValKryUnicodeString& iParameters,

@@ -200,8 +200,7 @@ void QoSUIHololensScenarioFactory::RecordMissingHeadset() const {
     const KryUnicodeString fate = address.IsEmpty() ? "was not looked for: RemoteAddress gave no address, and the "
                                                       "remoting engine has none"
                                                     : "at \"" + address + "\" did not answer";
-    handler->RecordError(QoSUIErrorKey::kBuiltInDeviceMissing, KryErrorType::Critical, 0, 2, QoDeviceFamily::HOLOLENS,
-                         fate);
+    handler->RecordError(QoSUIErrorKey::kHololensMissing, KryErrorType::Critical, 0, 1, fate);
 }
 
 QoUnknownPtr<QoHololensHandle> QoSUIHololensScenarioFactory::OpenHeadset() const {

@@ -88,11 +88,6 @@ private:
 
     void LoadPreferences();
     void SavePreferences() const;
-    /// Remembers the values of the settings that some values would stop, as the ones to go back to.
-    void KeepWorkingSettings();
-    /// Puts back the earlier value of each such setting that the change gave a value it cannot work with, and tells
-    /// why.
-    void RefuseUnworkableSettings(const KryBexPropertiesChangedEventArgs& iChange);
     void PublishAvailableCameras();
     int GetCameraCalibrationMode() const;
     void SetCameraCalibrationMode(bool iIsCalibrating);
@@ -145,8 +140,6 @@ private:
     void ReplaceTrackedMarker(const KryUnicodeString& iName);
 
     QoUnknownPtr<KryBexDataBlock> _hConfigParameters;
-    KryBexProperties m_workingSettings; ///< the last values that can work, of the settings that some values stop
-    bool m_isPuttingBack = false;       ///< while such a value replaces one that cannot work
     bool m_isPlaying = true;
     Kry3DViewpoint* m_pMain3DViewpoint = nullptr; ///< the viewer's; null unless active
 

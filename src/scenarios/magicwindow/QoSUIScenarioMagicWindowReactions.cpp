@@ -50,9 +50,6 @@ KryUnicodeString ChooseCamera(const KryListOfKryUnicodeString& iCameras, const K
 } // namespace
 
 void QoSUIScenarioMagicWindow::OnConfigurationPropertiesChanged(const KryBexPropertiesChangedEventArgs& iChange) {
-    if (m_isPuttingBack)
-        return;
-    RefuseUnworkableSettings(iChange);
     if (FollowPlayFlag(iChange) == Handling::Stop)
         return;
     // The first is the scenario's own output, and the others can wait until the devices are next opened.

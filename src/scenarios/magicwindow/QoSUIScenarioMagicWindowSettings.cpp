@@ -154,6 +154,25 @@ void TellUnworkableStoredValue(const Property<T>& iProperty, const T& iValue) {
     }
 }
 
+/// Refuses, and tells why, a value of another type and one with which its setting cannot work, before it is stored.
+HRESULT VetSetting(const KryBexPropertyDescription& iProperty, const KryBaseUnknown_var& iValue) {
+    HRESULT verdict = S_OK;
+    ForEachProperty([&iProperty, &iValue, &verdict]<class T>(const Property<T>& iSetting) {
+        if (iProperty.name != iSetting.setting.name)
+            return;
+        const T* const value = QoBoxer<T>::Peek(iValue);
+        if (!value) {
+            qoRecordSettingOfAnotherType(iProperty.name, iValue, kBoxedTypeName<T>);
+            verdict = E_INVALIDARG;
+        } else if (!iSetting.Works(*value)) {
+            if constexpr (std::is_arithmetic_v<T>)
+                qoRecordRefusedSetting(iProperty.name, InWords(*value), iSetting.range.inWords);
+            verdict = E_INVALIDARG;
+        }
+    });
+    return verdict;
+}
+
 KryUnicodeString ImageSourcePart(const KryListOfKryUnicodeString& iProperties, int iPosition) {
     return QO_CHECK_AS(iProperties.Size() == 2, "imageSourceProperties.Size() == 2") ? iProperties[iPosition] : "";
 }
@@ -165,6 +184,7 @@ HRESULT QoSUIScenarioMagicWindow::RegisterConfigurationParameters() {
         PublishAvailableCameras();
     } else {
         _hConfigParameters = CreateSettingsBlock();
+        _hConfigParameters->SetVetter(&VetSetting);
         // Nothing listens yet, so the stored values cause no reactions.
         LoadPreferences();
     }
@@ -190,7 +210,6 @@ void QoSUIScenarioMagicWindow::LoadPreferences() {
         else
             TellUnworkableStoredValue(iProperty, value);
     });
-    KeepWorkingSettings();
     // The file may have been edited, or written by another version: a calibration that would leave the camera without
     // a viewing angle is not taken, and the camera stays uncalibrated.
     const KryUnicodeString calibration = Read(kCameraCalibrationParameters);
@@ -202,39 +221,6 @@ void QoSUIScenarioMagicWindow::LoadPreferences() {
                       .c_str());
         Write(kCameraCalibrationParameters, KryUnicodeString());
     }
-}
-
-void QoSUIScenarioMagicWindow::KeepWorkingSettings() {
-    ForEachProperty([this](const auto& iProperty) {
-        if (iProperty.range.holds)
-            m_workingSettings.SetProperty(iProperty.setting.name,
-                                          _hConfigParameters->GetProperty(iProperty.setting.name));
-    });
-}
-
-void QoSUIScenarioMagicWindow::RefuseUnworkableSettings(const KryBexPropertiesChangedEventArgs& iChange) {
-    ForEachProperty([this, &iChange]<class T>(const Property<T>& iProperty) {
-        if (!iProperty.range.holds)
-            return;
-        const KryUnicodeString& name = iProperty.setting.name;
-        const T* const value = QoBoxer<T>::Peek(iChange.GetPropertyValue(name));
-        if (!value)
-            return;
-        if (iProperty.Works(*value)) {
-            m_workingSettings.SetProperty(name, iChange.GetPropertyValue(name));
-            return;
-        }
-        // After a second registration a second handler hears the same change, which the first has put back already.
-        const KryBaseUnknown_var working = m_workingSettings.GetProperty(name);
-        if (working && qoCast<KryIBexValues>(working)->Equals(_hConfigParameters->GetProperty(name)))
-            return;
-        if constexpr (std::is_arithmetic_v<T>)
-            qoRecordRefusedSetting(name, InWords(*value), iProperty.range.inWords);
-        // The earlier value is in force already, so putting it back calls for no reaction.
-        const bool wasPuttingBack = std::exchange(m_isPuttingBack, true);
-        _hConfigParameters->SetProperty(name, m_workingSettings.GetProperty(name));
-        m_isPuttingBack = wasPuttingBack;
-    });
 }
 
 void QoSUIScenarioMagicWindow::SavePreferences() const {

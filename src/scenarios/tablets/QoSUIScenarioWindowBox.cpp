@@ -1,5 +1,6 @@
 #include "scenarios/tablets/QoSUIScenarioWindowBox.h"
 
+#include "configuration/QoSUISettings.h"
 #include "core/QoISUIScenarioTie.h"
 #include "core/QoSUIScenarioEventSubscriber.h"
 #include "core/entities/QoSUIModelHelpers.h"
@@ -67,11 +68,17 @@ QoSUIScenarioWindowBox::~QoSUIScenarioWindowBox() {
 }
 
 HRESULT QoSUIScenarioWindowBox::SetMode(Mode iMode) {
-    m_mode = iMode;
     if (iMode == Mode::DeviceOrientation)
         m_rotationThreshold = kOrientationThreshold;
     else if (iMode == Mode::GravityTilt)
         m_rotationThreshold = kGravityThreshold;
+    else {
+        // A mode of no meaning would leave the screen still for good; the one before goes on.
+        qoRecordRefusedSetting("SetMode", KryUnicodeString::BuildFromNum(static_cast<std::uint32_t>(iMode)),
+                               "Mode::GravityTilt or Mode::DeviceOrientation");
+        return E_INVALIDARG;
+    }
+    m_mode = iMode;
     return S_OK;
 }
 

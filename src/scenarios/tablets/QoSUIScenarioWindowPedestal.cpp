@@ -1,5 +1,6 @@
 #include "scenarios/tablets/QoSUIScenarioWindowPedestal.h"
 
+#include "configuration/QoSUISettings.h"
 #include "core/QoISUIScenarioTie.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
@@ -82,7 +83,11 @@ QoSUIScenarioWindowPedestal::~QoSUIScenarioWindowPedestal() {
 }
 
 void QoSUIScenarioWindowPedestal::SetGravityLock(unsigned int iGravityLock) {
-    QO_CHECK(( (iGravityLock == 0) || (iGravityLock == 1) ));
+    if (!QO_CHECK(( (iGravityLock == 0) || (iGravityLock == 1) ))) {
+        qoRecordRefusedSetting("SetGravityLock", KryUnicodeString::BuildFromNum(iGravityLock),
+                               "1 to stand the view upright at every frame, or 0 to do so only the first time");
+        return;
+    }
     m_gravityLock = iGravityLock;
 }
 

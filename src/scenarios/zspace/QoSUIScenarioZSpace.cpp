@@ -113,6 +113,7 @@ HRESULT QoSUIScenarioZSpace::Deactivate() {
     if (!m_isActive)
         return S_OK;
     m_isActive = 0;
+    ReleasePointer();
     ToggleFullscreen(ScreenMode::Windowed);
     QO_CHECK(SUCCEEDED(_StereoVp->StopStereoMode()));
     Dismantle();
@@ -233,12 +234,11 @@ HRESULT QoSUIScenarioZSpace::UpdateSUIModel() {
         return E_FAIL;
     // The user hears once that the glasses or the stylus are lost, and once that they are back, rather than of every
     // frame. By now the frame's news has come, and a device that went away has said so.
+    const bool hasPose =
+        m_deviceWatch->NoteTracker(*_zSpaceDevice, QoZSpaceTrackerID::Head, kGlassesTracker, kGlassesMove);
+    m_deviceWatch->NoteTracker(*_zSpaceDevice, QoZSpaceTrackerID::Stylus, kStylusTracker, kStylusMoves);
     KryMathTransformation headPose;
-    const bool hasPose = SUCCEEDED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose));
-    m_deviceWatch->NoteTracker(*_zSpaceDevice, kGlassesTracker, kGlassesMove, hasPose);
-    m_deviceWatch->NoteTracker(*_zSpaceDevice, kStylusTracker, kStylusMoves,
-                               _zSpaceDevice->TrackerConnected(QoZSpaceTrackerID::Stylus));
-    if (!hasPose)
+    if (!hasPose || FAILED(_zSpaceDevice->GetTrackerPose(QoZSpaceTrackerID::Head, headPose)))
         return E_FAIL;
     _zHead->SetPhysicalLocalMatrix(kRoomFromScreen * kScreenFromTracking * headPose);
     return S_OK;
@@ -332,6 +332,11 @@ void QoSUIScenarioZSpace::HearStylusPose(QoTrackerEvtArgs& iArgs) {
 void QoSUIScenarioZSpace::NavigationInteractions() {
     if (!QO_CHECK(_zSpaceDevice.Get()))
         return;
+    // An unplugged device lets go of its buttons as it loses its stylus, and the window hears no more of the press.
+    if (!_zSpaceDevice->IsPlugged()) {
+        ReleasePointer();
+        return;
+    }
     // Each frame tells the user of a lost stylus. A frame raises the updates that it waited for after the device has
     // reported them all: a stylus lost in the last takes back no press of those before it.
     if (!_zSpaceDevice->TrackedAsRaised(QoZSpaceTrackerID::Stylus))
@@ -377,7 +382,18 @@ QoSUIScenarioZSpace::InteractionMode QoSUIScenarioZSpace::ContinueInteraction(co
     return _lastInteractionMode;
 }
 
+void QoSUIScenarioZSpace::ReleasePointer() {
+    if (_lastInteractionMode != Interaction_3DPointer)
+        return;
+    // Changed first, since the host may end the desk when it hears of the release.
+    _lastInteractionMode = Interaction_None;
+    QoSUI3DPointerState released = m_pointed;
+    released.P_MIDDLE = 0;
+    Point(released);
+}
+
 void QoSUIScenarioZSpace::Point(QoSUI3DPointerState iStylus) {
+    m_pointed = iStylus;
     iStylus.P_POSE = _zScreen->GetVirtualGlobalMatrix() * iStylus.P_POSE;
     if (QO_CHECK(_SUI3DPointer))
         _SUI3DPointer->SendStylusEvent(iStylus);

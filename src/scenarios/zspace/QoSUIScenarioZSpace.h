@@ -71,12 +71,16 @@ private:
     InteractionMode ContinueInteraction(const QoSUI3DPointerState& iStylus);
     void Point(QoSUI3DPointerState iStylus);
     /// @}
+    /// Hands the window the release of a middle-button press that it was given, where the stylus was last pointed,
+    /// when the device or the desk ends before the button is let go.
+    void ReleasePointer();
     HRESULT PlaceContext();
 
     KryBexSubscription m_deviceChanged;
     KryBexSubscription m_stylusButtons;
     KryBexSubscription m_stylusPoses;
-    QoSUI3DPointerState m_stylus; ///< in the tracking system's frame, as the device's events have told it so far
+    QoSUI3DPointerState m_stylus;  ///< in the tracking system's frame, as the device's events have told it so far
+    QoSUI3DPointerState m_pointed; ///< in the screen's frame, as last handed to the window
     QoUnknownPtr<QoDeviceHandle> _zSpaceDevice;   ///< once it answers
     QoUnknownPtr<QoSUIDeviceWatch> m_deviceWatch; ///< while active
     std::optional<QoEyeSideWatch> m_eyeSide;      ///< with the device

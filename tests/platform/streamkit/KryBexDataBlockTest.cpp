@@ -67,3 +67,27 @@ TEST_F(SettingsBlock, RefusesAnUnknownNameOrAnotherTypeAndThenStoresNothing) {
     EXPECT_EQ(AddInt("Width"), E_INVALIDARG);
     EXPECT_EQ(m_factory.AddProperty("Scale", "double", 0, "", KryBoxingOfint::Box(1), 1, 0, ""), E_INVALIDARG);
 }
+
+TEST_F(SettingsBlock, LetsItsVetterRefuseAValueSoThatNothingIsStoredOrRaised) {
+    std::vector<std::string> vetted;
+    m_block->SetVetter([&vetted](const KryBexPropertyDescription& iProperty, const KryBaseUnknown_var& iValue) {
+        const int* const value = KryBoxingOfint::Peek(iValue);
+        vetted.push_back(iProperty.name.Utf8() + (value ? std::to_string(*value) : "?"));
+        return value && *value < 0 ? E_FAIL : S_OK;
+    });
+
+    QoDictionary oneRefused;
+    oneRefused.Set("Height", -4);
+    oneRefused.Set("Width", 3);
+    EXPECT_EQ(m_block->SetProperties(oneRefused), E_FAIL);
+    // The vetter hears every value, a value of another type too, which the block refuses even though it is let by.
+    EXPECT_EQ(m_block->SetProperty("Width", KryBoxingOfdouble::Box(2.0)), E_INVALIDARG);
+    EXPECT_EQ(m_block->SetProperty("Depth", KryBoxingOfint::Box(2)), E_INVALIDARG);
+    EXPECT_EQ(Stored("Width"), 1);
+    EXPECT_EQ(Stored("Height"), 1);
+    EXPECT_TRUE(m_events.empty());
+    EXPECT_EQ(vetted, (std::vector<std::string>{"Height-4", "Width3", "Width?"}));
+
+    EXPECT_EQ(m_block->SetProperty("Width", KryBoxingOfint::Box(2)), S_OK);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"Width2"}));
+}

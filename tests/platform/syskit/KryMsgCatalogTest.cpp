@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 class MessageCatalog : public testing::Test {
@@ -73,7 +75,17 @@ TEST_F(MessageCatalog, WordsAnErrorWhoseKeyAndParametersStandInWithoutIt) {
     const std::string diagnostic = error->GetNLSDiagnostic().Utf8();
     EXPECT_TRUE(diagnostic.starts_with("Lost [again] (no words")) << diagnostic;
     EXPECT_NE(diagnostic.find("resources/msgcatalog/Demo.txt"), std::string::npos) << diagnostic;
-    EXPECT_NE(diagnostic.find("set KryInstallPath"), std::string::npos) << diagnostic;
+    EXPECT_NE(diagnostic.find("KryInstallPath is not set"), std::string::npos) << diagnostic;
+    EXPECT_NE(diagnostic.find("set KryInstallPath to the folder where the library is installed"), std::string::npos)
+        << diagnostic;
+    EXPECT_EQ(diagnostic.find("KryInstallPath names"), std::string::npos) << diagnostic;
+
+    const std::string empty = (TestDirectory() / "empty").string();
+    std::filesystem::create_directories(empty);
+    SetTestEnvironment("KryInstallPath", empty.c_str());
+    const std::string elsewhere = error->GetNLSDiagnostic().Utf8();
+    EXPECT_NE(elsewhere.find("was not found in " + empty + ", which KryInstallPath names"), std::string::npos)
+        << elsewhere;
 }
 
 TEST_F(MessageCatalog, AnErrorShowsTheControlBytesOfItsParametersEscapedWithOrWithoutItsWords) {

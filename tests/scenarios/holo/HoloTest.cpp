@@ -325,8 +325,9 @@ TEST_F(Holo, EndsWithTheDebugBehavioursThatTheEnvironmentNames) {
 
 TEST_F(Holo, SaysWhyNoScenarioIsBuiltWithoutAHeadsetToTalkTo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"elsewhere", R"(The HoloLens device at "elsewhere" did not answer. Plug it in)"},
-        {"", "The HoloLens device was not looked for: RemoteAddress gave no address"},
+        {"elsewhere",
+         R"(The HoloLens at "elsewhere" did not answer. Start the holographic remoting on the HoloLens, )"},
+        {"", "The HoloLens was not looked for: RemoteAddress gave no address, and the remoting engine has none. Start"},
     };
     SetTestEnvironment(QoHoloEnvVar::kRemoteAddress, nullptr);
     for (const auto& [address, diagnostic] : cases) {
@@ -334,8 +335,11 @@ TEST_F(Holo, SaysWhyNoScenarioIsBuiltWithoutAHeadsetToTalkTo) {
         EXPECT_FALSE(factory->BuildScenario()) << address;
         const std::vector<RecordedError> errors = RecordedErrors();
         ASSERT_EQ(errors.size(), 1U) << address;
-        EXPECT_EQ(errors[0].key, QoSUIErrorKey::kBuiltInDeviceMissing);
+        EXPECT_EQ(errors[0].key, QoSUIErrorKey::kHololensMissing);
+        EXPECT_EQ(errors[0].request, "The HoloLens was not reached, so no scenario was built.");
         EXPECT_THAT(errors[0].diagnostic, testing::HasSubstr(diagnostic));
+        EXPECT_THAT(errors[0].diagnostic, testing::EndsWith("and call BuildScenario again."));
+        EXPECT_THAT(errors[0].diagnostic, testing::Not(testing::HasSubstr("choose the kind")));
         QoSUIErrorHandler::GetInstance()->Reset();
     }
 }

@@ -54,9 +54,15 @@ protected:
         return *iSetting.Read(window->GetConfigurationParameters());
     }
 
+    /// Writes through the block, as an application does, and answers what the block answers.
+    template <class T>
+    HRESULT Write(const KryBexPropertyKey<T>& iSetting, const std::type_identity_t<T>& iValue) {
+        return iSetting.Write(window->GetConfigurationParameters(), iValue);
+    }
+
     template <class T>
     void Set(const KryBexPropertyKey<T>& iSetting, const std::type_identity_t<T>& iValue) {
-        EXPECT_TRUE(SUCCEEDED(iSetting.Write(window->GetConfigurationParameters(), iValue)));
+        EXPECT_TRUE(SUCCEEDED(Write(iSetting, iValue)));
     }
 
     QoUnknownPtr<KryBexDataBlock> Settings() const {

@@ -39,8 +39,8 @@ TEST_F(MagicWindowMarkers, FollowTheModelScaleAndTheMirror) {
     const auto mirrored = KryMathTransformation::Frame({-50, -100, -250}, kAxisY, kAxisX, -kAxisZ);
     EXPECT_TRUE(IsNear(marker->GetPhysicalLocalMatrix(), mirrored));
 
-    // A scale that cannot work is put back at once, and the marker goes on following at the scale before.
-    Set(kModelScale, 0.0);
+    // A scale that cannot work is refused, and the marker goes on following at the scale before.
+    EXPECT_EQ(Write(kModelScale, 0.0), E_INVALIDARG);
     Frame();
     EXPECT_EQ(Get(kModelScale), 2.0);
     EXPECT_TRUE(IsNear(marker->GetPhysicalLocalMatrix(), mirrored));

@@ -1,5 +1,6 @@
 #include "MagicWindowFixture.h"
 #include "platform/syskit/KrySysPreferenceRepository.h"
+#include "platform/uitools/KryBexSubscription.h"
 #include "support/RecordedErrors.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +29,19 @@ protected:
     static KrySysPreferenceRepository& Preferences() {
         return *KrySysPreferenceRepository::GetPreferenceRepository("QoMagicWindowConfiguration");
     }
+
+    /// How many changes the settings block raises while the writes run.
+    template <class Writes>
+    int ChangesRaisedBy(Writes iWrites) {
+        int raised = 0;
+        const KryBexSubscription listener(Settings(), KryBexDataBlock::PropertiesChanged(),
+                                          qoFunctionHandler([&raised] { ++raised; }));
+        iWrites();
+        return raised;
+    }
+
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 };
 
 TEST_F(MagicWindowSettings, AreRegisteredInOrderUnderTheirNamesAndTypes) {
@@ -111,13 +125,16 @@ TEST_F(MagicWindowSettings, KeepTheirDefaultsAgainstUnusablePreferences) {
     EXPECT_EQ(Get(kModelScale), 2.5);
 }
 
-TEST_F(MagicWindowSettings, PutBackAValueThatCannotWorkSayWhyAndNeverStoreIt) {
+TEST_F(MagicWindowSettings, RefuseAValueThatCannotWorkWithAFailureStoreNothingRaiseNothingAndSayWhy) {
     StartTracking();
     Set(kModelScale, 2.0);
-    Set(kModelScale, 0.0);
-    Set(kModelScale, -2.0);
-    Set(kModelScale, std::numeric_limits<double>::quiet_NaN());
-    Set(kMarkerSize, -5);
+    const int raised = ChangesRaisedBy([this] {
+        EXPECT_EQ(Write(kModelScale, 0.0), E_INVALIDARG);
+        EXPECT_EQ(Write(kModelScale, -2.0), E_INVALIDARG);
+        EXPECT_EQ(Write(kModelScale, kNaN), E_INVALIDARG);
+        EXPECT_EQ(Write(kMarkerSize, -5), E_INVALIDARG);
+    });
+    EXPECT_EQ(raised, 0);
     EXPECT_EQ(Get(kModelScale), 2.0);
     EXPECT_EQ(Get(kMarkerSize), 134);
     const std::string scales =
@@ -136,15 +153,45 @@ TEST_F(MagicWindowSettings, PutBackAValueThatCannotWorkSayWhyAndNeverStoreIt) {
     EXPECT_EQ(Frame(), S_OK);
     EXPECT_TRUE(IsNear(MarkerPosition(), {50, -100, -250}));
     RunAgain();
+    double storedScale = 0.0;
+    int storedSize = 0;
+    EXPECT_TRUE(Preferences().ReadPreference("QoMagicWindowConfig.modelScale", storedScale));
+    EXPECT_TRUE(Preferences().ReadPreference("QoMagicWindowConfig.markerSize", storedSize));
+    EXPECT_EQ(storedScale, 2.0);
+    EXPECT_EQ(storedSize, 134);
     EXPECT_EQ(Get(kModelScale), 2.0);
     EXPECT_EQ(Get(kMarkerSize), 134);
+}
+
+TEST_F(MagicWindowSettings, RefuseAValueOfTheWrongTypeWithAFailureAndSayThatItsTypeIsWrong) {
+    StartTracking();
+    const KryUnicodeString markerName = Get(kMarkerName);
+    const KryBaseUnknown_var block = window->GetConfigurationParameters();
+    const int raised = ChangesRaisedBy([&block] {
+        EXPECT_EQ(KryBexPropertyKey<int>{"ModelScale"}.Write(block, 3), E_INVALIDARG);
+        EXPECT_EQ(KryBexPropertyKey<double>{"MarkerSize"}.Write(block, 50.0), E_INVALIDARG);
+        EXPECT_EQ(KryBexPropertyKey<int>{"MarkerName"}.Write(block, 7), E_INVALIDARG);
+    });
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(Get(kModelScale), 1.0);
+    EXPECT_EQ(Get(kMarkerSize), 134);
+    EXPECT_EQ(Get(kMarkerName), markerName);
+    const auto told = [](const std::string& iName, const std::string& iDiagnostic) {
+        return AllOf(
+            Field(&RecordedError::key, "SettingTypeERR_0001"),
+            Field(&RecordedError::request, "The setting " + iName + " has a value of the wrong type."),
+            Field(&RecordedError::diagnostic, iDiagnostic + ". As it is, the setting keeps its earlier value."));
+    };
+    EXPECT_THAT(RecordedErrors(), ElementsAre(told("ModelScale", "ModelScale is an int: give a double, such as 1.0"),
+                                              told("MarkerSize", "MarkerSize is a double: give an int, such as 1"),
+                                              told("MarkerName", "MarkerName is an int: give a text")));
 }
 
 TEST_F(MagicWindowSettings, TellEachWriteOfAValueThatCannotWorkOnceAlsoAfterASecondRegistration) {
     StartTracking();
     window->RegisterConfigurationParameters();
-    Set(kModelScale, 0.0);
-    Set(kModelScale, 0.0);
+    EXPECT_EQ(Write(kModelScale, 0.0), E_INVALIDARG);
+    EXPECT_EQ(Write(kModelScale, 0.0), E_INVALIDARG);
     Set(kModelScale, 3.0);
     EXPECT_EQ(Get(kModelScale), 3.0);
     // Each write is heard once, and the second as a repeat of the first.
@@ -202,19 +249,18 @@ TEST_F(MagicWindowSettings, LeaveAStoredValueThatCannotWorkForTheDefaultAndSaySo
     EXPECT_EQ(RecordedErrors().size(), 2U);
 }
 
-TEST_F(MagicWindowSettings, PutBackAModeOrAnOffsetThatWouldStopTheMarkerAndSayWhy) {
+TEST_F(MagicWindowSettings, RefuseAModeOrAnOffsetThatWouldStopTheMarkerAndSayWhy) {
     Preferences().WritePreference("QoMagicWindowConfig.cameraCalibrationMode", 7);
     window = NewWindow();
     EXPECT_EQ(Get(kCameraCalibrationMode), 0);
     StartTracking();
-    {
-        const ExpectedChecks checks{"calibrationMode == 0 || calibrationMode == 1 || calibrationMode == 2",
-                                    "playFlag == 0 || playFlag == 1"};
-        Set(kCameraCalibrationMode, 3);
-        Set(kPlayFlag, 2);
-    }
-    Set(kModelPosX, std::numeric_limits<double>::quiet_NaN());
-    Set(kEulerAngleZ, std::numeric_limits<double>::infinity());
+    const int raised = ChangesRaisedBy([this] {
+        EXPECT_EQ(Write(kCameraCalibrationMode, 3), E_INVALIDARG);
+        EXPECT_EQ(Write(kPlayFlag, 2), E_INVALIDARG);
+        EXPECT_EQ(Write(kModelPosX, kNaN), E_INVALIDARG);
+        EXPECT_EQ(Write(kEulerAngleZ, kInfinity), E_INVALIDARG);
+    });
+    EXPECT_EQ(raised, 0);
     EXPECT_EQ(Get(kCameraCalibrationMode), 0);
     EXPECT_EQ(Get(kPlayFlag), 1);
     EXPECT_EQ(Get(kModelPosX), 0.0);
@@ -241,15 +287,13 @@ TEST_F(MagicWindowSettings, PutBackAModeOrAnOffsetThatWouldStopTheMarkerAndSayWh
 
 TEST_F(MagicWindowSettings, RefuseValuesOutOfRange) {
     StartTracking();
-    const std::string badMode = "calibrationMode == 0 || calibrationMode == 1 || calibrationMode == 2";
     const ExpectedChecks checks{"(iActivateMirror == 0) || (iActivateMirror == 1)",
-                                "(iActivateBG == 0) || (iActivateBG == 1)", "playFlag == 0 || playFlag == 1", badMode,
-                                badMode};
+                                "(iActivateBG == 0) || (iActivateBG == 1)"};
     window->SetMirrorMode(2);
     window->SetBackgroundRenderingMode(2);
-    Set(kPlayFlag, 2);
-    Set(kCameraCalibrationMode, 3);
-    Set(kCameraCalibrationMode, -1);
+    EXPECT_EQ(Write(kPlayFlag, 2), E_INVALIDARG);
+    EXPECT_EQ(Write(kCameraCalibrationMode, 3), E_INVALIDARG);
+    EXPECT_EQ(Write(kCameraCalibrationMode, -1), E_INVALIDARG);
     EXPECT_EQ(window->GetMirrorMode(), 0U);
     EXPECT_EQ(Get(kVideoBackgroundFlag), 1);
     EXPECT_EQ(tracker.OpeningCount(), 1);
@@ -277,7 +321,9 @@ TEST_F(MagicWindowSettings, ReopenTheDevicesOnlyWhenThatIsNeededAndTheScenarioPl
     EXPECT_EQ(openingsAfter(kTrackingAlgoMode, 2), 1);
     EXPECT_EQ(openingsAfter(kCameraCalibrationFile, "old.cal"), 0);
     EXPECT_EQ(openingsAfter(kModelMirrorFlag, 1), 0);
-    EXPECT_EQ(openingsAfter(kMarkerSize, 0), 1);
+    const int beforeRefusal = tracker.OpeningCount();
+    EXPECT_EQ(Write(kMarkerSize, 0), E_INVALIDARG);
+    EXPECT_EQ(tracker.OpeningCount(), beforeRefusal) << "a refused value reaches no reaction";
     EXPECT_EQ(openingsAfter(kPlayFlag, 0), 0);
     EXPECT_EQ(openingsAfter(kTrackingAlgoMode, 3), 0);
     EXPECT_EQ(openingsAfter(kPlayFlag, 1), 1);

@@ -16,6 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
 namespace {
 
 using testing::AllOf;
@@ -148,6 +151,42 @@ TEST_F(ZSpace, TellsInWordsOnceThatTheGlassesOrTheStylusAreLostAndOnceThatTheyAr
     EXPECT_EQ(viewer->GetStereoMode(), VisStereoMode::Active);
 }
 
+TEST_F(ZSpace, TellsAPoseThatNoDeviceGivesAsLostAndKeepsTheViewWhereItWas) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* how;
+        Channel tracker;
+        KryMathTransformation pose;
+        std::string named;
+    } refusals[] = {
+        {"glasses beyond reach", kGlasses, PoseAt(2e9, 0, 0), "its tracker 0, the glasses, %s the view of the desk"},
+        {"glasses not a number", kGlasses, PoseAt(0, nan, 0), "its tracker 0, the glasses, %s the view of the desk"},
+        {"stylus beyond reach", kStylus, PoseAt(0, 0, -2e9), "its tracker 1, the stylus, %s the stylus's pointer"},
+    };
+    const auto joined = [](std::string iNamed, const char* iWord) {
+        return iNamed.replace(iNamed.find("%s"), 2, iWord);
+    };
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    ASSERT_EQ(viewer->RunFrame(16), S_OK);
+    for (const auto& refused : refusals) {
+        SCOPED_TRACE(refused.how);
+        QoSUIErrorHandler::GetInstance()->Reset();
+        const KryMathPoint eye = viewer.Viewpoint().GetEyePosition();
+        desk->SetTracker(refused.tracker, refused.pose);
+        viewer->RunFrame(16);
+        viewer->RunFrame(16);
+        EXPECT_TRUE(IsNear(viewer.Viewpoint().GetEyePosition(), eye));
+        desk->SetTracker(refused.tracker, {});
+        viewer->RunFrame(16);
+        const std::vector<RecordedError> errors = RecordedErrors();
+        ASSERT_THAT(KeysOf(errors), ElementsAre("TrackerLostERR_0001", "TrackerBackERR_0001"));
+        EXPECT_THAT(errors[0].diagnostic,
+                    HasSubstr("gives no pose for " + joined(refused.named, "so") + " stands still"));
+        EXPECT_THAT(errors[1].diagnostic,
+                    HasSubstr("gives a pose again for " + joined(refused.named, "and") + " follows it once more."));
+    }
+}
+
 TEST_F(ZSpace, FallsBackToTheViewersOwnMonitor) {
     VisDisplayInfo::ResetMonitors();
     EXPECT_EQ(scenario->Activate(viewer.Get()), S_OK);
@@ -266,6 +305,51 @@ TEST_F(ZSpace, AStylusLostInAFramesLastReportTakesBackNoClickBeforeItAndAClickWh
     desk->RaiseEvents();
     viewer->RunFrame(16);
     EXPECT_EQ(codes.Take(), std::vector<int>{QO_MOVE});
+}
+
+TEST_F(ZSpace, APressThatTheWindowHeardIsReleasedWhereTheStylusWasWhenTheDeviceOrTheDeskEndsFirst) {
+    std::vector<std::pair<int, KryMathTransformation>> heard;
+    const auto host = qoMake<KryBaseUnknown>();
+    AddCallback(host.Get(), &viewer.Window(), KryGraphicWindow::GRAPHICWINDOW_STYLUS,
+                [&heard](KryNotification* iEvent) {
+                    const auto& event = dynamic_cast<VisStylusEvent&>(*iEvent);
+                    heard.emplace_back(static_cast<int>(event.GetCode()), event.GetPose());
+                });
+    const auto pressAndEnd = [&](const std::function<void()>& iEnd) {
+        heard.clear();
+        desk->SetTracker(kStylus, PoseAt(10, 0, 0));
+        desk->SetButton(kMiddle, true);
+        desk->SetTracker(kStylus, PoseAt(30, 0, 0));
+        viewer->RunFrame(16);
+        iEnd();
+        std::vector<int> codes;
+        for (const auto& [code, pose] : heard)
+            codes.push_back(code);
+        EXPECT_EQ(codes, (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE}));
+        if (heard.size() == 4) {
+            EXPECT_EQ(heard[3].second, heard[2].second);
+        }
+    };
+
+    ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+    {
+        SCOPED_TRACE("unplugged");
+        pressAndEnd([this] {
+            desk->Unplug();
+            viewer->RunFrame(16);
+        });
+        // Back with its button up: nothing more to release.
+        heard.clear();
+        desk = QoSimulatedDevice::PlugVRPN({.service = "Tracker0", .port = 3883});
+        desk->Feed({QoDeviceSample::Tracker(kGlasses, {}), QoDeviceSample::Tracker(kStylus, PoseAt(30, 0, 0))});
+        viewer->RunFrame(16);
+        for (const auto& [code, pose] : heard)
+            EXPECT_EQ(code, QO_MOVE);
+    }
+    {
+        SCOPED_TRACE("deactivated");
+        pressAndEnd([this] { EXPECT_EQ(scenario->Deactivate(), S_OK); });
+    }
 }
 
 TEST_F(ZSpace, AFailedActivationLeavesNothingBehindAndMayBeRetried) {
