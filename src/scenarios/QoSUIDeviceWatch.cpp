@@ -89,9 +89,13 @@ void QoSUIDeviceWatch::NoteTracker(const QoDeviceHandle& iDevice, const KryUnico
     }
 }
 
+bool QoSUIDeviceWatch::HasPose(const QoDeviceHandle& iDevice, QoAtomicID iID) {
+    return iDevice.TrackerConnected(iID) && !iDevice.TrackerRefused(iID);
+}
+
 bool QoSUIDeviceWatch::NoteTracker(const QoDeviceHandle& iDevice, QoAtomicID iID, const KryUnicodeString& iTracker,
                                    const KryUnicodeString& iMoved) {
-    const bool hasPose = iDevice.TrackerConnected(iID) && !iDevice.TrackerRefused(iID);
+    const bool hasPose = HasPose(iDevice, iID);
     NoteTracker(iDevice, iTracker, iMoved, hasPose);
     return hasPose;
 }

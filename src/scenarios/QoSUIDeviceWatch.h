@@ -40,8 +40,11 @@ public:
     void NoteTracker(const QoDeviceHandle& iDevice, const KryUnicodeString& iTracker, const KryUnicodeString& iMoved,
                      bool iHasPose);
 
-    /// The same for a tracker of the device by its id, which has a pose when the device gives one for where the tracker
-    /// is now: a sample dropped as beyond what any device reports leaves the pose before it, and counts as none.
+    /// Whether the device gives a pose for where its tracker is now: a sample dropped as beyond what any device reports
+    /// leaves the pose before it, and counts as none.
+    static bool HasPose(const QoDeviceHandle& iDevice, QoAtomicID iID);
+
+    /// The same for a tracker of the device by its id, which has a pose as HasPose tells.
     /// @return whether the tracker has such a pose
     bool NoteTracker(const QoDeviceHandle& iDevice, QoAtomicID iID, const KryUnicodeString& iTracker,
                      const KryUnicodeString& iMoved);

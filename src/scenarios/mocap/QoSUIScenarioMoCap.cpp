@@ -88,13 +88,12 @@ enum class SkeletonUpdate {
 const KryUnicodeString kEverySensor = "its sensors";
 const KryUnicodeString kWholeSkeleton = "the whole skeleton";
 
-/// Whether the joint's tracker has a pose that the skeleton may take. A pose that the suit sent and that was dropped,
-/// being beyond what any device reports, leaves the one before it in the handle, which is no longer where the joint is.
+/// Whether the joint's tracker has a pose that the skeleton may take, as the device watch tells it for every set-up.
 bool HasPose(const QoIDeviceHandle& iDevice, const Joint& iJoint, KryMathTransformation& oPose) {
     if (FAILED(iDevice.GetTrackerPose(iJoint.sensor, oPose)))
         return false;
     const auto* const device = qoCast<QoDeviceHandle>(&iDevice);
-    return !device || !device->TrackerRefused(iJoint.sensor);
+    return !device || QoSUIDeviceWatch::HasPose(*device, iJoint.sensor);
 }
 
 /// The user hears once that a joint's tracker is lost, and once that it is back, rather than of every frame.

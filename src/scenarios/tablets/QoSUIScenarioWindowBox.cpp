@@ -68,17 +68,14 @@ QoSUIScenarioWindowBox::~QoSUIScenarioWindowBox() {
 }
 
 HRESULT QoSUIScenarioWindowBox::SetMode(Mode iMode) {
+    m_mode = iMode;
     if (iMode == Mode::DeviceOrientation)
         m_rotationThreshold = kOrientationThreshold;
     else if (iMode == Mode::GravityTilt)
         m_rotationThreshold = kGravityThreshold;
-    else {
-        // A mode of no meaning would leave the screen still for good; the one before goes on.
+    else
         qoRecordRefusedSetting("SetMode", KryUnicodeString::BuildFromNum(static_cast<std::uint32_t>(iMode)),
-                               "Mode::GravityTilt or Mode::DeviceOrientation");
-        return E_INVALIDARG;
-    }
-    m_mode = iMode;
+                               "Mode::GravityTilt or Mode::DeviceOrientation", "the screen stops turning");
     return S_OK;
 }
 

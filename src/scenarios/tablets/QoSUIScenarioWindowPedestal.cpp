@@ -1,6 +1,7 @@
 #include "scenarios/tablets/QoSUIScenarioWindowPedestal.h"
 
 #include "configuration/QoSUISettings.h"
+
 #include "core/QoISUIScenarioTie.h"
 #include "core/entities/QoSUIModelHelpers.h"
 #include "platform/devcore/QoMotionDeviceHandle.h"
@@ -83,11 +84,10 @@ QoSUIScenarioWindowPedestal::~QoSUIScenarioWindowPedestal() {
 }
 
 void QoSUIScenarioWindowPedestal::SetGravityLock(unsigned int iGravityLock) {
-    if (!QO_CHECK(( (iGravityLock == 0) || (iGravityLock == 1) ))) {
-        qoRecordRefusedSetting("SetGravityLock", KryUnicodeString::BuildFromNum(iGravityLock),
-                               "1 to stand the view upright at every frame, or 0 to do so only the first time");
-        return;
-    }
+    // Any value but 0 locks, as it always has.
+    if (!QO_CHECK(( (iGravityLock == 0) || (iGravityLock == 1) )))
+        qoRecordRefusedSetting("SetGravityLock", KryUnicodeString::BuildFromNum(iGravityLock), "0 (off) or 1 (on)",
+                               "it locks as 1 does");
     m_gravityLock = iGravityLock;
 }
 

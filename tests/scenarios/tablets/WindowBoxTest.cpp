@@ -63,18 +63,17 @@ TEST_F(WindowBox, TheEyeSwingsRoundTheScreenAsTheTabletTurnsButNotTooFar) {
     EXPECT_TRUE(IsNear(camera.GetSightDirection(), middleOfPicture));
 }
 
-TEST_F(WindowBox, RefusesAnUnknownModeInWordsAndGoesOnTurningAsBefore) {
+TEST_F(WindowBox, TellsInWordsThatAnUnknownModeStopsTheTurning) {
     scenario->Activate(viewer.Get());
     Turn(0);
-    EXPECT_EQ(QoISUIScenarioWindowBox_var(scenario)->SetMode(static_cast<QoISUIScenarioWindowBox::Mode>(9)),
-              E_INVALIDARG);
+    EXPECT_EQ(QoISUIScenarioWindowBox_var(scenario)->SetMode(static_cast<QoISUIScenarioWindowBox::Mode>(9)), S_OK);
     const std::vector<RecordedError> errors = RecordedErrors();
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].key, QoSUIErrorKey::kSettingValue);
-    EXPECT_EQ(errors[0].diagnostic, "SetMode is 9: give Mode::GravityTilt or Mode::DeviceOrientation. As it is, the "
-                                    "setting keeps its earlier value.");
+    EXPECT_EQ(errors[0].diagnostic,
+              "SetMode is 9: give Mode::GravityTilt or Mode::DeviceOrientation. As it is, the screen stops turning.");
     EXPECT_EQ(Turn(0.2, kAxisX), S_OK);
-    EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 65.56, 323.42), 0.01));
+    EXPECT_TRUE(IsNear(EyeInScreen(), KryMathPoint(0, 0, 330), 0.01));
 }
 
 TEST_F(WindowBox, LaysTheScreenOverThePictureInEachOrientation) {

@@ -62,34 +62,13 @@ TEST_F(WindowPedestal, FollowsGravityOnlyOnceWithoutTheLock) {
     EXPECT_TRUE(IsNear(upAfter({0, 0, -1}), kAxisY));
     EXPECT_EQ(viewer->GetLastAnimationDuration(), 200U);
     EXPECT_TRUE(IsNear(upAfter({-1, 0, 0}), kAxisY));
-}
-
-TEST_F(WindowPedestal, RefusesALockOtherThanOnOrOffInWordsAndKeepsTheOneBefore) {
-    const auto sensor = QoSimulatedDevice::PlugMotionSensor();
-    const auto upAfter = [&](const KryMathVector& iGravity) {
-        sensor->SetMotion({}, iGravity);
-        viewer->RunFrame(16);
-        return viewer.Viewpoint().GetUpDirection();
-    };
-    const QoISUIScenarioWindowPedestal_var pedestal(scenario);
-    pedestal->SetGravityLock(0);
-    scenario->Activate(viewer.Get());
-    EXPECT_TRUE(IsNear(upAfter({0, 0, -1}), kAxisY));
-    for (const unsigned int lock : {2U, 7U}) {
-        {
-            const ExpectedChecks expected{"( (iGravityLock == 0) || (iGravityLock == 1) )"};
-            pedestal->SetGravityLock(lock);
-        }
-        EXPECT_EQ(pedestal->GetGravityLock(), 0U);
-        const std::vector<RecordedError> errors = RecordedErrors();
-        ASSERT_EQ(errors.size(), 1U);
-        EXPECT_EQ(errors[0].key, QoSUIErrorKey::kSettingValue);
-        EXPECT_EQ(errors[0].diagnostic, "SetGravityLock is " + std::to_string(lock) +
-                                            ": give 1 to stand the view upright at every frame, or 0 to do so only "
-                                            "the first time. As it is, the setting keeps its earlier value.");
-        QoSUIErrorHandler::GetInstance()->Reset();
-    }
-    EXPECT_TRUE(IsNear(upAfter({-1, 0, 0}), kAxisY)) << "still unlocked";
+    // Any value but 0 locks, after its check, and the user is told so.
+    const ExpectedChecks expected{"( (iGravityLock == 0) || (iGravityLock == 1) )"};
+    scenario->SetGravityLock(2);
+    const std::vector<RecordedError> errors = RecordedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].diagnostic, "SetGravityLock is 2: give 0 (off) or 1 (on). As it is, it locks as 1 does.");
+    EXPECT_TRUE(IsNear(upAfter({-1, 0, 0}), kAxisZ));
 }
 
 TEST_F(WindowPedestal, ReadsGravityAsThePictureIsTurned) {

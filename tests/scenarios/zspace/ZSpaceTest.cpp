@@ -237,42 +237,31 @@ TEST_F(ZSpace, HandsTheWindowEachPressAndReleaseOfTheMiddleButtonAtOnceWhereTheS
     ASSERT_TRUE(hosted);
     ASSERT_EQ(hosted->Activate(viewer.Get()), S_OK);
     viewer->RunFrame(16);
-    std::vector<std::pair<int, KryMathTransformation>> heard;
-    const auto host = qoMake<KryBaseUnknown>();
-    AddCallback(host.Get(), &viewer.Window(), KryGraphicWindow::GRAPHICWINDOW_STYLUS,
-                [&heard](KryNotification* iEvent) {
-                    const auto& event = dynamic_cast<VisStylusEvent&>(*iEvent);
-                    heard.emplace_back(static_cast<int>(event.GetCode()), event.GetPose());
-                });
-    const auto codes = [&heard] {
-        std::vector<int> taken;
-        for (const auto& [code, pose] : heard)
-            taken.push_back(code);
-        return taken;
-    };
+    StylusCodes codes(viewer.Window());
+    std::vector<KryMathTransformation> poses;
 
     // A click held still: no pose comes between the press and the release.
     desk->SetTracker(kStylus, PoseAt(10, 0, 0));
     desk->SetButton(kMiddle, true);
     desk->SetButton(kMiddle, false);
-    ASSERT_EQ(codes(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_RELEASE}));
-    EXPECT_EQ(heard[1].second, heard[0].second);
-    EXPECT_EQ(heard[2].second, heard[0].second);
+    poses = codes.Poses();
+    ASSERT_EQ(codes.Take(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_RELEASE}));
+    EXPECT_EQ(poses[1], poses[0]);
+    EXPECT_EQ(poses[2], poses[0]);
 
     // A drag: pressed where the stylus stood, released where it went.
-    heard.clear();
     desk->SetButton(kMiddle, true);
     desk->SetTracker(kStylus, PoseAt(30, 0, 0));
     viewer->RunFrame(16);
     desk->SetButton(kMiddle, false);
     desk->SetTracker(kStylus, PoseAt(40, 0, 0));
-    ASSERT_EQ(codes(), (std::vector<int>{QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
+    poses = codes.Poses();
+    ASSERT_EQ(codes.Take(), (std::vector<int>{QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
     // The desk shows the scene at twice its size, so that the stylus's 20 mm are 40 in the scene.
-    EXPECT_NEAR(heard[1].second.GetOrigin().DistanceTo(heard[0].second.GetOrigin()), 40, 1e-6);
-    EXPECT_EQ(heard[2].second, heard[1].second);
+    EXPECT_NEAR(poses[1].GetOrigin().DistanceTo(poses[0].GetOrigin()), 40, 1e-6);
+    EXPECT_EQ(poses[2], poses[1]);
 
     // The same, reported by the device's own thread within one frame.
-    heard.clear();
     desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(10, 0, 0))});
     desk->Post({QoDeviceSample::Button(kMiddle, true)});
     desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(30, 0, 0))});
@@ -280,10 +269,11 @@ TEST_F(ZSpace, HandsTheWindowEachPressAndReleaseOfTheMiddleButtonAtOnceWhereTheS
     desk->Post({QoDeviceSample::Tracker(kStylus, PoseAt(40, 0, 0))});
     desk->RaiseEvents();
     viewer->RunFrame(16);
-    ASSERT_EQ(codes(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
-    EXPECT_EQ(heard[1].second, heard[0].second);
-    EXPECT_NEAR(heard[2].second.GetOrigin().DistanceTo(heard[1].second.GetOrigin()), 40, 1e-6);
-    EXPECT_EQ(heard[3].second, heard[2].second);
+    poses = codes.Poses();
+    ASSERT_EQ(codes.Take(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE, QO_MOVE}));
+    EXPECT_EQ(poses[1], poses[0]);
+    EXPECT_NEAR(poses[2].GetOrigin().DistanceTo(poses[1].GetOrigin()), 40, 1e-6);
+    EXPECT_EQ(poses[3], poses[2]);
     EXPECT_EQ(hosted->Deactivate(), S_OK);
 }
 
@@ -308,26 +298,18 @@ TEST_F(ZSpace, AStylusLostInAFramesLastReportTakesBackNoClickBeforeItAndAClickWh
 }
 
 TEST_F(ZSpace, APressThatTheWindowHeardIsReleasedWhereTheStylusWasWhenTheDeviceOrTheDeskEndsFirst) {
-    std::vector<std::pair<int, KryMathTransformation>> heard;
-    const auto host = qoMake<KryBaseUnknown>();
-    AddCallback(host.Get(), &viewer.Window(), KryGraphicWindow::GRAPHICWINDOW_STYLUS,
-                [&heard](KryNotification* iEvent) {
-                    const auto& event = dynamic_cast<VisStylusEvent&>(*iEvent);
-                    heard.emplace_back(static_cast<int>(event.GetCode()), event.GetPose());
-                });
+    StylusCodes codes(viewer.Window());
     const auto pressAndEnd = [&](const std::function<void()>& iEnd) {
-        heard.clear();
+        codes.Take();
         desk->SetTracker(kStylus, PoseAt(10, 0, 0));
         desk->SetButton(kMiddle, true);
         desk->SetTracker(kStylus, PoseAt(30, 0, 0));
         viewer->RunFrame(16);
         iEnd();
-        std::vector<int> codes;
-        for (const auto& [code, pose] : heard)
-            codes.push_back(code);
-        EXPECT_EQ(codes, (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE}));
-        if (heard.size() == 4) {
-            EXPECT_EQ(heard[3].second, heard[2].second);
+        const std::vector<KryMathTransformation> poses = codes.Poses();
+        EXPECT_EQ(codes.Take(), (std::vector<int>{QO_MOVE, QO_PRESS, QO_MOVE_PRESSED, QO_RELEASE}));
+        if (poses.size() == 4) {
+            EXPECT_EQ(poses[3], poses[2]);
         }
     };
 
@@ -339,16 +321,23 @@ TEST_F(ZSpace, APressThatTheWindowHeardIsReleasedWhereTheStylusWasWhenTheDeviceO
             viewer->RunFrame(16);
         });
         // Back with its button up: nothing more to release.
-        heard.clear();
         desk = QoSimulatedDevice::PlugVRPN({.service = "Tracker0", .port = 3883});
         desk->Feed({QoDeviceSample::Tracker(kGlasses, {}), QoDeviceSample::Tracker(kStylus, PoseAt(30, 0, 0))});
         viewer->RunFrame(16);
-        for (const auto& [code, pose] : heard)
+        for (const int code : codes.Take())
             EXPECT_EQ(code, QO_MOVE);
     }
     {
         SCOPED_TRACE("deactivated");
         pressAndEnd([this] { EXPECT_EQ(scenario->Deactivate(), S_OK); });
+        // Let go of while it was off: activated again, the next click is the window's, and nothing before it.
+        desk->SetButton(kMiddle, false);
+        ASSERT_EQ(scenario->Activate(viewer.Get()), S_OK);
+        viewer->RunFrame(16);
+        codes.Take();
+        desk->SetButton(kMiddle, true);
+        desk->SetButton(kMiddle, false);
+        EXPECT_EQ(codes.Take(), (std::vector<int>{QO_PRESS, QO_RELEASE}));
     }
 }
 
