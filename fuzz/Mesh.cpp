@@ -1,6 +1,7 @@
 // A ".wvr" mesh file: null, or a bag whose shapes are finite and can be picked with sound normals. A refused file is
-// reported once, naming the file, in words that show any control byte of the input escaped, and handed once to
-// whoever tells the user; an accepted one is neither.
+// handed once to whoever tells the user, naming the file, and is then no failed check; with no one to tell, it is
+// reported once, naming the file, in words that show any control byte of the input escaped. An accepted one is
+// neither.
 
 #include "Harness.h"
 
@@ -28,13 +29,15 @@ void NoteRefusal(const KryUnicodeString& iPath, int, const KryUnicodeString&) {
 }
 
 /// Null when the file is refused; what was said of it is then in gRefusals.
-Kry3DBagRep* ReadNoting(const KryUnicodeString& iPath) {
-    [[maybe_unused]] static const KryWvrRefusalHandler kNone = KrySetWvrRefusalHandler(NoteRefusal);
+/// @param iHandler who learns of a refusal, or null for the failed check alone
+Kry3DBagRep* ReadNoting(const KryUnicodeString& iPath, KryWvrRefusalHandler iHandler) {
     gRefusals = {};
+    const KryWvrRefusalHandler previousHandler = KrySetWvrRefusalHandler(iHandler);
     const KryCheck::Handler previous =
         KryCheck::SetHandler([](const KryFailedCheck& iCheck) { gRefusals.reports.emplace_back(iCheck.text); });
     Kry3DBagRep* const mesh = KryReadWvr(iPath);
     KryCheck::SetHandler(previous);
+    KrySetWvrRefusalHandler(previousHandler);
     return mesh;
 }
 
@@ -62,9 +65,11 @@ void PickThrough(const Kry3DBagRep& iMesh, const KryMathVector& iDirection) {
 
 void FuzzOneInput(FuzzInput iInput) {
     const std::filesystem::path file = WriteScratchFile("mesh.wvr", TextOf(iInput));
-    const KryRepOwner<Kry3DBagRep> mesh(ReadNoting(file.string()));
+    const KryRepOwner<Kry3DBagRep> mesh(ReadNoting(file.string(), NoteRefusal));
     if (!mesh.Get()) {
-        FUZZ_REQUIRE(gRefusals.reports.size() == 1 && gRefusals.paths == std::vector{file.string()});
+        FUZZ_REQUIRE(gRefusals.reports.empty() && gRefusals.paths == std::vector{file.string()});
+        const KryRepOwner<Kry3DBagRep> again(ReadNoting(file.string(), nullptr));
+        FUZZ_REQUIRE(!again.Get() && gRefusals.reports.size() == 1 && gRefusals.paths.empty());
         const std::string& report = gRefusals.reports.front();
         FUZZ_REQUIRE(report.starts_with("Mesh not read: " + file.string() + ": ") && IsSafeToPrint(report));
         return;
